@@ -1,0 +1,82 @@
+#include "platform/reflect/registry.h"
+
+#include <stdexcept>
+
+#include "platform/reflect/assets.h"
+
+namespace nf {
+
+Registry& Registry::instance() {
+    static Registry registry;
+    return registry;
+}
+
+TypeInfo& Registry::add(std::string name, std::type_index type) {
+    if (byName_.count(name))
+        throw std::logic_error("component type registered twice: " + name);
+    auto info = std::make_unique<TypeInfo>();
+    info->name = name;
+    info->type = type;
+    TypeInfo& ref = *info;
+    byType_[type] = &ref;
+    byName_.emplace(std::move(name), std::move(info));
+    return ref;
+}
+
+const TypeInfo* Registry::byName(std::string_view name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second.get();
+}
+
+const TypeInfo* Registry::byType(std::type_index type) const {
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> Registry::names() const {
+    std::vector<std::string> result;
+    for (const auto& [name, info] : byName_)
+        result.push_back(name);
+    return result;
+}
+
+const TypeInfo* TypeInfo::base() const {
+    return baseType == typeid(void) ? nullptr : Registry::instance().byType(baseType);
+}
+
+const FieldInfo* TypeInfo::field(std::string_view name) const {
+    for (const FieldInfo& f : fields)
+        if (f.name == name)
+            return &f;
+    const TypeInfo* b = base();
+    return b ? b->field(name) : nullptr;
+}
+
+const std::function<void(Component&)>* TypeInfo::method(std::string_view name) const {
+    auto it = methods.find(name);
+    if (it != methods.end())
+        return &it->second;
+    const TypeInfo* b = base();
+    return b ? b->method(name) : nullptr;
+}
+
+std::vector<const FieldInfo*> TypeInfo::allFields() const {
+    std::vector<const FieldInfo*> result;
+    if (const TypeInfo* b = base())
+        result = b->allFields();
+    for (const FieldInfo& f : fields)
+        result.push_back(&f);
+    return result;
+}
+
+std::map<Assets::Key, std::shared_ptr<void>>& Assets::table() {
+    static std::map<Key, std::shared_ptr<void>> assets;
+    return assets;
+}
+
+std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>>& Assets::makers() {
+    static std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>> m;
+    return m;
+}
+
+} // namespace nf

@@ -1,0 +1,108 @@
+#include "platform/scene/component.h"
+
+#include "platform/scene/scene.h"
+
+namespace nf {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    owner_->scene().setComponentEnabled(*this, enabled);
+}
+
+} // namespace nf
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/reflect/registry.h"
+#include "platform/scene/engine.h"
+
+namespace nf {
+
+Component::~Component() {
+    for (auto& entry : invokes_)
+        entry->cancelled = true;
+}
+
+const TypeInfo* Component::typeInfo() const { return Registry::instance().byType(typeid(*this)); }
+
+namespace {
+std::function<void(Component&)> methodOf(const Component& c, std::string_view method) {
+    const TypeInfo* type = c.typeInfo();
+    const auto* call = type ? type->method(method) : nullptr;
+    if (!call) {
+        logError("delayed call: " + std::string(type ? type->name : typeid(c).name()) +
+                 " has no method \"" + std::string(method) + "\"");
+        return {};
+    }
+    return *call;
+}
+} // namespace
+
+void Component::invoke(std::string_view method, float delaySeconds) {
+    invokeRepeating(method, delaySeconds, -1);
+}
+
+void Component::invokeRepeating(std::string_view method, float delaySeconds, float periodSeconds) {
+    auto call = methodOf(*this, method);
+    if (!call)
+        return;
+    std::erase_if(invokes_, [](const auto& e) { return e->cancelled || e->finished; });
+    auto entry = std::make_shared<InvokeEntry>();
+    entry->owner = this;
+    entry->method = std::string(method);
+    entry->call = std::move(call);
+    entry->due = Time::time() + std::max(0.0f, delaySeconds);
+    entry->repeating = periodSeconds >= 0;
+    entry->period = std::max(0.0f, periodSeconds);
+    invokes_.push_back(entry);
+    Engine::current().scheduler().add(std::move(entry));
+}
+
+void Component::cancelInvoke(std::string_view method) {
+    for (auto& entry : invokes_)
+        if (entry->method == method)
+            entry->cancelled = true;
+}
+
+void Component::cancelInvoke() {
+    for (auto& entry : invokes_)
+        entry->cancelled = true;
+}
+
+bool Component::isInvoking(std::string_view method) const {
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const auto& e) {
+        return e->method == method && !e->cancelled && !e->finished;
+    });
+}
+
+bool Component::isInvoking() const {
+    return std::any_of(invokes_.begin(), invokes_.end(),
+                       [](const auto& e) { return !e->cancelled && !e->finished; });
+}
+
+void Component::startCoroutine(Task task) {
+    auto slot = std::make_shared<TaskSlot>();
+    slot->owner = this;
+    slot->task = std::move(task);
+    try {
+        slot->task.resume();
+    } catch (const std::exception& e) {
+        logError(std::string("waiting task failed: ") + e.what());
+        return;
+    }
+    if (slot->task.done())
+        return;
+    tasks_.push_back(slot);
+    Engine::current().scheduler().add(std::move(slot));
+}
+
+void Component::stopAllCoroutines() { tasks_.clear(); }
+
+} // namespace nf

@@ -1,0 +1,98 @@
+#pragma once
+// A behaviour attached to a scene object. The platform calls its hooks:
+//   awake       when it is created in an active hierarchy (for a loading scene or a copy, only
+//               after every component of it has been created and given its field values);
+//   onEnable    each time it becomes active and enabled;
+//   start       once, before its first tick;
+//   update / lateUpdate   every frame tick while active and enabled;
+//   fixedUpdate every physics tick while active and enabled;
+//   onDisable, onDestroy, and the event hooks below.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/scene/object.h"
+
+namespace nf {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+struct PointerEvent;
+struct TypeInfo;
+class Task;
+struct InvokeEntry;
+struct TaskSlot;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Enabled and on an object that is active in its hierarchy.
+    bool isActiveAndEnabled() const;
+
+    template <class T> T* getComponent() const;
+
+    // Delayed calls of this component's own methods by name (the names its type registered),
+    // on game time: they stop while the time scale is 0 and die with the component.
+    void invoke(std::string_view method, float delaySeconds);
+    void invokeRepeating(std::string_view method, float delaySeconds, float periodSeconds);
+    void cancelInvoke(std::string_view method);
+    void cancelInvoke();
+    bool isInvoking(std::string_view method) const;
+    bool isInvoking() const;
+
+    // Runs a waiting task owned by this component; it is dropped when the component goes.
+    void startCoroutine(Task task);
+    void stopAllCoroutines();
+
+    // The registered type of this component, or null for an unregistered one.
+    const TypeInfo* typeInfo() const;
+
+    // Lifecycle hooks.
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void fixedUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    // Physics events (see platform/physics).
+    virtual void onCollisionEnter(const Collision&) {}
+    virtual void onTriggerEnter(Collider&) {}
+
+    // Pointer events on the UI element of this component's object (see platform/ui).
+    virtual void onPointerDown(const PointerEvent&) {}
+    virtual void onPointerUp(const PointerEvent&) {}
+    virtual void onDrag(const PointerEvent&) {}
+    virtual void onPointerClick(const PointerEvent&) {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class Scheduler;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledInScene_ = false; // onEnable ran and onDisable has not
+    size_t slot_ = 0;             // place in the scene's tick list
+    std::vector<std::shared_ptr<InvokeEntry>> invokes_;
+    std::vector<std::shared_ptr<TaskSlot>> tasks_;
+};
+
+} // namespace nf
+
+// GameObject needs Component complete; Component::getComponent is defined after GameObject.
+#include "platform/scene/game_object.h"

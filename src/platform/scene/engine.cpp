@@ -1,0 +1,121 @@
+#include "platform/scene/engine.h"
+
+#include <stdexcept>
+
+#include "platform/core/log.h"
+
+namespace nf {
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+Engine::Engine()
+    : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
+      scene_(std::make_unique<Scene>("Untitled")), previous_(currentEngine) {
+    currentEngine = this;
+}
+
+Engine::~Engine() {
+    // Scenes go while this engine is still current: onDestroy hooks may ask for time.
+    scene_.reset();
+    persistent_.reset();
+    currentEngine = previous_;
+}
+
+Engine& Engine::current() {
+    if (!currentEngine)
+        throw std::logic_error("no engine is running");
+    return *currentEngine;
+}
+
+bool Engine::hasCurrent() { return currentEngine != nullptr; }
+
+Scene& Engine::resetScene(std::string name) {
+    scene_.reset();
+    scene_ = std::make_unique<Scene>(std::move(name));
+    return *scene_;
+}
+
+void Engine::loadSceneNow(int buildIndex) {
+    pendingLoad_ = -1;
+    if (!source_)
+        throw std::runtime_error("no scene source is set");
+    scene_.reset();
+    scene_ = std::make_unique<Scene>("Scene " + std::to_string(buildIndex), buildIndex);
+    source_(buildIndex, *scene_);
+    for (auto& listener : loadedListeners_)
+        listener(*scene_);
+}
+
+void Engine::frame(float realDeltaSeconds) {
+    time_.unscaledDeltaTime = realDeltaSeconds;
+    time_.deltaTime = realDeltaSeconds * time_.timeScale;
+    time_.unscaledTime += realDeltaSeconds;
+    time_.time += time_.deltaTime;
+    ++time_.frameCount;
+
+    eachScene([](Scene& s) { s.runPendingStarts(); });
+    physicsTicks();
+    eachScene([](Scene& s) { s.runPendingStarts(); });
+    eachScene([](Scene& s) { s.runUpdate(); });
+    scheduler_.tick(time_.time, time_.unscaledTime, time_.timeScale > 0);
+    eachScene([](Scene& s) { s.runLateUpdate(); });
+    eachScene([&](Scene& s) { s.stepSystemsFrame(time_.deltaTime); });
+    eachScene([&](Scene& s) { s.flushDestroyed(time_.time); });
+    if (pendingLoad_ >= 0)
+        loadSceneNow(pendingLoad_);
+}
+
+void Engine::physicsTicks() {
+    time_.accumulator += time_.deltaTime;
+    int steps = 0;
+    while (time_.accumulator >= time_.fixedStep && steps < time_.maxStepsPerFrame) {
+        time_.accumulator -= time_.fixedStep;
+        ++steps;
+        time_.inFixedStep = true;
+        eachScene([](Scene& s) { s.runFixedUpdate(); });
+        eachScene([&](Scene& s) { s.stepSystems(time_.fixedStep); });
+        time_.inFixedStep = false;
+        eachScene([](Scene& s) { s.runPendingStarts(); });
+    }
+    // A frame that hit the cap drops the backlog instead of spiralling.
+    if (time_.accumulator >= time_.fixedStep)
+        time_.accumulator = 0;
+}
+
+GameObject* find(std::string_view name) {
+    Engine& e = Engine::current();
+    if (GameObject* o = e.persistentScene().find(name))
+        return o;
+    return e.scene().find(name);
+}
+
+std::vector<GameObject*> findWithTag(std::string_view tag) {
+    Engine& e = Engine::current();
+    auto found = e.persistentScene().findWithTag(tag);
+    auto more = e.scene().findWithTag(tag);
+    found.insert(found.end(), more.begin(), more.end());
+    return found;
+}
+
+void destroy(GameObject* object, float delaySeconds) {
+    if (object)
+        object->scene().destroy(*object, delaySeconds);
+}
+
+void destroy(Component* component, float delaySeconds) {
+    if (component)
+        component->gameObject().scene().destroy(*component, delaySeconds);
+}
+
+void dontDestroyOnLoad(GameObject& object) {
+    Engine& e = Engine::current();
+    if (&object.scene() != &e.persistentScene())
+        object.scene().moveRootTo(object, e.persistentScene());
+}
+
+void loadScene(int buildIndex) { Engine::current().requestSceneLoad(buildIndex); }
+int activeSceneIndex() { return Engine::current().scene().buildIndex(); }
+void quitApplication() { Engine::current().quit(); }
+
+} // namespace nf

@@ -1,0 +1,93 @@
+#pragma once
+// The running game: the current scene, the scene of objects that survive loads, game time,
+// delayed calls and the order of one frame. One engine is current at a time; components reach
+// it through the free functions below.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/scene/scene.h"
+#include "platform/time/scheduler.h"
+#include "platform/time/time.h"
+
+namespace nf {
+
+class Engine {
+public:
+    // Fills a fresh scene for a build index; throws (for instance SceneError) when it cannot.
+    using SceneSource = std::function<void(int buildIndex, Scene& scene)>;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool hasCurrent();
+
+    TimeState& time() { return time_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Scene& scene() { return *scene_; }
+    Scene& persistentScene() { return *persistent_; }
+
+    void setSceneSource(SceneSource source) { source_ = std::move(source); }
+    // Loads a scene now (between frames): the old scene's objects go, survivors stay.
+    void loadSceneNow(int buildIndex);
+    // Asks for a load at the end of the current frame (what game code calls).
+    void requestSceneLoad(int buildIndex) { pendingLoad_ = buildIndex; }
+    bool hasPendingLoad() const { return pendingLoad_ >= 0; }
+    // Replaces the current scene with an empty one (tests and tools).
+    Scene& resetScene(std::string name = "Untitled");
+
+    // One frame of `realDeltaSeconds` of real time:
+    //   starts, physics ticks (fixedUpdate, then systems) from the accumulator with a cap,
+    //   starts, update, delayed calls and waiting tasks, lateUpdate, systems' frame step,
+    //   timed destruction, and a requested scene load.
+    void frame(float realDeltaSeconds);
+
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Called after every scene load with the new scene (renderer, audio, navigation set-up).
+    void addSceneLoadedListener(std::function<void(Scene&)> listener) {
+        loadedListeners_.push_back(std::move(listener));
+    }
+
+private:
+    void physicsTicks();
+    template <class Pass> void eachScene(Pass pass) {
+        pass(*persistent_);
+        pass(*scene_);
+    }
+
+    TimeState time_;
+    Scheduler scheduler_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> scene_;
+    SceneSource source_;
+    std::vector<std::function<void(Scene&)>> loadedListeners_;
+    int pendingLoad_ = -1;
+    bool quitRequested_ = false;
+    Engine* previous_ = nullptr;
+};
+
+// Finding, in the persistent scene first, then the current one (load order).
+template <class T> T* findFirst() {
+    Engine& e = Engine::current();
+    if (T* t = e.persistentScene().findFirst<T>())
+        return t;
+    return e.scene().findFirst<T>();
+}
+GameObject* find(std::string_view name);
+std::vector<GameObject*> findWithTag(std::string_view tag);
+// Removes an object (or component) after `delaySeconds` of game time, at the end of that tick.
+void destroy(GameObject* object, float delaySeconds = 0);
+void destroy(Component* component, float delaySeconds = 0);
+// Keeps a root object and its hierarchy through scene loads.
+void dontDestroyOnLoad(GameObject& object);
+// Loads the scene with that build index at the end of this frame.
+void loadScene(int buildIndex);
+int activeSceneIndex();
+void quitApplication();
+
+} // namespace nf

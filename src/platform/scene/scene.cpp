@@ -1,0 +1,279 @@
+#include "platform/scene/scene.h"
+
+#include <algorithm>
+
+#include "platform/time/time.h"
+
+namespace nf {
+
+Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+
+Scene::~Scene() {
+    // Children go with their roots; remove roots last-created first so that onDestroy hooks
+    // of later objects can still reach earlier ones.
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
+        if (*it && !(*it)->transform().parent())
+            removeNow(**it);
+    objects_.clear();
+    systems_.clear();
+}
+
+GameObject& Scene::createObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *objects_.back();
+    if (parent)
+        object.transform().setParent(parent, false);
+    return object;
+}
+
+void Scene::endBatch() {
+    if (--batchDepth_ > 0)
+        return;
+    // Hooks may open batches of their own (instantiate in awake): take the queue first.
+    std::vector<Component*> queue;
+    queue.swap(batchQueue_);
+    for (Component* c : queue)
+        if (!c->destroyRequested() && c->gameObject().activeInHierarchy())
+            activate(*c);
+}
+
+void Scene::componentAdded(Component& c) {
+    c.slot_ = components_.size();
+    components_.push_back(&c);
+    ++liveComponents_;
+    if (c.gameObject().activeInHierarchy())
+        activate(c);
+}
+
+void Scene::activate(Component& c) {
+    if (batchDepth_ > 0) {
+        batchQueue_.push_back(&c);
+        return;
+    }
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.awake();
+        // awake may have deactivated its own object.
+        if (!c.gameObject().activeInHierarchy())
+            return;
+    }
+    if (c.enabled_ && !c.enabledInScene_) {
+        c.enabledInScene_ = true;
+        c.onEnable();
+        if (!c.started_)
+            pendingStart_.push_back(&c);
+    }
+}
+
+void Scene::deactivate(Component& c) {
+    if (c.enabledInScene_) {
+        c.enabledInScene_ = false;
+        c.onDisable();
+    }
+}
+
+void Scene::setComponentEnabled(Component& c, bool enabled) {
+    if (!c.gameObject().activeInHierarchy())
+        return;
+    if (enabled)
+        activate(c);
+    else
+        deactivate(c);
+}
+
+void Scene::destroy(GameObject& object, float delaySeconds) {
+    pendingDestroy_.push_back({&object, nullptr, Time::time() + std::max(0.0f, delaySeconds)});
+}
+
+void Scene::destroy(Component& component, float delaySeconds) {
+    pendingDestroy_.push_back({nullptr, &component, Time::time() + std::max(0.0f, delaySeconds)});
+}
+
+void Scene::flushDestroyed(double now) {
+    if (pendingDestroy_.empty())
+        return;
+    std::vector<PendingDestroy> due;
+    std::erase_if(pendingDestroy_, [&](const PendingDestroy& p) {
+        if (p.due > now)
+            return false;
+        due.push_back(p);
+        return true;
+    });
+    for (const PendingDestroy& p : due) {
+        if (GameObject* object = p.object.get())
+            removeNow(*object);
+        else if (Component* component = p.component.get())
+            removeComponentNow(*component);
+    }
+    compact();
+}
+
+void Scene::destroyImmediate(GameObject& object) {
+    removeNow(object);
+    compact();
+}
+
+void Scene::removeComponentNow(Component& c) {
+    if (c.destroyRequested())
+        return;
+    c.destroyRequested_ = true;
+    deactivate(c);
+    if (c.awoken_)
+        c.onDestroy();
+    c.cancelInvoke();
+    c.invokes_.clear();
+    c.tasks_.clear();
+    components_[c.slot_] = nullptr;
+    std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
+    --liveComponents_;
+    auto& owned = c.owner_->components_;
+    std::erase_if(owned, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+    needsCompact_ = true;
+}
+
+void Scene::removeNow(GameObject& object) {
+    if (object.destroyRequested())
+        return;
+    // Depth first: children are gone before their parent.
+    const std::vector<Transform*> children = object.transform().children();
+    for (Transform* child : children)
+        removeNow(child->gameObject());
+    object.destroyRequested_ = true;
+    while (!object.components_.empty())
+        removeComponentNow(*object.components_.back());
+    object.transform().setParent(nullptr, false);
+    for (auto& owned : objects_)
+        if (owned.get() == &object) {
+            owned.reset();
+            break;
+        }
+    needsCompact_ = true;
+}
+
+void Scene::compact() {
+    if (!needsCompact_)
+        return;
+    needsCompact_ = false;
+    std::erase(components_, nullptr);
+    std::erase(pendingStart_, nullptr);
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
+    reindex();
+}
+
+void Scene::reindex() {
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (components_[i])
+            components_[i]->slot_ = i;
+}
+
+void Scene::moveRootTo(GameObject& root, Scene& other) {
+    Transform& top = root.transform().root();
+    std::vector<GameObject*> moved;
+    std::vector<Transform*> stack{&top};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        moved.push_back(&t->gameObject());
+        for (Transform* c : t->children())
+            stack.push_back(c);
+    }
+    for (GameObject* object : moved) {
+        auto it = std::find_if(objects_.begin(), objects_.end(),
+                               [&](const std::unique_ptr<GameObject>& o) { return o.get() == object; });
+        if (it == objects_.end())
+            continue;
+        other.objects_.push_back(std::move(*it));
+        objects_.erase(it);
+        object->scene_ = &other;
+        for (auto& c : object->components_) {
+            std::erase(components_, c.get());
+            --liveComponents_;
+            other.components_.push_back(c.get());
+            ++other.liveComponents_;
+            if (std::erase(pendingStart_, c.get()) > 0)
+                other.pendingStart_.push_back(c.get());
+        }
+    }
+    reindex();
+    other.reindex();
+}
+
+std::vector<GameObject*> Scene::rootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& o : objects_)
+        if (o && !o->transform().parent() && !o->destroyRequested())
+            roots.push_back(o.get());
+    return roots;
+}
+
+GameObject* Scene::find(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (o && o->name == name && o->activeInHierarchy() && !o->destroyRequested())
+            return o.get();
+    return nullptr;
+}
+
+GameObject* Scene::findPath(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+    for (const auto& o : objects_)
+        if (o && !o->transform().parent() && o->name == rootName && !o->destroyRequested())
+            if (Transform* t = o->transform().find(rest))
+                return &t->gameObject();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::findWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& o : objects_)
+        if (o && o->tag == tag && o->activeInHierarchy() && !o->destroyRequested())
+            found.push_back(o.get());
+    return found;
+}
+
+void Scene::runPendingStarts() {
+    while (!pendingStart_.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pendingStart_);
+        for (Component* c : batch) {
+            if (!c || c->started_ || !c->isActiveAndEnabled() || c->destroyRequested())
+                continue;
+            c->started_ = true;
+            c->start();
+        }
+    }
+}
+
+template <class Hook> void Scene::runPass(Hook hook) {
+    // Components added during the pass start first and tick from the next pass on.
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy() &&
+            !c->destroyRequested())
+            hook(*c);
+    }
+}
+
+void Scene::runUpdate() {
+    runPass([](Component& c) { c.update(); });
+}
+void Scene::runLateUpdate() {
+    runPass([](Component& c) { c.lateUpdate(); });
+}
+void Scene::runFixedUpdate() {
+    runPass([](Component& c) { c.fixedUpdate(); });
+}
+
+void Scene::stepSystems(float step) {
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->fixedStep(step);
+}
+
+void Scene::stepSystemsFrame(float deltaTime) {
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->frameStep(deltaTime);
+}
+
+} // namespace nf

@@ -1,0 +1,130 @@
+#pragma once
+// One loaded scene: its objects in creation order, the component lists the engine ticks, the
+// queue of timed destruction, and its per-scene systems.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene_system.h"
+
+namespace nf {
+
+class Scene {
+public:
+    explicit Scene(std::string name, int buildIndex = -1);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+
+    // Creates an active object at the root (or under `parent`).
+    GameObject& createObject(std::string name, Transform* parent = nullptr);
+
+    // While a batch is open, components that are created (or objects activated) get their
+    // awake and onEnable only when the outermost batch closes, in creation order. Scene loading
+    // and instantiate use it so that every component is created and filled before any wakes.
+    void beginBatch() { ++batchDepth_; }
+    void endBatch();
+
+    // Removes an object with its hierarchy (or one component) at the end of the tick in which
+    // `delaySeconds` of game time have passed.
+    void destroy(GameObject& object, float delaySeconds = 0);
+    void destroy(Component& component, float delaySeconds = 0);
+    // Removes everything whose time has come; `now` is the game time in seconds.
+    void flushDestroyed(double now);
+    // Removes an object at once, without waiting for the end of the tick (scene unload only).
+    void destroyImmediate(GameObject& object);
+
+    // Moves a root object and its hierarchy into `other` (objects that survive scene loads).
+    void moveRootTo(GameObject& root, Scene& other);
+
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    std::vector<GameObject*> rootObjects() const;
+    // First active object of that name, in creation order.
+    GameObject* find(std::string_view name) const;
+    // First object on that root path ("HUD/Canvas/FireButton"), active or not.
+    GameObject* findPath(std::string_view path) const;
+    std::vector<GameObject*> findWithTag(std::string_view tag) const;
+    // First component of type T on an active object, in creation order.
+    template <class T> T* findFirst() const {
+        for (Component* c : components_)
+            if (c && c->gameObject().activeInHierarchy() && !c->destroyRequested())
+                if (auto* t = dynamic_cast<T*>(c))
+                    return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> findAll() const {
+        std::vector<T*> found;
+        for (Component* c : components_)
+            if (c && c->gameObject().activeInHierarchy() && !c->destroyRequested())
+                if (auto* t = dynamic_cast<T*>(c))
+                    found.push_back(t);
+        return found;
+    }
+
+    // Per-scene systems, made on first use.
+    template <class T> T& system() {
+        const std::type_index key(typeid(T));
+        auto it = systemIndex_.find(key);
+        if (it == systemIndex_.end()) {
+            systems_.push_back(std::make_unique<T>(*this));
+            it = systemIndex_.emplace(key, systems_.back().get()).first;
+        }
+        return static_cast<T&>(*it->second);
+    }
+    template <class T> T* findSystem() const {
+        auto it = systemIndex_.find(std::type_index(typeid(T)));
+        return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // The engine's passes (see Engine::frame for their order).
+    void runPendingStarts();
+    void runUpdate();
+    void runLateUpdate();
+    void runFixedUpdate();
+    void stepSystems(float step);
+    void stepSystemsFrame(float deltaTime);
+
+    int componentCount() const { return liveComponents_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    void componentAdded(Component& c);
+    void activate(Component& c);
+    void deactivate(Component& c);
+    void setComponentEnabled(Component& c, bool enabled);
+    void removeNow(GameObject& object);
+    void removeComponentNow(Component& c);
+    void compact();
+    void reindex();
+    template <class Hook> void runPass(Hook hook);
+
+    struct PendingDestroy {
+        Ref<GameObject> object;
+        Ref<Component> component;
+        double due = 0; // game seconds
+    };
+
+    std::string name_;
+    int buildIndex_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> batchQueue_;
+    std::vector<PendingDestroy> pendingDestroy_;
+    std::vector<std::unique_ptr<SceneSystem>> systems_;
+    std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
+    int batchDepth_ = 0;
+    int liveComponents_ = 0;
+    bool needsCompact_ = false;
+};
+
+} // namespace nf

@@ -1,0 +1,86 @@
+#pragma once
+// Position, rotation and scale of a scene object relative to its parent, and the hierarchy.
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace nf {
+
+class GameObject;
+
+enum class Space { Self, World };
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    // Re-parents; with keepWorld the world position, rotation and scale stay as they were.
+    void setParent(Transform* parent, bool keepWorld = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* child(int index) const { return children_.at(static_cast<size_t>(index)); }
+    // A descendant by a path of names separated by '/', e.g. "Canvas/FireButton"; null if none.
+    Transform* find(std::string_view path) const;
+    Transform& root();
+    bool isChildOf(const Transform& other) const;
+    // The path from the scene root, names joined by '/'.
+    std::string path() const;
+
+    // Local values, relative to the parent.
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    Quat localRotation() const { return localRotation_; }
+    void setLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+    // Euler angles in degrees, each in [0, 360).
+    Vec3 localEulerAngles() const { return quatToEuler(localRotation_); }
+    void setLocalEulerAngles(Vec3 e) { localRotation_ = eulerToQuat(e); }
+
+    // World values.
+    Vec3 position() const;
+    void setPosition(Vec3 p);
+    Quat rotation() const;
+    void setRotation(Quat q);
+    Vec3 eulerAngles() const { return quatToEuler(rotation()); }
+    void setEulerAngles(Vec3 e) { setRotation(eulerToQuat(e)); }
+    Vec3 lossyScale() const;
+    void setPositionAndRotation(Vec3 p, Quat q);
+
+    Vec3 forward() const { return rotation() * kForward; }
+    Vec3 right() const { return rotation() * kRight; }
+    Vec3 up() const { return rotation() * kUp; }
+
+    Mat4 localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const;
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+    Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
+    Vec3 inverseTransformDirection(Vec3 world) const { return glm::inverse(rotation()) * world; }
+
+    // Moves by `delta`, given in this object's axes (Self) or world axes (World).
+    void translate(Vec3 delta, Space space = Space::Self);
+    // Turns by `degrees` about `axis`, given in this object's axes (Self) or world axes (World).
+    void rotate(Vec3 axis, float degrees, Space space = Space::Self);
+    // Turns by Euler angles in degrees, like applying eulerToQuat(e) after the current rotation.
+    void rotate(Vec3 eulerDegrees, Space space = Space::Self);
+    // Turns so that forward points at `target`.
+    void lookAt(Vec3 target, Vec3 up = kUp);
+
+private:
+    GameObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{0};
+    Quat localRotation_ = kIdentityRotation;
+    Vec3 localScale_{1};
+};
+
+} // namespace nf

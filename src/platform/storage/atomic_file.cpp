@@ -1,0 +1,140 @@
+#include "platform/storage/atomic_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/core/log.h"
+
+namespace nf {
+namespace {
+
+std::string failure(const char* what, const std::filesystem::path& path) {
+    return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
+}
+
+bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Creates `temp` holding `bytes`, flushed to disk. On failure `why` says what failed.
+bool fillTemporary(const std::filesystem::path& temp, std::span<const std::uint8_t> bytes,
+                   std::string& why) {
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = failure("cannot create", temp);
+        return false;
+    }
+    bool ok = writeAll(fd, bytes);
+    if (!ok)
+        why = failure("cannot write", temp);
+    if (ok && ::fsync(fd) != 0) {
+        why = failure("cannot flush", temp);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        why = failure("cannot close", temp);
+        ok = false;
+    }
+    return ok;
+}
+
+// Makes a finished rename durable. The new file is already in place, so a failure here only
+// means it might not survive a power cut; it is worth a warning, not an error.
+void syncDirectory(const std::filesystem::path& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0)
+        logWarning(failure("cannot flush directory", directory));
+    if (fd >= 0)
+        ::close(fd);
+}
+
+} // namespace
+
+std::filesystem::path temporaryPathFor(const std::filesystem::path& target) {
+    std::filesystem::path temp = target;
+    temp += ".tmp";
+    return temp;
+}
+
+bool writeFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                         std::string* error) {
+    const std::filesystem::path temp = temporaryPathFor(target);
+    std::string why;
+    bool ok = fillTemporary(temp, bytes, why);
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        why = failure("cannot replace", target);
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        if (error)
+            *error = why;
+        return false;
+    }
+    const std::filesystem::path directory = target.parent_path();
+    syncDirectory(directory.empty() ? std::filesystem::path(".") : directory);
+    return true;
+}
+
+FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    FileRead result;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        result.status = errno == ENOENT ? ReadStatus::NotFound : ReadStatus::Failed;
+        result.error = failure("cannot open", path);
+        return result;
+    }
+    const std::string tooLarge =
+        path.string() + " holds more than the " + std::to_string(maxBytes) + " bytes allowed";
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        result.error = failure("cannot inspect", path);
+    } else if (S_ISDIR(info.st_mode)) {
+        result.error = "cannot read " + path.string() + ": it is a directory";
+    } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        result.status = ReadStatus::TooLarge;
+        result.error = tooLarge;
+    } else {
+        // Reads to the end rather than trusting the size, stopping one byte past the cap.
+        std::uint8_t chunk[64 * 1024];
+        for (;;) {
+            const std::size_t room = maxBytes + 1 - result.bytes.size();
+            const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, room));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                result.error = failure("cannot read", path);
+                break;
+            }
+            if (n == 0) {
+                result.status = ReadStatus::Ok;
+                break;
+            }
+            result.bytes.insert(result.bytes.end(), chunk, chunk + n);
+            if (result.bytes.size() > maxBytes) {
+                result.status = ReadStatus::TooLarge;
+                result.error = tooLarge;
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    if (result.status != ReadStatus::Ok)
+        result.bytes.clear();
+    return result;
+}
+
+} // namespace nf

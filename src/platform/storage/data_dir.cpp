@@ -1,0 +1,57 @@
+#include "platform/storage/data_dir.h"
+
+#include <cstdlib>
+#include <optional>
+#include <system_error>
+
+#include "platform/core/log.h"
+
+namespace nf {
+namespace {
+
+constexpr const char* appFolder = "nightfall-strike";
+
+struct DataDirectoryState {
+    std::optional<std::filesystem::path> chosen;
+    bool created = false;
+};
+
+DataDirectoryState& state() {
+    static DataDirectoryState current;
+    return current;
+}
+
+} // namespace
+
+std::filesystem::path defaultDataDirectory() {
+    // The XDG base directory rules say a relative XDG_DATA_HOME is to be ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / appFolder;
+    const char* home = std::getenv("HOME");
+    if (home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / appFolder;
+    return std::filesystem::path(appFolder);
+}
+
+void setDataDirectory(std::filesystem::path directory) {
+    // "dir/" and "dir" are the same folder; dropping the slash keeps joined paths clean.
+    if (!directory.has_filename() && directory.has_relative_path())
+        directory = directory.parent_path();
+    state() = DataDirectoryState{std::move(directory), false};
+}
+
+std::filesystem::path dataDirectory() {
+    DataDirectoryState& current = state();
+    std::filesystem::path directory = current.chosen ? *current.chosen : defaultDataDirectory();
+    if (!current.created) {
+        current.created = true;
+        std::error_code ec;
+        std::filesystem::create_directories(directory, ec);
+        if (ec)
+            logError("cannot create data directory " + directory.string() + ": " + ec.message());
+    }
+    return directory;
+}
+
+} // namespace nf

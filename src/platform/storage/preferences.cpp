@@ -1,0 +1,118 @@
+#include "platform/storage/preferences.h"
+
+#include <system_error>
+
+#include "platform/core/log.h"
+#include "platform/storage/atomic_file.h"
+#include "platform/storage/data_dir.h"
+#include "platform/storage/json_int.h"
+#include "platform/storage/keep_aside.h"
+
+namespace nf {
+namespace {
+
+constexpr const char* fileName = "prefs.json";
+// The store holds a few dozen short keys; anything near this size is not our file.
+constexpr std::size_t maxStoreBytes = 16u << 20;
+
+bool isStoredValue(const nlohmann::json& value) { return value.is_string() || isJsonInt(value); }
+
+} // namespace
+
+PreferencesFile readPreferencesFile(const std::filesystem::path& directory) {
+    PreferencesFile result;
+    const FileRead read = readWholeFile(directory / fileName, maxStoreBytes);
+    if (read.status == ReadStatus::NotFound)
+        return result;
+    result.state = PreferencesFileState::Unreadable;
+    if (read.status != ReadStatus::Ok) {
+        result.error = read.error;
+        return result;
+    }
+    nlohmann::json parsed;
+    try {
+        parsed = nlohmann::json::parse(read.bytes);
+    } catch (const nlohmann::json::parse_error& e) {
+        result.error = e.what();
+        return result;
+    }
+    if (!parsed.is_object()) {
+        result.error = "it holds " + std::string(parsed.type_name()) + ", not a JSON object";
+        return result;
+    }
+    for (const auto& [key, value] : parsed.items()) {
+        if (!isStoredValue(value)) {
+            result.error = "key \"" + key + "\" holds " + value.dump() +
+                           ", which is neither a string nor an int";
+            return result;
+        }
+    }
+    result.state = PreferencesFileState::Ok;
+    result.values = std::move(parsed);
+    return result;
+}
+
+Preferences::Preferences(std::filesystem::path directory) : directory_(std::move(directory)) {
+    const std::filesystem::path file = directory_ / fileName;
+    std::error_code ec;
+    if (std::filesystem::remove(temporaryPathFor(file), ec))
+        logDebug("removed the temporary file of an unfinished preferences write");
+    PreferencesFile read = readPreferencesFile(directory_);
+    if (read.state == PreferencesFileState::Ok) {
+        values_ = std::move(read.values);
+    } else if (read.state == PreferencesFileState::Unreadable) {
+        std::string why;
+        const std::filesystem::path aside = keepAside(file, &why);
+        logError("preferences store " + file.string() + " is unreadable (" + read.error + "); " +
+                 (aside.empty() ? "could not keep it aside: " + why
+                                : "kept aside as " + aside.string()) +
+                 "; starting with an empty store");
+    }
+}
+
+int Preferences::getInt(const std::string& key) const {
+    const auto it = values_.find(key);
+    return it != values_.end() && it->is_number_integer() ? it->get<int>() : 0;
+}
+
+std::string Preferences::getString(const std::string& key) const {
+    const auto it = values_.find(key);
+    return it != values_.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bool Preferences::hasKey(const std::string& key) const { return values_.contains(key); }
+
+void Preferences::setInt(const std::string& key, int value) {
+    values_[key] = value;
+    store();
+}
+
+void Preferences::setString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+    store();
+}
+
+void Preferences::deleteKey(const std::string& key) {
+    if (values_.erase(key) > 0)
+        store();
+}
+
+void Preferences::store() const {
+    // Keys and strings are meant to be UTF-8; stray bytes become U+FFFD rather than a failure.
+    const std::string text = values_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::filesystem::path file = directory_ / fileName;
+    std::string why;
+    if (!writeFileAtomically(
+            file, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, &why))
+        logError("cannot write preferences store " + file.string() + ": " + why);
+}
+
+Preferences& preferences() {
+    static Preferences store(dataDirectory());
+    std::filesystem::path directory = dataDirectory();
+    if (store.directory() != directory)
+        store = Preferences(std::move(directory));
+    return store;
+}
+
+} // namespace nf

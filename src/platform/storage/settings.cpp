@@ -1,0 +1,76 @@
+#include "platform/storage/settings.h"
+
+#include <filesystem>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+#include "platform/storage/atomic_file.h"
+#include "platform/storage/data_dir.h"
+#include "platform/storage/json_int.h"
+
+namespace nf {
+namespace {
+
+// A settings file is a handful of lines; a larger one is not meant for us.
+constexpr std::size_t maxSettingsBytes = 1u << 20;
+
+struct LoadedSettings {
+    std::filesystem::path directory;
+    nlohmann::json values = nlohmann::json::object();
+};
+
+nlohmann::json readSettings(const std::filesystem::path& file) {
+    const FileRead read = readWholeFile(file, maxSettingsBytes);
+    if (read.status == ReadStatus::NotFound)
+        return nlohmann::json::object();
+    std::string why = read.error;
+    if (read.status == ReadStatus::Ok) {
+        try {
+            nlohmann::json parsed = nlohmann::json::parse(read.bytes);
+            if (parsed.is_object())
+                return parsed;
+            why = "it holds " + std::string(parsed.type_name()) + ", not a JSON object";
+        } catch (const nlohmann::json::parse_error& e) {
+            why = e.what();
+        }
+    }
+    logError("settings file " + file.string() + " is malformed (" + why + "); using defaults");
+    return nlohmann::json::object();
+}
+
+// The value under `key`, when present; `accepts` tells whether it is of the kind asked for.
+template <typename Accepts>
+const nlohmann::json* setting(const std::string& key, const char* kind, Accepts accepts) {
+    static std::optional<LoadedSettings> loaded;
+    const std::filesystem::path directory = dataDirectory();
+    if (!loaded || loaded->directory != directory)
+        loaded = LoadedSettings{directory, readSettings(directory / "settings.json")};
+    const auto it = loaded->values.find(key);
+    if (it == loaded->values.end())
+        return nullptr;
+    if (accepts(*it))
+        return &*it;
+    logWarning("setting \"" + key + "\" is " + it->dump() + ", not " + kind + "; using the default");
+    return nullptr;
+}
+
+} // namespace
+
+std::string settingString(const std::string& key, const std::string& fallback) {
+    const auto* value = setting(key, "a string", [](const auto& v) { return v.is_string(); });
+    return value ? value->get<std::string>() : fallback;
+}
+
+float settingFloat(const std::string& key, float fallback) {
+    const auto* value = setting(key, "a number", [](const auto& v) { return v.is_number(); });
+    return value ? value->get<float>() : fallback;
+}
+
+int settingInt(const std::string& key, int fallback) {
+    const auto* value = setting(key, "an int", [](const auto& v) { return isJsonInt(v); });
+    return value ? value->get<int>() : fallback;
+}
+
+} // namespace nf
