@@ -4,6 +4,7 @@
 //       "hills": [ { "center": [200, -100], "radius": 80, "height": 30 } ],
 //       "flats": [ { "min": [-20, -20], "max": [20, 20], "height": 2, "blend": 10 } ] } }
 // Each becomes a shared HeightField asset that terrain meshes and colliders name.
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/height_field.h"

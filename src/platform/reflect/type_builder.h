@@ -13,6 +13,7 @@
 #include "platform/reflect/assets.h"
 #include "platform/reflect/clone_map.h"
 #include "platform/reflect/field_reader.h"
+#include "platform/reflect/registry.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 
