@@ -13,8 +13,8 @@ float smoothstep(float t) {
 
 // Value noise on an integer lattice, smooth between lattice points; range [-1, 1].
 float latticeValue(int x, int z, std::uint32_t seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(z) * 668265263u +
-                      seed * 2246822519u;
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                      static_cast<std::uint32_t>(z) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return static_cast<float>(h & 0xffffu) / 32767.5f - 1.0f;
@@ -43,8 +43,10 @@ float HeightField::sample(int x, int z) const {
 }
 
 float HeightField::heightAt(float worldX, float worldZ) const {
-    const float gx = std::clamp((worldX - origin.x) / cellSize, 0.0f, static_cast<float>(samplesX - 1));
-    const float gz = std::clamp((worldZ - origin.z) / cellSize, 0.0f, static_cast<float>(samplesZ - 1));
+    const float gx =
+        std::clamp((worldX - origin.x) / cellSize, 0.0f, static_cast<float>(samplesX - 1));
+    const float gz =
+        std::clamp((worldZ - origin.z) / cellSize, 0.0f, static_cast<float>(samplesZ - 1));
     const int x0 = std::min(static_cast<int>(gx), samplesX - 2);
     const int z0 = std::min(static_cast<int>(gz), samplesZ - 2);
     const float tx = gx - static_cast<float>(x0);
@@ -61,8 +63,12 @@ Vec3 HeightField::normalAt(float worldX, float worldZ) const {
     return glm::normalize(Vec3(-hx, 2 * d, -hz));
 }
 
-float HeightField::minHeight() const { return *std::min_element(heights.begin(), heights.end()); }
-float HeightField::maxHeight() const { return *std::max_element(heights.begin(), heights.end()); }
+float HeightField::minHeight() const {
+    return *std::min_element(heights.begin(), heights.end());
+}
+float HeightField::maxHeight() const {
+    return *std::max_element(heights.begin(), heights.end());
+}
 
 HeightField makeHeightField(const HeightFieldRecipe& r) {
     HeightField field;
@@ -78,8 +84,8 @@ HeightField makeHeightField(const HeightFieldRecipe& r) {
             float h = r.baseHeight;
             if (r.noiseAmplitude != 0) {
                 const float s = std::max(1.0f, r.noiseScale);
-                h += r.noiseAmplitude *
-                     (0.7f * valueNoise(wx / s, wz / s, r.seed) + 0.3f * valueNoise(wx * 2 / s, wz * 2 / s, r.seed + 7));
+                h += r.noiseAmplitude * (0.7f * valueNoise(wx / s, wz / s, r.seed) +
+                                         0.3f * valueNoise(wx * 2 / s, wz * 2 / s, r.seed + 7));
             }
             for (const HillFeature& hill : r.hills) {
                 const float d = glm::length(Vec2(wx, wz) - hill.center);
@@ -90,10 +96,12 @@ HeightField makeHeightField(const HeightFieldRecipe& r) {
                 const float dx = std::max({flat.min.x - wx, 0.0f, wx - flat.max.x});
                 const float dz = std::max({flat.min.y - wz, 0.0f, wz - flat.max.y});
                 const float outside = std::sqrt(dx * dx + dz * dz);
-                const float weight = flat.blend > 0 ? 1 - smoothstep(outside / flat.blend) : (outside > 0 ? 0.0f : 1.0f);
+                const float weight = flat.blend > 0 ? 1 - smoothstep(outside / flat.blend)
+                                                    : (outside > 0 ? 0.0f : 1.0f);
                 h = glm::mix(h, flat.height, weight);
             }
-            field.heights[static_cast<size_t>(z) * static_cast<size_t>(field.samplesX) + static_cast<size_t>(x)] = h;
+            field.heights[static_cast<size_t>(z) * static_cast<size_t>(field.samplesX) +
+                          static_cast<size_t>(x)] = h;
         }
     }
     return field;

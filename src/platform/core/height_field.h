@@ -1,18 +1,18 @@
 #pragma once
 // A terrain height field: a regular grid of heights over the x-z plane, shared by the terrain's
 // mesh and its collider so that what is drawn is what is walked on.
+#include "platform/core/math.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "platform/core/math.h"
 
 namespace nf {
 
 struct HeightField {
-    Vec3 origin{0};     // [Units: m] world position of sample (0, 0)
-    float cellSize = 1; // [Units: m] [Limit: > 0] distance between neighbouring samples
-    int samplesX = 2;   // [Limit: >= 2] samples along x
-    int samplesZ = 2;   // [Limit: >= 2] samples along z
+    Vec3 origin{0};             // [Units: m] world position of sample (0, 0)
+    float cellSize = 1;         // [Units: m] [Limit: > 0] distance between neighbouring samples
+    int samplesX = 2;           // [Limit: >= 2] samples along x
+    int samplesZ = 2;           // [Limit: >= 2] samples along z
     std::vector<float> heights; // [Units: m] above origin.y, row-major: index = z * samplesX + x
 
     float sample(int x, int z) const;
@@ -35,9 +35,9 @@ struct HillFeature {
 
 // Flat areas kept level (roads, the castle yard): heights inside blend to `height`.
 struct FlatArea {
-    Vec2 min, max;  // [Units: m] world x, z corners
-    float height;   // [Units: m] above the origin
-    float blend;    // [Units: m] width of the border over which it blends into the land
+    Vec2 min, max; // [Units: m] world x, z corners
+    float height;  // [Units: m] above the origin
+    float blend;   // [Units: m] width of the border over which it blends into the land
 };
 
 struct HeightFieldRecipe {

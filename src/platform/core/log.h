@@ -10,9 +10,15 @@ namespace nf {
 enum class LogLevel { Debug, Warning, Error };
 
 void logLine(LogLevel level, std::string_view text);
-inline void logDebug(std::string_view text) { logLine(LogLevel::Debug, text); }
-inline void logWarning(std::string_view text) { logLine(LogLevel::Warning, text); }
-inline void logError(std::string_view text) { logLine(LogLevel::Error, text); }
+inline void logDebug(std::string_view text) {
+    logLine(LogLevel::Debug, text);
+}
+inline void logWarning(std::string_view text) {
+    logLine(LogLevel::Warning, text);
+}
+inline void logError(std::string_view text) {
+    logLine(LogLevel::Error, text);
+}
 
 // Stops debug lines reaching stderr (warnings and errors still do). Headless runs keep them on.
 void setDebugLinesToStderr(bool enabled);

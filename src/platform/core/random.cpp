@@ -23,7 +23,9 @@ float Random::value() {
     return static_cast<float>(bits) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::range(float a, float b) { return a + (b - a) * value(); }
+float Random::range(float a, float b) {
+    return a + (b - a) * value();
+}
 
 Vec3 Random::insideUnitSphere() {
     for (;;) {
@@ -48,7 +50,8 @@ Quat Random::rotationUniform() {
     const float u3 = value() * 6.28318530718f;
     const float a = std::sqrt(1.0f - u1);
     const float b = std::sqrt(u1);
-    return glm::normalize(Quat(b * std::cos(u3), a * std::sin(u2), a * std::cos(u2), b * std::sin(u3)));
+    return glm::normalize(
+        Quat(b * std::cos(u3), a * std::sin(u2), a * std::cos(u2), b * std::sin(u3)));
 }
 
 } // namespace nf

@@ -2,10 +2,10 @@
 // The game's one seedable random source.
 // Whole-number ranges [a, b) exclude b (with a > b they yield (b, a], and a == b yields a);
 // float ranges and fractions include both ends.
+#include "platform/core/math.h"
+
 #include <cstdint>
 #include <random>
-
-#include "platform/core/math.h"
 
 namespace nf {
 

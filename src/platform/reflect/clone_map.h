@@ -1,9 +1,9 @@
 #pragma once
 // Originals to copies while instantiate copies a hierarchy: references to objects inside the
 // copied hierarchy are pointed at the copy's own objects; references outside stay.
-#include <unordered_map>
-
 #include "platform/scene/object.h"
+
+#include <unordered_map>
 
 namespace nf {
 

@@ -28,7 +28,9 @@ void FieldReader::runLater() {
     setPlace("", "");
 }
 
-GameObject* FieldReader::resolve(const std::string& reference) { return resolver_(reference); }
+GameObject* FieldReader::resolve(const std::string& reference) {
+    return resolver_(reference);
+}
 
 void FieldReader::expect(bool ok, const char* what, const nlohmann::json& value) const {
     if (!ok) {

@@ -1,12 +1,12 @@
 #pragma once
 // What a field needs while a scene file is read: where it is (for messages), how to find the
 // objects that references name, and a queue of work that waits until every object exists.
+#include "platform/reflect/scene_error.h"
+
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include "platform/reflect/scene_error.h"
 
 namespace nf {
 
@@ -19,7 +19,8 @@ public:
     // a prefab a path from the prefab root ("." is the root), or "prefab:Name" for a template.
     using Resolver = std::function<GameObject*(const std::string& reference)>;
 
-    FieldReader(std::string file, Resolver resolver) : file_(std::move(file)), resolver_(std::move(resolver)) {}
+    FieldReader(std::string file, Resolver resolver)
+        : file_(std::move(file)), resolver_(std::move(resolver)) {}
 
     // The place being read, for messages.
     void setPlace(std::string objectPath, std::string field) {

@@ -4,25 +4,26 @@
 //       "hills": [ { "center": [200, -100], "radius": 80, "height": 30 } ],
 //       "flats": [ { "min": [-20, -20], "max": [20, 20], "height": 2, "blend": 10 } ] } }
 // Each becomes a shared HeightField asset that terrain meshes and colliders name.
-#include <algorithm>
-#include <nlohmann/json.hpp>
-
 #include "platform/core/height_field.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/reflect/type_builder.h"
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
 namespace nf {
 namespace {
 
-template <class T> void readKey(const nlohmann::json& obj, const char* key, T& out, FieldReader& r) {
+template <class T>
+void readKey(const nlohmann::json& obj, const char* key, T& out, FieldReader& r) {
     if (obj.contains(key))
         FieldTraits<T>::read(out, obj[key], r);
 }
 
 HeightFieldRecipe readRecipe(const nlohmann::json& v, FieldReader& r) {
     r.expect(v.is_object(), "a height field recipe", v);
-    static const char* kKeys[] = {"origin", "size", "cellSize", "baseHeight", "noiseAmplitude",
-                                  "noiseScale", "seed", "hills", "flats"};
+    static const char* kKeys[] = {"origin",     "size", "cellSize", "baseHeight", "noiseAmplitude",
+                                  "noiseScale", "seed", "hills",    "flats"};
     for (const auto& [key, value] : v.items())
         if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
             r.fail("unknown key \"" + key + "\" of a height field");
@@ -68,7 +69,8 @@ const bool registered = [] {
     registerAssetSection("heightFields", [](const nlohmann::json& section, FieldReader& r) {
         r.expect(section.is_object(), "an object of named height fields", section);
         for (const auto& [name, recipe] : section.items())
-            Assets::add(name, std::make_shared<HeightField>(makeHeightField(readRecipe(recipe, r))));
+            Assets::add(name,
+                        std::make_shared<HeightField>(makeHeightField(readRecipe(recipe, r))));
     });
     return true;
 }();

@@ -14,8 +14,8 @@ struct PendingCopy {
     const TypeInfo* type;
 };
 
-GameObject& copyObjects(Scene& scene, const GameObject& original, Transform* parent,
-                        CloneMap& map, std::vector<PendingCopy>& copies) {
+GameObject& copyObjects(Scene& scene, const GameObject& original, Transform* parent, CloneMap& map,
+                        std::vector<PendingCopy>& copies) {
     GameObject& copy = scene.createObject(original.name, parent);
     map.add(&original, &copy);
     copy.tag = original.tag;
@@ -66,7 +66,8 @@ GameObject& clone(Scene& scene, const GameObject& original, Transform* parent, b
 
 } // namespace
 
-GameObject& cloneInto(Scene& scene, const GameObject& original, Transform* parent, bool renameAsClone) {
+GameObject& cloneInto(Scene& scene, const GameObject& original, Transform* parent,
+                      bool renameAsClone) {
     return clone(scene, original, parent, renameAsClone, nullptr);
 }
 
@@ -74,7 +75,8 @@ GameObject& instantiate(const GameObject& original, Transform* parent) {
     return clone(Engine::current().scene(), original, parent, true, nullptr);
 }
 
-GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent) {
+GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                        Transform* parent) {
     const Pose pose{position, rotation};
     return clone(Engine::current().scene(), original, parent, true, &pose);
 }

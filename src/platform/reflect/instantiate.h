@@ -17,6 +17,7 @@ GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation
 // A copy keeping the original's own local position and rotation.
 GameObject& instantiate(const GameObject& original, Transform* parent = nullptr);
 // A copy in a given scene, keeping the original's name (used when placing prefabs).
-GameObject& cloneInto(Scene& scene, const GameObject& original, Transform* parent, bool renameAsClone);
+GameObject& cloneInto(Scene& scene, const GameObject& original, Transform* parent,
+                      bool renameAsClone);
 
 } // namespace nf

@@ -1,8 +1,8 @@
 #include "platform/reflect/registry.h"
 
-#include <stdexcept>
-
 #include "platform/reflect/assets.h"
+
+#include <stdexcept>
 
 namespace nf {
 
@@ -74,7 +74,8 @@ std::map<Assets::Key, std::shared_ptr<void>>& Assets::table() {
     return assets;
 }
 
-std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>>& Assets::makers() {
+std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>>&
+Assets::makers() {
     static std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>> m;
     return m;
 }

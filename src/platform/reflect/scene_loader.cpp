@@ -1,12 +1,12 @@
 #include "platform/reflect/scene_loader.h"
 
+#include "platform/reflect/registry.h"
+#include "platform/scene/engine.h"
+
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-
-#include "platform/reflect/registry.h"
-#include "platform/scene/engine.h"
 
 namespace nf {
 namespace {
@@ -41,6 +41,9 @@ const json& prefabData(const std::string& name, const std::string& from) {
     const std::filesystem::path file = prefabDir() / (name + ".json");
     auto it = cache.find(file);
     if (it == cache.end()) {
+        if (!std::filesystem::exists(file))
+            throw SceneError(from + ": no prefab \"" + name + "\" (looked for " + file.string() +
+                             ")");
         json data = parseFile(file);
         if (!data.is_object() || !data.contains("object") || !data["object"].is_object())
             throw SceneError(file.string() + ": a prefab file holds { \"object\": { ... } }");
@@ -57,8 +60,9 @@ public:
     GameObject* holder = nullptr;
 };
 
-const std::set<std::string> kObjectKeys{"name", "tag",        "layer",    "active", "position",
-                                        "rotation", "scale", "components", "children", "prefab", "set"};
+const std::set<std::string> kObjectKeys{"name",     "tag",      "layer", "active",
+                                        "position", "rotation", "scale", "components",
+                                        "children", "prefab",   "set"};
 
 class ObjectReader {
 public:
@@ -105,11 +109,12 @@ public:
 
 private:
     static std::string pathOf(const json& data, const std::string& parentPath) {
-        std::string name = data.is_object() && data.contains("name") && data["name"].is_string()
-                               ? data["name"].get<std::string>()
-                           : data.is_object() && data.contains("prefab") && data["prefab"].is_string()
-                               ? data["prefab"].get<std::string>()
-                               : "?";
+        std::string name =
+            data.is_object() && data.contains("name") && data["name"].is_string()
+                ? data["name"].get<std::string>()
+            : data.is_object() && data.contains("prefab") && data["prefab"].is_string()
+                ? data["prefab"].get<std::string>()
+                : "?";
         return parentPath.empty() ? name : parentPath + "/" + name;
     }
 
@@ -155,7 +160,8 @@ private:
         readFields(component, *type, data, path + ":" + typeName);
     }
 
-    void readFields(Component& component, const TypeInfo& type, const json& data, const std::string& place) {
+    void readFields(Component& component, const TypeInfo& type, const json& data,
+                    const std::string& place) {
         for (const auto& [key, v] : data.items()) {
             if (key == "type")
                 continue;
@@ -172,7 +178,8 @@ private:
         }
     }
 
-    GameObject& readPrefabInstance(const json& data, Transform* parent, const std::string& parentPath) {
+    GameObject& readPrefabInstance(const json& data, Transform* parent,
+                                   const std::string& parentPath) {
         const std::string path = pathOf(data, parentPath);
         reader_.setPlace(path, "prefab");
         reader_.expect(data["prefab"].is_string(), "a prefab name", data["prefab"]);
@@ -242,8 +249,12 @@ void registerAssetSection(const std::string& name, AssetSectionReader reader) {
     assetSections()[name] = std::move(reader);
 }
 
-void setPrefabDirectory(std::filesystem::path directory) { prefabDir() = std::move(directory); }
-const std::filesystem::path& prefabDirectory() { return prefabDir(); }
+void setPrefabDirectory(std::filesystem::path directory) {
+    prefabDir() = std::move(directory);
+}
+const std::filesystem::path& prefabDirectory() {
+    return prefabDir();
+}
 
 GameObject& prefabTemplate(Scene& scene, const std::string& name) {
     PrefabTemplates& store = scene.system<PrefabTemplates>();
@@ -255,9 +266,9 @@ GameObject& prefabTemplate(Scene& scene, const std::string& name) {
     }
     // Registered before its references resolve, so a prefab may name itself as a template.
     scene.beginBatch();
-    GameObject& root = ObjectReader::placePrefab(scene, name, &store.holder->transform(),
-                                                 "prefab \"" + name + "\"",
-                                                 [&](GameObject& made) { store.byName[name] = &made; });
+    GameObject& root = ObjectReader::placePrefab(
+        scene, name, &store.holder->transform(), "prefab \"" + name + "\"",
+        [&](GameObject& made) { store.byName[name] = &made; });
     scene.endBatch();
     return root;
 }

@@ -17,12 +17,12 @@
 // for instantiate. A prefab file holds one object: { "object": <object> }.
 //
 // Bad data stops the load with one SceneError naming the file, the object path and the field.
+#include "platform/reflect/field_reader.h"
+
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
-
-#include "platform/reflect/field_reader.h"
 
 namespace nf {
 

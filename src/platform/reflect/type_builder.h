@@ -3,12 +3,6 @@
 // Supported: int, float, bool, std::string, Vec2, Vec3, Vec4 (colours), Quat (Euler angles in
 // degrees), enums (as integers), Ref<GameObject>, Ref<SomeComponent>, std::shared_ptr<Asset>
 // (by name, see Assets) and std::vector of any of these.
-#include <memory>
-#include <nlohmann/json.hpp>
-#include <string>
-#include <type_traits>
-#include <vector>
-
 #include "platform/core/math.h"
 #include "platform/reflect/assets.h"
 #include "platform/reflect/clone_map.h"
@@ -17,11 +11,18 @@
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
+#include <vector>
+
 namespace nf {
 
 template <class T, class = void> struct FieldTraits;
 
-template <class T> struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<T>>> {
+template <class T>
+struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<T>>> {
     static std::string name() {
         if constexpr (std::is_same_v<T, bool>)
             return "bool";
@@ -55,10 +56,14 @@ template <> struct FieldTraits<std::string> {
 };
 
 template <int N> struct VectorFieldTraits {
-    template <class V> static void readInto(V& out, const nlohmann::json& v, FieldReader& r, int minSize) {
+    template <class V>
+    static void readInto(V& out, const nlohmann::json& v, FieldReader& r, int minSize) {
         r.expect(v.is_array() && static_cast<int>(v.size()) >= minSize &&
                      static_cast<int>(v.size()) <= N,
-                 N == 4 ? "an array of 3 or 4 numbers" : N == 3 ? "an array of 3 numbers" : "an array of 2 numbers", v);
+                 N == 4   ? "an array of 3 or 4 numbers"
+                 : N == 3 ? "an array of 3 numbers"
+                          : "an array of 2 numbers",
+                 v);
         for (size_t i = 0; i < v.size(); ++i) {
             r.expect(v[i].is_number(), "numbers in the array", v);
             out[static_cast<int>(i)] = v[i].template get<float>();
@@ -68,12 +73,16 @@ template <int N> struct VectorFieldTraits {
 
 template <> struct FieldTraits<Vec2> {
     static std::string name() { return "2D vector"; }
-    static void read(Vec2& out, const nlohmann::json& v, FieldReader& r) { VectorFieldTraits<2>::readInto(out, v, r, 2); }
+    static void read(Vec2& out, const nlohmann::json& v, FieldReader& r) {
+        VectorFieldTraits<2>::readInto(out, v, r, 2);
+    }
     static Vec2 copy(const Vec2& v, const CloneMap&) { return v; }
 };
 template <> struct FieldTraits<Vec3> {
     static std::string name() { return "3D vector"; }
-    static void read(Vec3& out, const nlohmann::json& v, FieldReader& r) { VectorFieldTraits<3>::readInto(out, v, r, 3); }
+    static void read(Vec3& out, const nlohmann::json& v, FieldReader& r) {
+        VectorFieldTraits<3>::readInto(out, v, r, 3);
+    }
     static Vec3 copy(const Vec3& v, const CloneMap&) { return v; }
 };
 // Colours: [r, g, b] or [r, g, b, a], each 0 to 1; alpha 1 when left out.
@@ -96,7 +105,6 @@ template <> struct FieldTraits<Quat> {
     static Quat copy(const Quat& v, const CloneMap&) { return v; }
 };
 
-
 template <> struct FieldTraits<Ref<GameObject>> {
     static std::string name() { return "object reference"; }
     static void read(Ref<GameObject>& out, const nlohmann::json& v, FieldReader& r) {
@@ -113,7 +121,9 @@ template <> struct FieldTraits<Ref<GameObject>> {
             out = found;
         });
     }
-    static Ref<GameObject> copy(const Ref<GameObject>& v, const CloneMap& m) { return m.map(v.get()); }
+    static Ref<GameObject> copy(const Ref<GameObject>& v, const CloneMap& m) {
+        return m.map(v.get());
+    }
 };
 
 template <class C> struct FieldTraits<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
@@ -185,7 +195,8 @@ public:
             FieldTraits<M>::read(static_cast<T&>(c).*member, v, r);
         };
         f.copy = [member](const Component& from, Component& to, const CloneMap& m) {
-            static_cast<T&>(to).*member = FieldTraits<M>::copy(static_cast<const T&>(from).*member, m);
+            static_cast<T&>(to).*member =
+                FieldTraits<M>::copy(static_cast<const T&>(from).*member, m);
         };
         info_.fields.push_back(std::move(f));
         return *this;

@@ -4,9 +4,13 @@
 
 namespace nf {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_->activeInHierarchy();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled)
@@ -17,11 +21,11 @@ void Component::setEnabled(bool enabled) {
 
 } // namespace nf
 
-#include <algorithm>
-
 #include "platform/core/log.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
+
+#include <algorithm>
 
 namespace nf {
 
@@ -30,7 +34,9 @@ Component::~Component() {
         entry->cancelled = true;
 }
 
-const TypeInfo* Component::typeInfo() const { return Registry::instance().byType(typeid(*this)); }
+const TypeInfo* Component::typeInfo() const {
+    return Registry::instance().byType(typeid(*this));
+}
 
 namespace {
 std::function<void(Component&)> methodOf(const Component& c, std::string_view method) {
@@ -103,6 +109,8 @@ void Component::startCoroutine(Task task) {
     Engine::current().scheduler().add(std::move(slot));
 }
 
-void Component::stopAllCoroutines() { tasks_.clear(); }
+void Component::stopAllCoroutines() {
+    tasks_.clear();
+}
 
 } // namespace nf

@@ -7,13 +7,13 @@
 //   update / lateUpdate   every frame tick while active and enabled;
 //   fixedUpdate every physics tick while active and enabled;
 //   onDisable, onDestroy, and the event hooks below.
+#include "platform/core/math.h"
+#include "platform/scene/object.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/core/math.h"
-#include "platform/scene/object.h"
 
 namespace nf {
 

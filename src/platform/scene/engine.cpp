@@ -1,8 +1,8 @@
 #include "platform/scene/engine.h"
 
-#include <stdexcept>
-
 #include "platform/core/log.h"
+
+#include <stdexcept>
 
 namespace nf {
 namespace {
@@ -28,7 +28,9 @@ Engine& Engine::current() {
     return *currentEngine;
 }
 
-bool Engine::hasCurrent() { return currentEngine != nullptr; }
+bool Engine::hasCurrent() {
+    return currentEngine != nullptr;
+}
 
 Scene& Engine::resetScene(std::string name) {
     scene_.reset();
@@ -114,8 +116,14 @@ void dontDestroyOnLoad(GameObject& object) {
         object.scene().moveRootTo(object, e.persistentScene());
 }
 
-void loadScene(int buildIndex) { Engine::current().requestSceneLoad(buildIndex); }
-int activeSceneIndex() { return Engine::current().scene().buildIndex(); }
-void quitApplication() { Engine::current().quit(); }
+void loadScene(int buildIndex) {
+    Engine::current().requestSceneLoad(buildIndex);
+}
+int activeSceneIndex() {
+    return Engine::current().scene().buildIndex();
+}
+void quitApplication() {
+    Engine::current().quit();
+}
 
 } // namespace nf

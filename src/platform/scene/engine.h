@@ -2,13 +2,13 @@
 // The running game: the current scene, the scene of objects that survive loads, game time,
 // delayed calls and the order of one frame. One engine is current at a time; components reach
 // it through the free functions below.
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "platform/scene/scene.h"
 #include "platform/time/scheduler.h"
 #include "platform/time/time.h"
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace nf {
 

@@ -25,7 +25,9 @@ void GameObject::setActive(bool active) {
     refreshActive();
 }
 
-void GameObject::hierarchyChanged() { refreshActive(); }
+void GameObject::hierarchyChanged() {
+    refreshActive();
+}
 
 void GameObject::refreshActive() {
     const Transform* parent = transform_.parent();

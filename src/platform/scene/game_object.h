@@ -1,13 +1,13 @@
 #pragma once
 // A scene object: name, tag, layer (0 to 31), active flag, transform and components.
+#include "platform/scene/component.h"
+#include "platform/scene/object.h"
+#include "platform/scene/transform.h"
+
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include "platform/scene/component.h"
-#include "platform/scene/object.h"
-#include "platform/scene/transform.h"
 
 namespace nf {
 
@@ -78,7 +78,8 @@ public:
 private:
     friend class Scene;
     template <class T>
-    static void collectInChildren(const GameObject& at, bool includeInactive, std::vector<T*>& out) {
+    static void collectInChildren(const GameObject& at, bool includeInactive,
+                                  std::vector<T*>& out) {
         if (!includeInactive && !at.activeInHierarchy())
             return;
         for (T* t : at.getComponents<T>())
@@ -95,6 +96,8 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
-template <class T> T* Component::getComponent() const { return owner_->getComponent<T>(); }
+template <class T> T* Component::getComponent() const {
+    return owner_->getComponent<T>();
+}
 
 } // namespace nf

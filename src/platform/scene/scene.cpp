@@ -1,8 +1,8 @@
 #include "platform/scene/scene.h"
 
-#include <algorithm>
-
 #include "platform/time/time.h"
+
+#include <algorithm>
 
 namespace nf {
 
@@ -94,7 +94,7 @@ void Scene::flushDestroyed(double now) {
         return;
     std::vector<PendingDestroy> due;
     std::erase_if(pendingDestroy_, [&](const PendingDestroy& p) {
-        if (p.due > now)
+        if (p.due > now + kTimeEpsilon)
             return false;
         due.push_back(p);
         return true;
@@ -178,8 +178,9 @@ void Scene::moveRootTo(GameObject& root, Scene& other) {
             stack.push_back(c);
     }
     for (GameObject* object : moved) {
-        auto it = std::find_if(objects_.begin(), objects_.end(),
-                               [&](const std::unique_ptr<GameObject>& o) { return o.get() == object; });
+        auto it =
+            std::find_if(objects_.begin(), objects_.end(),
+                         [&](const std::unique_ptr<GameObject>& o) { return o.get() == object; });
         if (it == objects_.end())
             continue;
         other.objects_.push_back(std::move(*it));

@@ -1,16 +1,16 @@
 #pragma once
 // One loaded scene: its objects in creation order, the component lists the engine ticks, the
 // queue of timed destruction, and its per-scene systems.
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene_system.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include "platform/scene/component.h"
-#include "platform/scene/game_object.h"
-#include "platform/scene/scene_system.h"
 
 namespace nf {
 

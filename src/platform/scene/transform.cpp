@@ -1,10 +1,10 @@
 #include "platform/scene/transform.h"
 
+#include "platform/scene/game_object.h"
+
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
-
-#include "platform/scene/game_object.h"
 
 namespace nf {
 
@@ -99,7 +99,9 @@ Mat4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vec3 Transform::transformPoint(Vec3 local) const {
     return Vec3(localToWorldMatrix() * Vec4(local, 1));
@@ -129,6 +131,8 @@ void Transform::rotate(Vec3 eulerDegrees, Space space) {
         setRotation(turn * rotation());
 }
 
-void Transform::lookAt(Vec3 target, Vec3 up) { setRotation(lookRotation(target - position(), up)); }
+void Transform::lookAt(Vec3 target, Vec3 up) {
+    setRotation(lookRotation(target - position(), up));
+}
 
 } // namespace nf

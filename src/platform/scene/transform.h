@@ -1,9 +1,9 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent, and the hierarchy.
+#include "platform/core/math.h"
+
 #include <string_view>
 #include <vector>
-
-#include "platform/core/math.h"
 
 namespace nf {
 

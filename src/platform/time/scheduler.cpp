@@ -1,9 +1,10 @@
 #include "platform/time/scheduler.h"
 
-#include <algorithm>
-
 #include "platform/core/log.h"
 #include "platform/scene/component.h"
+#include "platform/time/time.h"
+
+#include <algorithm>
 
 namespace nf {
 namespace {
@@ -19,7 +20,9 @@ void Scheduler::add(std::shared_ptr<InvokeEntry> entry) {
     std::push_heap(heap_.begin(), heap_.end(), later);
 }
 
-void Scheduler::add(std::shared_ptr<TaskSlot> slot) { tasks_.push_back(slot); }
+void Scheduler::add(std::shared_ptr<TaskSlot> slot) {
+    tasks_.push_back(slot);
+}
 
 void Scheduler::tick(double gameTime, double realTime, bool gameTimeRuns) {
     if (gameTimeRuns)
@@ -32,7 +35,7 @@ void Scheduler::runDueCalls(double gameTime) {
     const std::uint64_t orderLimit = nextOrder_;
     while (!heap_.empty()) {
         std::shared_ptr<InvokeEntry> top = heap_.front();
-        if (!top->cancelled && (top->due > gameTime || top->order >= orderLimit))
+        if (!top->cancelled && (top->due > gameTime + kTimeEpsilon || top->order >= orderLimit))
             break;
         std::pop_heap(heap_.begin(), heap_.end(), later);
         heap_.pop_back();

@@ -2,12 +2,12 @@
 // Delayed calls by name and waiting tasks of all components, run once per frame after the
 // frame ticks. Calls are kept in a heap by due time, so a frame with nothing due costs nothing
 // however many calls are pending.
+#include "platform/time/task.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/time/task.h"
 
 namespace nf {
 
@@ -17,8 +17,8 @@ struct InvokeEntry {
     Component* owner = nullptr;
     std::string method;
     std::function<void(Component&)> call;
-    double due = 0;      // [Units: s] game time of the next call
-    float period = 0;    // [Units: s] between repeated calls; 0 = once
+    double due = 0;   // [Units: s] game time of the next call
+    float period = 0; // [Units: s] between repeated calls; 0 = once
     bool repeating = false;
     bool cancelled = false;
     bool finished = false;

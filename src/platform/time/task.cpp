@@ -1,8 +1,8 @@
 #include "platform/time/task.h"
 
-#include <utility>
-
 #include "platform/time/time.h"
+
+#include <utility>
 
 namespace nf {
 
@@ -32,9 +32,9 @@ bool Task::ready(double gameTime, double realTime, bool gameTimeRuns) const {
     case Wait::Kind::NextFrame:
         return true;
     case Wait::Kind::GameTime:
-        return gameTimeRuns && gameTime >= w.resumeAt;
+        return gameTimeRuns && gameTime + kTimeEpsilon >= w.resumeAt;
     case Wait::Kind::RealTime:
-        return realTime >= w.resumeAt;
+        return realTime + kTimeEpsilon >= w.resumeAt;
     case Wait::Kind::Until:
         return !w.done || w.done();
     }

@@ -1,28 +1,54 @@
 #include "platform/time/time.h"
 
-#include <algorithm>
-
 #include "platform/scene/engine.h"
+
+#include <algorithm>
 
 namespace nf {
 
-TimeState& Time::state() { return Engine::current().time(); }
+TimeState& Time::state() {
+    return Engine::current().time();
+}
 
 float Time::deltaTime() {
     const TimeState& t = state();
     return t.inFixedStep ? t.fixedStep : t.deltaTime;
 }
-float Time::unscaledDeltaTime() { return state().unscaledDeltaTime; }
-float Time::fixedDeltaTime() { return state().fixedStep; }
-void Time::setFixedDeltaTime(float seconds) { state().fixedStep = std::max(0.0001f, seconds); }
-double Time::time() { return Engine::hasCurrent() ? state().time : 0.0; }
-double Time::unscaledTime() { return state().unscaledTime; }
-float Time::timeScale() { return state().timeScale; }
-void Time::setTimeScale(float scale) { state().timeScale = std::clamp(scale, 0.0f, 100.0f); }
-int Time::targetFrameRate() { return state().targetFrameRate; }
-void Time::setTargetFrameRate(int framesPerSecond) { state().targetFrameRate = framesPerSecond; }
-int Time::vSyncCount() { return state().vSyncCount; }
-void Time::setVSyncCount(int count) { state().vSyncCount = std::max(0, count); }
-std::int64_t Time::frameCount() { return state().frameCount; }
+float Time::unscaledDeltaTime() {
+    return state().unscaledDeltaTime;
+}
+float Time::fixedDeltaTime() {
+    return state().fixedStep;
+}
+void Time::setFixedDeltaTime(float seconds) {
+    state().fixedStep = std::max(0.0001f, seconds);
+}
+double Time::time() {
+    return Engine::hasCurrent() ? state().time : 0.0;
+}
+double Time::unscaledTime() {
+    return state().unscaledTime;
+}
+float Time::timeScale() {
+    return state().timeScale;
+}
+void Time::setTimeScale(float scale) {
+    state().timeScale = std::clamp(scale, 0.0f, 100.0f);
+}
+int Time::targetFrameRate() {
+    return state().targetFrameRate;
+}
+void Time::setTargetFrameRate(int framesPerSecond) {
+    state().targetFrameRate = framesPerSecond;
+}
+int Time::vSyncCount() {
+    return state().vSyncCount;
+}
+void Time::setVSyncCount(int count) {
+    state().vSyncCount = std::max(0, count);
+}
+std::int64_t Time::frameCount() {
+    return state().frameCount;
+}
 
 } // namespace nf

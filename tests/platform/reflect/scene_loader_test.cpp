@@ -1,0 +1,119 @@
+#include "platform/reflect/instantiate.h"
+#include "platform/reflect/scene_loader.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/test_components.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace nf::testing {
+namespace {
+
+class SceneLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override { setPrefabDirectory(std::string(NF_TEST_DATA_DIR) + "/prefabs"); }
+    void load(const std::string& text) {
+        loadSceneJson(engine.scene(), nlohmann::json::parse(text), "level.json");
+    }
+    Engine engine;
+};
+
+TEST_F(SceneLoaderTest, ReadsObjectsTransformsAndFields) {
+    load(R"({"objects": [{"name": "Player", "tag": "Player", "layer": 3, "position": [1, 2, 3],
+        "rotation": [0, 90, 0], "scale": [2, 2, 2], "active": true,
+        "components": [{"type": "Recorder", "label": "p", "speed": 2.5, "partner": "Player/Eyes"}],
+        "children": [{"name": "Eyes", "active": false}]}]})");
+    GameObject* player = engine.scene().find("Player");
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->tag, "Player");
+    EXPECT_EQ(player->layer, 3);
+    EXPECT_EQ(player->transform().position(), Vec3(1, 2, 3));
+    EXPECT_NEAR(player->transform().forward().x, 1, 1e-5);
+    auto* r = player->getComponent<Recorder>();
+    EXPECT_FLOAT_EQ(r->speed, 2.5f);
+    EXPECT_EQ(r->partner.get(), engine.scene().findPath("Player/Eyes"));
+    EXPECT_FALSE(r->partner->activeSelf());
+}
+
+TEST_F(SceneLoaderTest, PlacesPrefabsWithOverridesAndResolvesTheirOwnPaths) {
+    load(R"({"objects": [{"name": "Outside"},
+        {"prefab": "Walker", "name": "Walker 2", "position": [4, 0, 0], "set": {"Recorder": {"speed": 9}}}]})");
+    GameObject* walker = engine.scene().find("Walker 2");
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(walker->layer, 10);
+    auto* r = walker->getComponent<Recorder>();
+    EXPECT_FLOAT_EQ(r->speed, 9);
+    EXPECT_EQ(r->partner.get(), engine.scene().findPath("Walker 2/Legs"));
+    EXPECT_EQ(r->others[0].get(), engine.scene().find("Outside"));
+    // The prefab names itself as a template: an inactive copy that is never found or ticked.
+    ASSERT_TRUE(r->partnerRecorder);
+    EXPECT_FALSE(r->partnerRecorder->gameObject().activeInHierarchy());
+    GameObject& spawned = instantiate(r->partnerRecorder->gameObject());
+    EXPECT_TRUE(spawned.activeInHierarchy());
+    EXPECT_EQ(spawned.getComponent<Recorder>()->partner.get(),
+              &spawned.transform().child(0)->gameObject());
+}
+
+struct BadScene {
+    const char* what;
+    const char* json;
+    const char* message; // the whole message must contain this
+};
+
+class BadSceneTest : public SceneLoaderTest, public ::testing::WithParamInterface<BadScene> {};
+
+TEST_P(BadSceneTest, StopsWithOneMessageNamingFileObjectAndField) {
+    try {
+        load(GetParam().json);
+        FAIL() << "loaded bad data: " << GetParam().what;
+    } catch (const SceneError& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind("level.json", 0), 0u) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadSceneTest,
+    ::testing::Values(
+        BadScene{
+            "unknown type",
+            R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
+            "object \"A/B\": field \"components\": unknown component type \"Nope\""},
+        BadScene{"unknown field",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "sped": 1}]}]})",
+                 "object \"A:Recorder\": field \"sped\": unknown field of Recorder"},
+        BadScene{
+            "wrong type",
+            R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "speed": "fast"}]}]})",
+            "field \"speed\": expected a number, got \"fast\""},
+        BadScene{
+            "dangling reference",
+            R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "partner": "A/Missing"}]}]})",
+            "object \"A:Recorder\": field \"partner\": no object at \"A/Missing\""},
+        BadScene{
+            "reference without the component",
+            R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"type": "Recorder", "partnerRecorder": "A"}]}]})",
+            "object \"A\" has no component of the field's type"},
+        BadScene{"bad layer", R"({"objects": [{"name": "A", "layer": 40}]})",
+                 "field \"layer\": a layer is 0 to 31"},
+        BadScene{"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})",
+                 "object \"A\": field \"colour\": unknown key"},
+        BadScene{"missing name", R"({"objects": [{"tag": "x"}]})", "every object needs a name"},
+        BadScene{"missing prefab", R"({"objects": [{"prefab": "Ghost"}]})",
+                 "object \"Ghost\": no prefab \"Ghost\""},
+        BadScene{"prefab path escape", R"({"objects": [{"prefab": "../secret"}]})",
+                 "bad prefab name"},
+        BadScene{"unknown asset section", R"({"assets": {"sprites": {}}, "objects": []})",
+                 "field \"assets/sprites\": unknown asset section"}));
+
+TEST_F(SceneLoaderTest, UnreadableFileIsOneClearError) {
+    try {
+        loadSceneFile(engine.scene(), "/nonexistent/world.json");
+        FAIL();
+    } catch (const SceneError& e) {
+        EXPECT_STREQ(e.what(), "/nonexistent/world.json: cannot open the file");
+    }
+}
+
+} // namespace
+} // namespace nf::testing

@@ -1,0 +1,128 @@
+#include "platform/reflect/scene_loader.h"
+#include "platform/scene/engine.h"
+#include "test_components.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace nf::testing {
+namespace {
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { Journal::lines().clear(); }
+    Engine engine;
+};
+
+TEST_F(LifecycleTest, EveryComponentOfALoadingSceneIsCreatedBeforeAnyWakes) {
+    loadSceneJson(engine.scene(), nlohmann::json::parse(R"({"objects": [
+        {"name": "A", "components": [{"type": "Recorder", "label": "a"}]},
+        {"name": "B", "children": [{"name": "C", "components": [{"type": "Recorder", "label": "c"}]}]}
+    ]})"),
+                  "test.json");
+    EXPECT_EQ(Journal::lines(),
+              (std::vector<std::string>{"a.awake", "a.onEnable", "c.awake", "c.onEnable"}));
+    engine.frame(0.01f);
+    EXPECT_EQ(Journal::lines().back(), "c.start");
+}
+
+TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstTick) {
+    auto& r = engine.scene().createObject("A").addComponent<Recorder>();
+    EXPECT_EQ(r.updates, 0);
+    engine.frame(0.02f);
+    engine.frame(0.02f);
+    EXPECT_EQ(std::count(Journal::lines().begin(), Journal::lines().end(), "r.start"), 1);
+    EXPECT_EQ(r.updates, 2);
+    EXPECT_EQ(r.fixedUpdates, 2);
+}
+
+TEST_F(LifecycleTest, InactiveObjectsGetNoTicksAndWakeOnFirstActivation) {
+    GameObject& parent = engine.scene().createObject("Parent");
+    GameObject& child = engine.scene().createObject("Child", &parent.transform());
+    parent.setActive(false);
+    auto& r = child.addComponent<Recorder>();
+    engine.frame(0.02f);
+    EXPECT_TRUE(Journal::lines().empty());
+    EXPECT_EQ(r.updates, 0);
+    EXPECT_EQ(engine.scene().find("Child"), nullptr);
+
+    parent.setActive(true);
+    engine.frame(0.02f);
+    EXPECT_EQ(Journal::lines(), (std::vector<std::string>{"r.awake", "r.onEnable", "r.start"}));
+    EXPECT_EQ(r.updates, 1);
+
+    parent.setActive(false);
+    EXPECT_EQ(Journal::lines().back(), "r.onDisable");
+    engine.frame(0.02f);
+    EXPECT_EQ(r.updates, 1);
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsSilentButItsObjectIsFound) {
+    GameObject& a = engine.scene().createObject("A");
+    auto& r = a.addComponent<Recorder>();
+    r.setEnabled(false);
+    engine.frame(0.02f);
+    EXPECT_EQ(r.updates, 0);
+    EXPECT_EQ(engine.scene().find("A"), &a);
+    r.setEnabled(true);
+    engine.frame(0.02f);
+    EXPECT_EQ(r.updates, 1);
+}
+
+TEST_F(LifecycleTest, FindFirstReturnsTheFirstActiveInLoadOrder) {
+    GameObject& a = engine.scene().createObject("A");
+    GameObject& b = engine.scene().createObject("B");
+    auto& ra = a.addComponent<Recorder>();
+    auto& rb = b.addComponent<Recorder>();
+    EXPECT_EQ(findFirst<Recorder>(), &ra);
+    a.setActive(false);
+    EXPECT_EQ(findFirst<Recorder>(), &rb);
+    EXPECT_EQ(find("B"), &b);
+    EXPECT_EQ(find("A"), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyWithDelayRemovesAtTheEndOfThatTick) {
+    GameObject& a = engine.scene().createObject("A");
+    engine.scene().createObject("Child", &a.transform()).addComponent<Recorder>().label = "child";
+    Ref<GameObject> ref(&a);
+    destroy(&a, 0.05f);
+    engine.frame(0.02f);
+    engine.frame(0.02f);
+    EXPECT_TRUE(ref);
+    engine.frame(0.02f);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Journal::lines().back(), "child.onDestroy");
+    EXPECT_EQ(engine.scene().findPath("A/Child"), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyedTimeDoesNotPassAtTimeScaleZero) {
+    GameObject& a = engine.scene().createObject("A");
+    Ref<GameObject> ref(&a);
+    destroy(&a, 0.01f);
+    Time::setTimeScale(0);
+    for (int i = 0; i < 10; ++i)
+        engine.frame(0.02f);
+    EXPECT_TRUE(ref);
+    Time::setTimeScale(1);
+    engine.frame(0.02f);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, SurvivorsKeepThroughSceneLoads) {
+    engine.setSceneSource(
+        [](int index, Scene& scene) { scene.createObject("Level" + std::to_string(index)); });
+    GameObject& keeper = engine.scene().createObject("Keeper");
+    keeper.addComponent<Recorder>();
+    engine.scene().createObject("Temporary");
+    dontDestroyOnLoad(keeper);
+    loadScene(1);
+    engine.frame(0.02f);
+    EXPECT_EQ(activeSceneIndex(), 1);
+    EXPECT_NE(find("Keeper"), nullptr);
+    EXPECT_NE(find("Level1"), nullptr);
+    EXPECT_EQ(find("Temporary"), nullptr);
+    EXPECT_NE(findFirst<Recorder>(), nullptr);
+}
+
+} // namespace
+} // namespace nf::testing

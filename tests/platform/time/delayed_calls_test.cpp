@@ -1,0 +1,130 @@
+#include "platform/core/log.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/test_components.h"
+#include "platform/time/task.h"
+
+#include <gtest/gtest.h>
+
+namespace nf::testing {
+namespace {
+
+class DelayedCallsTest : public ::testing::Test {
+protected:
+    Engine engine;
+    Recorder& recorder = engine.scene().createObject("A").addComponent<Recorder>();
+
+    void frames(int n, float dt = 0.02f) {
+        for (int i = 0; i < n; ++i)
+            engine.frame(dt);
+    }
+};
+
+TEST_F(DelayedCallsTest, InvokeRunsOnceAfterItsDelay) {
+    recorder.invoke("call", 0.1f);
+    EXPECT_TRUE(recorder.isInvoking("call"));
+    frames(4);
+    EXPECT_EQ(recorder.calls, 0);
+    frames(1);
+    EXPECT_EQ(recorder.calls, 1);
+    EXPECT_FALSE(recorder.isInvoking("call"));
+    frames(10);
+    EXPECT_EQ(recorder.calls, 1);
+}
+
+TEST_F(DelayedCallsTest, RepeatingCallRunsEveryPeriodUntilCancelled) {
+    recorder.invokeRepeating("call", 0.1f, 0.2f);
+    frames(5); // t = 0.1
+    EXPECT_EQ(recorder.calls, 1);
+    frames(20); // t = 0.3, 0.5
+    EXPECT_EQ(recorder.calls, 3);
+    recorder.cancelInvoke("call");
+    EXPECT_FALSE(recorder.isInvoking("call"));
+    frames(20);
+    EXPECT_EQ(recorder.calls, 3);
+}
+
+TEST_F(DelayedCallsTest, RepeatingCallCancelledFromInsideItselfStops) {
+    auto& canceller = engine.scene().createObject("B").addComponent<SelfCanceller>();
+    canceller.invokeRepeating("tick", 0, 0.02f);
+    frames(20);
+    EXPECT_EQ(canceller.calls, 3);
+    EXPECT_FALSE(canceller.isInvoking("tick"));
+}
+
+TEST_F(DelayedCallsTest, CallsStopAtTimeScaleZeroAndGoOnAfter) {
+    recorder.invoke("call", 0.05f);
+    Time::setTimeScale(0);
+    frames(50);
+    EXPECT_EQ(recorder.calls, 0);
+    EXPECT_TRUE(recorder.isInvoking("call"));
+    EXPECT_EQ(recorder.fixedUpdates, 0) << "physics ticks stop at time scale 0";
+    EXPECT_EQ(recorder.updates, 50) << "frame ticks go on at time scale 0";
+    Time::setTimeScale(1);
+    frames(3);
+    EXPECT_EQ(recorder.calls, 1);
+}
+
+TEST_F(DelayedCallsTest, CallsDieWithTheirComponent) {
+    recorder.invokeRepeating("call", 0.1f, 0.02f);
+    destroy(&recorder.gameObject());
+    frames(10);
+    EXPECT_EQ(recorder.calls, 0);
+}
+
+TEST_F(DelayedCallsTest, UnknownMethodIsLoggedAndIgnored) {
+    LogCapture log;
+    recorder.invoke("noSuchMethod", 0);
+    EXPECT_FALSE(recorder.isInvoking("noSuchMethod"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("noSuchMethod"), std::string::npos);
+}
+
+Task waitThenCount(int& counter, float seconds) {
+    co_await WaitForSeconds{seconds};
+    ++counter;
+    co_await NextFrame{};
+    ++counter;
+}
+
+TEST_F(DelayedCallsTest, WaitingTaskResumesAfterGameTimeAndStopsAtScaleZero) {
+    int counter = 0;
+    recorder.startCoroutine(waitThenCount(counter, 0.1f));
+    Time::setTimeScale(0);
+    frames(20);
+    EXPECT_EQ(counter, 0);
+    Time::setTimeScale(1);
+    frames(4);
+    EXPECT_EQ(counter, 0);
+    frames(1);
+    EXPECT_EQ(counter, 1);
+    frames(1);
+    EXPECT_EQ(counter, 2);
+}
+
+Task waitUntilFlag(const bool& flag, int& counter) {
+    co_await WaitUntil{[&flag] { return flag; }};
+    ++counter;
+}
+
+TEST_F(DelayedCallsTest, WaitingTaskDiesWithItsComponent) {
+    bool flag = false;
+    int counter = 0;
+    recorder.startCoroutine(waitUntilFlag(flag, counter));
+    destroy(&recorder.gameObject());
+    frames(1);
+    flag = true;
+    frames(3);
+    EXPECT_EQ(counter, 0);
+}
+
+TEST_F(DelayedCallsTest, PhysicsTicksFollowTheAccumulatorWithACap) {
+    frames(1, 0.05f); // 2 ticks, 0.01 left over
+    EXPECT_EQ(recorder.fixedUpdates, 2);
+    frames(1, 0.01f); // 0.02 accumulated: one more
+    EXPECT_EQ(recorder.fixedUpdates, 3);
+    frames(1, 5.0f); // a stall never runs more than the cap
+    EXPECT_EQ(recorder.fixedUpdates, 3 + engine.time().maxStepsPerFrame);
+}
+
+} // namespace
+} // namespace nf::testing
