@@ -87,7 +87,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledInScene_ = false; // onEnable ran and onDisable has not
-    size_t slot_ = 0;             // place in the scene's tick list
+    size_t slot_ = 0;             // place in the scene's list of all components
+    size_t tickSlot_ = 0;         // place in the scene's list of enabled components
     std::vector<std::shared_ptr<InvokeEntry>> invokes_;
     std::vector<std::shared_ptr<TaskSlot>> tasks_;
 };

@@ -59,6 +59,8 @@ void Scene::activate(Component& c) {
     }
     if (c.enabled_ && !c.enabledInScene_) {
         c.enabledInScene_ = true;
+        c.tickSlot_ = ticking_.size();
+        ticking_.push_back(&c);
         c.onEnable();
         if (!c.started_)
             pendingStart_.push_back(&c);
@@ -68,6 +70,8 @@ void Scene::activate(Component& c) {
 void Scene::deactivate(Component& c) {
     if (c.enabledInScene_) {
         c.enabledInScene_ = false;
+        ticking_[c.tickSlot_] = nullptr;
+        needsCompact_ = true;
         c.onDisable();
     }
 }
@@ -90,8 +94,10 @@ void Scene::destroy(Component& component, float delaySeconds) {
 }
 
 void Scene::flushDestroyed(double now) {
-    if (pendingDestroy_.empty())
+    if (pendingDestroy_.empty()) {
+        compact();
         return;
+    }
     std::vector<PendingDestroy> due;
     std::erase_if(pendingDestroy_, [&](const PendingDestroy& p) {
         if (p.due > now + kTimeEpsilon)
@@ -155,6 +161,7 @@ void Scene::compact() {
         return;
     needsCompact_ = false;
     std::erase(components_, nullptr);
+    std::erase(ticking_, nullptr);
     std::erase(pendingStart_, nullptr);
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
     reindex();
@@ -164,6 +171,9 @@ void Scene::reindex() {
     for (size_t i = 0; i < components_.size(); ++i)
         if (components_[i])
             components_[i]->slot_ = i;
+    for (size_t i = 0; i < ticking_.size(); ++i)
+        if (ticking_[i])
+            ticking_[i]->tickSlot_ = i;
 }
 
 void Scene::moveRootTo(GameObject& root, Scene& other) {
@@ -193,6 +203,8 @@ void Scene::moveRootTo(GameObject& root, Scene& other) {
             ++other.liveComponents_;
             if (std::erase(pendingStart_, c.get()) > 0)
                 other.pendingStart_.push_back(c.get());
+            if (std::erase(ticking_, c.get()) > 0)
+                other.ticking_.push_back(c.get());
         }
     }
     reindex();
@@ -248,13 +260,10 @@ void Scene::runPendingStarts() {
 
 template <class Hook> void Scene::runPass(Hook hook) {
     // Components added during the pass start first and tick from the next pass on.
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy() &&
-            !c->destroyRequested())
+    const size_t count = ticking_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = ticking_[i]; c && c->started_)
             hook(*c);
-    }
 }
 
 void Scene::runUpdate() {

@@ -116,7 +116,9 @@ private:
     std::string name_;
     int buildIndex_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;
+    std::vector<Component*> components_; // all, in creation order (finding)
+    std::vector<Component*> ticking_;    // enabled on active objects (ticks); kept dense so a
+                                         // frame touches only the components that run
     std::vector<Component*> pendingStart_;
     std::vector<Component*> batchQueue_;
     std::vector<PendingDestroy> pendingDestroy_;
