@@ -1,1 +1,24 @@
-int main() { return 0; }
+// The nightfall executable: the game, or the tools for its two stores.
+#include "persistence/store_commands.h"
+#include "platform/app/application.h"
+#include "platform/app/command_line.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && (args[0] == "save" || args[0] == "prefs"))
+        return runStoreCommand(args, std::cout, std::cerr);
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        std::cout << nf::usageText();
+        return 0;
+    }
+    try {
+        return nf::runApplication(nf::parseCommandLine(args));
+    } catch (const nf::CommandLineError& e) {
+        std::cerr << "nightfall: " << e.what() << "\n" << nf::usageText();
+        return 2;
+    }
+}

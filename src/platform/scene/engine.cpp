@@ -2,12 +2,18 @@
 
 #include "platform/core/log.h"
 
+#include <chrono>
 #include <stdexcept>
 
 namespace nf {
 namespace {
 Engine* currentEngine = nullptr;
+
+float millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
 }
+} // namespace
 
 Engine::Engine()
     : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
@@ -50,6 +56,7 @@ void Engine::loadSceneNow(int buildIndex) {
 }
 
 void Engine::frame(float realDeltaSeconds) {
+    const auto frameStart = std::chrono::steady_clock::now();
     time_.unscaledDeltaTime = realDeltaSeconds;
     time_.deltaTime = realDeltaSeconds * time_.timeScale;
     time_.unscaledTime += realDeltaSeconds;
@@ -64,6 +71,8 @@ void Engine::frame(float realDeltaSeconds) {
     eachScene([](Scene& s) { s.runLateUpdate(); });
     eachScene([&](Scene& s) { s.stepSystemsFrame(time_.deltaTime); });
     eachScene([&](Scene& s) { s.flushDestroyed(time_.time); });
+    if (timings_)
+        timings_->frameMs.push_back(millisecondsSince(frameStart));
     if (pendingLoad_ >= 0)
         loadSceneNow(pendingLoad_);
 }
@@ -74,10 +83,13 @@ void Engine::physicsTicks() {
     while (time_.accumulator >= time_.fixedStep && steps < time_.maxStepsPerFrame) {
         time_.accumulator -= time_.fixedStep;
         ++steps;
+        const auto tickStart = std::chrono::steady_clock::now();
         time_.inFixedStep = true;
         eachScene([](Scene& s) { s.runFixedUpdate(); });
         eachScene([&](Scene& s) { s.stepSystems(time_.fixedStep); });
         time_.inFixedStep = false;
+        if (timings_)
+            timings_->physicsMs.push_back(millisecondsSince(tickStart));
         eachScene([](Scene& s) { s.runPendingStarts(); });
     }
     // A frame that hit the cap drops the backlog instead of spiralling.

@@ -12,6 +12,12 @@
 
 namespace nf {
 
+// Wall-clock cost of frames and physics ticks, collected when asked for (--stats).
+struct TickTimings {
+    std::vector<float> frameMs;   // [Units: ms] whole engine frame, physics included
+    std::vector<float> physicsMs; // [Units: ms] one physics tick: fixedUpdate and systems
+};
+
 class Engine {
 public:
     // Fills a fresh scene for a build index; throws (for instance SceneError) when it cannot.
@@ -45,6 +51,9 @@ public:
     //   timed destruction, and a requested scene load.
     void frame(float realDeltaSeconds);
 
+    // Starts (or with null stops) collecting tick timings.
+    void collectTimings(TickTimings* timings) { timings_ = timings; }
+
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -66,6 +75,7 @@ private:
     std::unique_ptr<Scene> scene_;
     SceneSource source_;
     std::vector<std::function<void(Scene&)>> loadedListeners_;
+    TickTimings* timings_ = nullptr;
     int pendingLoad_ = -1;
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;

@@ -1,0 +1,137 @@
+#include "platform/app/application.h"
+
+#include "platform/app/content.h"
+#include "platform/app/front_end.h"
+#include "platform/app/tick_report.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/reflect/scene_error.h"
+#include "platform/reflect/scene_loader.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/data_dir.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+
+#ifndef NF_INSTALL_DATA_DIR
+#define NF_INSTALL_DATA_DIR ""
+#endif
+#ifndef NF_SOURCE_DIR
+#define NF_SOURCE_DIR ""
+#endif
+
+namespace nf {
+namespace {
+
+// Headless runs step every frame by this much, so runs with the same seed and input repeat.
+constexpr float kHeadlessFrameTime = 1.0f / 60.0f; // [Units: s]
+// A real frame longer than this (a stall, a debugger) counts as this much game time.
+constexpr float kLongestFrame = 0.1f; // [Units: s]
+
+using Clock = std::chrono::steady_clock;
+
+class MainLoop {
+public:
+    MainLoop(const AppOptions& options, FrontEnd& front) : options_(options), front_(front) {}
+
+    int run(const Content& content) {
+        engine_.setSceneSource([&content](int index, Scene& scene) {
+            if (index < 0 || index >= static_cast<int>(content.sceneFiles.size()))
+                throw SceneError("there is no scene with build index " + std::to_string(index));
+            loadSceneFile(scene, content.sceneFiles[static_cast<size_t>(index)]);
+        });
+        front_.attach(engine_);
+        if (options_.stats)
+            engine_.collectTimings(&timings_);
+
+        const auto loadStart = Clock::now();
+        engine_.loadSceneNow(options_.scene);
+        loadMs_ = std::chrono::duration<float, std::milli>(Clock::now() - loadStart).count();
+
+        const bool fixedStep = options_.headless || !options_.timedemoFile.empty();
+        const long frameLimit = frameLimitFor(fixedStep);
+        const auto runStart = Clock::now();
+        auto last = Clock::now();
+        long frames = 0;
+        while (frameLimit < 0 || frames < frameLimit) {
+            if (!fixedStep && options_.seconds &&
+                std::chrono::duration<double>(Clock::now() - runStart).count() >= *options_.seconds)
+                break;
+            if (!front_.pumpEvents(frames) || engine_.quitRequested())
+                break;
+            if (front_.backgrounded()) {
+                // No ticks and no sound while in the background; no catch-up on return.
+                front_.waitWhileBackgrounded();
+                last = Clock::now();
+                continue;
+            }
+            const auto now = Clock::now();
+            float dt = fixedStep ? kHeadlessFrameTime
+                                 : std::min(kLongestFrame,
+                                            std::chrono::duration<float>(now - last).count());
+            last = now;
+            engine_.frame(dt);
+            front_.present(engine_);
+            ++frames;
+            if (front_.inputFinished() && !options_.timedemoFile.empty())
+                break;
+            if (!fixedStep)
+                front_.waitForNextFrame(Time::targetFrameRate());
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - runStart).count();
+
+        int code = 0;
+        if (!options_.screenshot.empty())
+            code = front_.screenshot(options_.screenshot) ? 0 : 1;
+        if (!options_.timedemoFile.empty())
+            std::printf("timedemo: %ld frames in %.3f seconds: %.1f frames per second\n", frames,
+                        seconds, seconds > 0 ? static_cast<double>(frames) / seconds : 0.0);
+        if (options_.stats)
+            std::printf("%s", tickReport(loadMs_, timings_).c_str());
+        front_.detach(engine_);
+        return code;
+    }
+
+private:
+    long frameLimitFor(bool fixedStep) const {
+        if (options_.frames)
+            return *options_.frames;
+        if (options_.seconds && fixedStep)
+            return static_cast<long>(*options_.seconds / kHeadlessFrameTime + 0.5);
+        return -1; // windowed runs with --seconds stop on the wall clock
+    }
+
+    const AppOptions& options_;
+    FrontEnd& front_;
+    Engine engine_;
+    TickTimings timings_;
+    float loadMs_ = 0;
+};
+
+} // namespace
+
+int runApplication(const AppOptions& options) {
+    try {
+        if (!options.dataDir.empty())
+            setDataDirectory(options.dataDir);
+        random().seed(options.seed);
+        const Content content = findContent(options.contentDir, NF_INSTALL_DATA_DIR, NF_SOURCE_DIR);
+        setPrefabDirectory(content.scenesDir / "prefabs");
+        std::unique_ptr<FrontEnd> front = makeFrontEnd(options);
+        MainLoop loop(options, *front);
+        return loop.run(content);
+    } catch (const SceneError& e) {
+        std::cerr << "nightfall: bad scene data: " << e.what() << "\n";
+        return 1;
+    } catch (const FrontEndError& e) {
+        std::cerr << "nightfall: " << e.what() << "\n";
+        return 1;
+    } catch (const std::runtime_error& e) {
+        std::cerr << "nightfall: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+} // namespace nf

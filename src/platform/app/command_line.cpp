@@ -1,0 +1,86 @@
+#include "platform/app/command_line.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace nf {
+namespace {
+
+template <class T> T number(const std::string& flag, const std::string& text, T min, T max) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || !(value >= min && value <= max))
+        throw CommandLineError(flag + " takes a number from " + std::to_string(min) + " to " +
+                               std::to_string(max) + ", not \"" + text + "\"");
+    return value;
+}
+
+} // namespace
+
+std::string usageText() {
+    return "usage: nightfall [--scene N] [--headless] [--seconds S | --frames N] [--seed N]\n"
+           "                 [--data-dir DIR] [--screenshot FILE] [--size WxH] [--fullscreen]\n"
+           "                 [--play FILE] [--record FILE] [--timedemo FILE] [--stats]\n"
+           "                 [--content DIR]\n"
+           "       nightfall save show [--data-dir DIR]\n"
+           "       nightfall save write [--data-dir DIR] JSON\n"
+           "       nightfall prefs show [--data-dir DIR]\n";
+}
+
+AppOptions parseCommandLine(const std::vector<std::string>& args) {
+    AppOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size())
+                throw CommandLineError(flag + " needs a value");
+            return args[++i];
+        };
+        if (flag == "--scene")
+            o.scene = number<int>(flag, value(), 0, 2);
+        else if (flag == "--headless")
+            o.headless = true;
+        else if (flag == "--seconds")
+            o.seconds = number<double>(flag, value(), 0, 1e7);
+        else if (flag == "--frames")
+            o.frames = number<long>(flag, value(), 0, 1000000000L);
+        else if (flag == "--seed")
+            o.seed = number<std::uint64_t>(flag, value(), 0, UINT64_MAX);
+        else if (flag == "--data-dir")
+            o.dataDir = value();
+        else if (flag == "--screenshot")
+            o.screenshot = value();
+        else if (flag == "--size") {
+            const std::string& size = value();
+            const size_t x = size.find('x');
+            if (x == std::string::npos)
+                throw CommandLineError("--size takes WIDTHxHEIGHT, such as 1280x720, not \"" +
+                                       size + "\"");
+            o.width = number<int>("--size width", size.substr(0, x), 160, 16384);
+            o.height = number<int>("--size height", size.substr(x + 1), 120, 16384);
+        } else if (flag == "--fullscreen")
+            o.fullscreen = true;
+        else if (flag == "--play")
+            o.playFile = value();
+        else if (flag == "--record")
+            o.recordFile = value();
+        else if (flag == "--timedemo")
+            o.timedemoFile = value();
+        else if (flag == "--stats")
+            o.stats = true;
+        else if (flag == "--content")
+            o.contentDir = value();
+        else
+            throw CommandLineError("unknown option \"" + flag + "\"");
+    }
+    if (o.seconds && o.frames)
+        throw CommandLineError("give --seconds or --frames, not both");
+    if (!o.playFile.empty() && !o.timedemoFile.empty())
+        throw CommandLineError("give --play or --timedemo, not both");
+    if (!o.recordFile.empty() && (!o.playFile.empty() || !o.timedemoFile.empty()))
+        throw CommandLineError("--record cannot be combined with --play or --timedemo");
+    return o;
+}
+
+} // namespace nf

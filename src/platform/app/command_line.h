@@ -1,0 +1,40 @@
+#pragma once
+// The game's command line:
+//   nightfall [--scene N] [--headless] [--seconds S | --frames N] [--seed N] [--data-dir DIR]
+//             [--screenshot FILE] [--size WxH] [--fullscreen] [--play FILE] [--record FILE]
+//             [--timedemo FILE] [--stats] [--content DIR]
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace nf {
+
+struct AppOptions {
+    int scene = 0;                 // build index of the first scene
+    bool headless = false;         // no window, no sound device, fixed frame time
+    std::optional<double> seconds; // [Units: s] of game frames to run, then quit
+    std::optional<long> frames;    // frames to run, then quit
+    std::uint64_t seed = 1;        // the game's random source
+    std::string dataDir;           // empty: the platform's per-user data folder
+    std::string screenshot;        // PNG of the last frame drawn, then quit
+    int width = 1280;              // [Units: px] window size
+    int height = 720;
+    bool fullscreen = false;
+    std::string playFile;     // recorded input to feed back
+    std::string recordFile;   // where to record this run's input
+    std::string timedemoFile; // recorded input to play as fast as frames can be drawn
+    bool stats = false;       // print load and tick times at exit
+    std::string contentDir;   // where scenes/ lives; empty: found next to the program
+};
+
+class CommandLineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws CommandLineError with one clear message for an unknown flag or a bad value.
+AppOptions parseCommandLine(const std::vector<std::string>& args);
+std::string usageText();
+
+} // namespace nf
