@@ -52,12 +52,32 @@ const FieldInfo* TypeInfo::field(std::string_view name) const {
     return b ? b->field(name) : nullptr;
 }
 
+namespace {
+// A method of `type` or of its registered bases, from the table `tableOf` picks.
+template <class Fn, class Table>
+const Fn* findMethod(const TypeInfo* type, std::string_view name, Table tableOf) {
+    for (; type; type = type->base()) {
+        const auto& table = tableOf(*type);
+        if (auto it = table.find(name); it != table.end())
+            return &it->second;
+    }
+    return nullptr;
+}
+} // namespace
+
 const std::function<void(Component&)>* TypeInfo::method(std::string_view name) const {
-    auto it = methods.find(name);
-    if (it != methods.end())
-        return &it->second;
-    const TypeInfo* b = base();
-    return b ? b->method(name) : nullptr;
+    return findMethod<std::function<void(Component&)>>(
+        this, name, [](const TypeInfo& t) -> const auto& { return t.methods; });
+}
+
+const std::function<void(Component&, float)>* TypeInfo::floatMethod(std::string_view name) const {
+    return findMethod<std::function<void(Component&, float)>>(
+        this, name, [](const TypeInfo& t) -> const auto& { return t.floatMethods; });
+}
+
+const std::function<void(Component&, int)>* TypeInfo::intMethod(std::string_view name) const {
+    return findMethod<std::function<void(Component&, int)>>(
+        this, name, [](const TypeInfo& t) -> const auto& { return t.intMethods; });
 }
 
 std::vector<const FieldInfo*> TypeInfo::allFields() const {

@@ -39,6 +39,10 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::map<std::string, std::function<void(Component&)>, std::less<>> methods;
+    // Methods that take one value (UI event bindings: a slider's value, a drop-down's index, or
+    // an argument written in the binding).
+    std::map<std::string, std::function<void(Component&, float)>, std::less<>> floatMethods;
+    std::map<std::string, std::function<void(Component&, int)>, std::less<>> intMethods;
     // A registered base class whose fields and methods this type inherits (void: none).
     std::type_index baseType = typeid(void);
 
@@ -46,6 +50,8 @@ struct TypeInfo {
 
     const FieldInfo* field(std::string_view name) const;
     const std::function<void(Component&)>* method(std::string_view name) const;
+    const std::function<void(Component&, float)>* floatMethod(std::string_view name) const;
+    const std::function<void(Component&, int)>* intMethod(std::string_view name) const;
     // Own fields after the base's, in registration order.
     std::vector<const FieldInfo*> allFields() const;
 };

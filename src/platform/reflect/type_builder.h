@@ -211,6 +211,16 @@ public:
         info_.methods[name] = [fn](Component& c) { fn(static_cast<T&>(c)); };
         return *this;
     }
+    template <class Owner> TypeBuilder& method(const std::string& name, void (Owner::*fn)(float)) {
+        static_assert(std::is_base_of_v<Owner, T>);
+        info_.floatMethods[name] = [fn](Component& c, float v) { (static_cast<T&>(c).*fn)(v); };
+        return *this;
+    }
+    template <class Owner> TypeBuilder& method(const std::string& name, void (Owner::*fn)(int)) {
+        static_assert(std::is_base_of_v<Owner, T>);
+        info_.intMethods[name] = [fn](Component& c, int v) { (static_cast<T&>(c).*fn)(v); };
+        return *this;
+    }
 
     // Inherits the fields and methods registered for a base class.
     template <class Base> TypeBuilder& base() {
