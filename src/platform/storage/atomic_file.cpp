@@ -1,13 +1,13 @@
 #include "platform/storage/atomic_file.h"
 
+#include "platform/core/log.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "platform/core/log.h"
 
 namespace nf {
 namespace {

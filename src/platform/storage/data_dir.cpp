@@ -1,10 +1,10 @@
 #include "platform/storage/data_dir.h"
 
+#include "platform/core/log.h"
+
 #include <cstdlib>
 #include <optional>
 #include <system_error>
-
-#include "platform/core/log.h"
 
 namespace nf {
 namespace {

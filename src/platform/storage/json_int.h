@@ -2,7 +2,6 @@
 // Reading ints out of JSON documents that people may have edited by hand.
 #include <cstdint>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 namespace nf {

@@ -18,8 +18,8 @@ std::filesystem::path keepAside(const std::filesystem::path& file, std::string* 
         if (!ec)
             return aside;
         if (error)
-            *error = "cannot rename " + file.string() + " to " + aside.string() + ": " +
-                     ec.message();
+            *error =
+                "cannot rename " + file.string() + " to " + aside.string() + ": " + ec.message();
         return {};
     }
     if (error)

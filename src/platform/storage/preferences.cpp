@@ -1,12 +1,12 @@
 #include "platform/storage/preferences.h"
 
-#include <system_error>
-
 #include "platform/core/log.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/data_dir.h"
 #include "platform/storage/json_int.h"
 #include "platform/storage/keep_aside.h"
+
+#include <system_error>
 
 namespace nf {
 namespace {
@@ -15,7 +15,9 @@ constexpr const char* fileName = "prefs.json";
 // The store holds a few dozen short keys; anything near this size is not our file.
 constexpr std::size_t maxStoreBytes = 16u << 20;
 
-bool isStoredValue(const nlohmann::json& value) { return value.is_string() || isJsonInt(value); }
+bool isStoredValue(const nlohmann::json& value) {
+    return value.is_string() || isJsonInt(value);
+}
 
 } // namespace
 
@@ -80,7 +82,9 @@ std::string Preferences::getString(const std::string& key) const {
     return it != values_.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-bool Preferences::hasKey(const std::string& key) const { return values_.contains(key); }
+bool Preferences::hasKey(const std::string& key) const {
+    return values_.contains(key);
+}
 
 void Preferences::setInt(const std::string& key, int value) {
     values_[key] = value;

@@ -6,9 +6,8 @@
 // A key holds either an integer or a string. Reading a key that is absent, or that holds the other
 // kind, yields the empty value of the kind asked for: getInt gives 0, getString gives "".
 #include <filesystem>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace nf {
 
@@ -49,7 +48,7 @@ enum class PreferencesFileState { Missing, Ok, Unreadable };
 struct PreferencesFile {
     PreferencesFileState state = PreferencesFileState::Missing;
     nlohmann::json values = nlohmann::json::object(); // when Ok: only int and string values
-    std::string error;                                  // why, when Unreadable
+    std::string error;                                // why, when Unreadable
 };
 
 // Reads "prefs.json" in `directory` without changing anything on disk (for tools that show the

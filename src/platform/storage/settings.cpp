@@ -1,14 +1,13 @@
 #include "platform/storage/settings.h"
 
-#include <filesystem>
-#include <optional>
-
-#include <nlohmann/json.hpp>
-
 #include "platform/core/log.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/data_dir.h"
 #include "platform/storage/json_int.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 namespace nf {
 namespace {
@@ -40,19 +39,26 @@ nlohmann::json readSettings(const std::filesystem::path& file) {
     return nlohmann::json::object();
 }
 
-// The value under `key`, when present; `accepts` tells whether it is of the kind asked for.
-template <typename Accepts>
-const nlohmann::json* setting(const std::string& key, const char* kind, Accepts accepts) {
+// The settings of the current data directory, read again after it changes.
+const nlohmann::json& currentSettings() {
     static std::optional<LoadedSettings> loaded;
     const std::filesystem::path directory = dataDirectory();
     if (!loaded || loaded->directory != directory)
         loaded = LoadedSettings{directory, readSettings(directory / "settings.json")};
-    const auto it = loaded->values.find(key);
-    if (it == loaded->values.end())
+    return loaded->values;
+}
+
+// The value under `key`, when present; `accepts` tells whether it is of the kind asked for.
+template <typename Accepts>
+const nlohmann::json* setting(const std::string& key, const char* kind, Accepts accepts) {
+    const nlohmann::json& values = currentSettings();
+    const auto it = values.find(key);
+    if (it == values.end())
         return nullptr;
     if (accepts(*it))
         return &*it;
-    logWarning("setting \"" + key + "\" is " + it->dump() + ", not " + kind + "; using the default");
+    logWarning("setting \"" + key + "\" is " + it->dump() + ", not " + kind +
+               "; using the default");
     return nullptr;
 }
 

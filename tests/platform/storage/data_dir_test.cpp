@@ -1,0 +1,77 @@
+#include "platform/core/log.h"
+#include "platform/storage/data_dir.h"
+#include "platform/storage/scoped_data_dir.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace nf {
+namespace {
+
+// Sets an environment variable for the life of the object, then puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DataDirectory, DefaultFollowsTheXdgRules) {
+    struct Case {
+        const char* xdgDataHome;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/xdg/data", "/home/p", "/xdg/data/nightfall-strike"},
+        {nullptr, "/home/p", "/home/p/.local/share/nightfall-strike"},
+        {"", "/home/p", "/home/p/.local/share/nightfall-strike"},
+        {"relative/data", "/home/p", "/home/p/.local/share/nightfall-strike"},
+        {nullptr, nullptr, "nightfall-strike"},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(defaultDataDirectory(), std::filesystem::path(c.expected))
+            << "XDG_DATA_HOME=" << (c.xdgDataHome ? c.xdgDataHome : "(unset)")
+            << " HOME=" << (c.home ? c.home : "(unset)");
+    }
+}
+
+TEST(DataDirectory, ChosenDirectoryIsCreatedOnFirstUse) {
+    test::ScopedDataDir scratch;
+    const std::filesystem::path chosen = scratch / "a" / "b";
+    setDataDirectory(chosen.string() + "/");
+    EXPECT_FALSE(std::filesystem::exists(chosen));
+    EXPECT_EQ(dataDirectory(), chosen);
+    EXPECT_TRUE(std::filesystem::is_directory(chosen));
+}
+
+TEST(DataDirectory, DirectoryThatCannotBeCreatedIsLoggedOnce) {
+    test::ScopedDataDir scratch;
+    test::writeFile(scratch / "file", "not a directory");
+    setDataDirectory(scratch / "file" / "data");
+    LogCapture cap;
+    dataDirectory();
+    dataDirectory();
+    ASSERT_EQ(cap.lines().size(), 1u);
+    EXPECT_NE(cap.lines()[0].find("cannot create data directory"), std::string::npos);
+}
+
+} // namespace
+} // namespace nf

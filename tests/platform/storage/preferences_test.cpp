@@ -1,0 +1,145 @@
+#include "platform/core/log.h"
+#include "platform/storage/atomic_file.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/scoped_data_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace nf {
+namespace {
+
+using test::entries;
+using test::readFile;
+using test::writeFile;
+
+class PreferencesStore : public ::testing::Test {
+protected:
+    test::ScopedDataDir dir;
+    std::filesystem::path file = dir / "prefs.json";
+};
+
+TEST_F(PreferencesStore, AbsentKeysReadAsZeroAndEmpty) {
+    Preferences store(dir.path());
+    EXPECT_EQ(store.getInt("coins"), 0);
+    EXPECT_EQ(store.getString("skins"), "");
+    EXPECT_FALSE(store.hasKey("coins"));
+    EXPECT_FALSE(std::filesystem::exists(file)); // reading writes nothing
+}
+
+TEST_F(PreferencesStore, ValuesSurviveAReload) {
+    {
+        Preferences store(dir.path());
+        store.setInt("coins", 10000);
+        store.setInt("allKills", -3);
+        store.setString("skins", "100000000");
+        store.setString("gunMaterialsUse", "");
+        store.setInt("coins", 9500); // replaces
+    }
+    const Preferences reloaded(dir.path());
+    EXPECT_EQ(reloaded.getInt("coins"), 9500);
+    EXPECT_EQ(reloaded.getInt("allKills"), -3);
+    EXPECT_EQ(reloaded.getString("skins"), "100000000");
+    EXPECT_TRUE(reloaded.hasKey("gunMaterialsUse"));
+    EXPECT_EQ(reloaded.all(), nlohmann::json::parse(R"({"coins":9500,"allKills":-3,
+        "skins":"100000000","gunMaterialsUse":""})"));
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"prefs.json"});
+}
+
+TEST_F(PreferencesStore, ReadingTheOtherKindGivesItsEmptyValue) {
+    Preferences store(dir.path());
+    store.setInt("1", 7);
+    store.setString("skins", "1");
+    EXPECT_EQ(store.getString("1"), "");
+    EXPECT_EQ(store.getInt("skins"), 0);
+    store.setString("1", "seven"); // a key can change kind
+    EXPECT_EQ(store.getInt("1"), 0);
+    EXPECT_EQ(store.getString("1"), "seven");
+}
+
+TEST_F(PreferencesStore, DeletedKeysAreGoneOnDiskToo) {
+    Preferences store(dir.path());
+    store.setInt("topKills", 12);
+    store.setInt("level", 2);
+    store.deleteKey("topKills");
+    store.deleteKey("never there");
+    EXPECT_FALSE(store.hasKey("topKills"));
+    EXPECT_EQ(Preferences(dir.path()).all(), nlohmann::json::parse(R"({"level":2})"));
+}
+
+TEST_F(PreferencesStore, LeftoverTemporaryFromACrashIsIgnoredAndRemoved) {
+    writeFile(file, R"({"coins":500})");
+    writeFile(temporaryPathFor(file), R"({"coins":60)"); // a write cut short
+    const Preferences store(dir.path());
+    EXPECT_EQ(store.getInt("coins"), 500);
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"prefs.json"});
+}
+
+TEST_F(PreferencesStore, UnreadableStoreIsKeptAsideAndTheStoreStartsEmpty) {
+    struct Case {
+        const char* name;
+        const char* content;
+    };
+    const Case cases[] = {
+        {"torn JSON", R"({"coins":50)"},
+        {"not an object", R"([1,2])"},
+        {"float value", R"({"coins":1.5})"},
+        {"bool value", R"({"coins":true})"},
+        {"int out of range", R"({"coins":2147483648})"},
+        {"binary garbage", "\x01\xff\x80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file, c.content);
+        LogCapture cap;
+        Preferences store(dir.path());
+        EXPECT_TRUE(store.all().empty());
+        ASSERT_EQ(cap.lines().size(), 1u);
+        EXPECT_NE(cap.lines()[0].find("unreadable"), std::string::npos) << cap.lines()[0];
+        EXPECT_NE(cap.lines()[0].find("prefs.json.unreadable"), std::string::npos);
+        EXPECT_EQ(readFile(dir / "prefs.json.unreadable"), c.content);
+        EXPECT_FALSE(std::filesystem::exists(file));
+
+        store.setInt("coins", 1); // the new store never touches the copy kept aside
+        EXPECT_EQ(readFile(dir / "prefs.json.unreadable"), c.content);
+        std::filesystem::remove(dir / "prefs.json.unreadable");
+    }
+}
+
+TEST_F(PreferencesStore, ReadOnlyLookLeavesAnUnreadableFileInPlace) {
+    writeFile(file, "{oops");
+    const PreferencesFile read = readPreferencesFile(dir.path());
+    EXPECT_EQ(read.state, PreferencesFileState::Unreadable);
+    EXPECT_FALSE(read.error.empty());
+    EXPECT_EQ(readFile(file), "{oops");
+    EXPECT_EQ(readPreferencesFile(dir / "elsewhere").state, PreferencesFileState::Missing);
+}
+
+TEST_F(PreferencesStore, FailedWriteIsLoggedAndTheValueHoldsForTheRun) {
+    writeFile(file, R"({"coins":5})");
+    Preferences store(dir.path());
+    std::filesystem::create_directories(temporaryPathFor(file) / "blocker");
+    LogCapture cap;
+    store.setInt("coins", 6);
+    EXPECT_EQ(store.getInt("coins"), 6);
+    ASSERT_EQ(cap.lines().size(), 1u);
+    EXPECT_NE(cap.lines()[0].find("cannot write preferences store"), std::string::npos);
+    EXPECT_EQ(readFile(file), R"({"coins":5})");
+}
+
+TEST(PreferencesAccess, FollowsTheDataDirectory) {
+    test::ScopedDataDir first;
+    Preferences& store = preferences();
+    store.setInt("coins", 1);
+    {
+        test::ScopedDataDir second;
+        EXPECT_EQ(preferences().getInt("coins"), 0);
+        EXPECT_EQ(&preferences(), &store); // one object, re-bound
+        preferences().setInt("coins", 2);
+        EXPECT_TRUE(std::filesystem::exists(second / "prefs.json"));
+    }
+    setDataDirectory(first.path());
+    EXPECT_EQ(preferences().getInt("coins"), 1);
+}
+
+} // namespace
+} // namespace nf

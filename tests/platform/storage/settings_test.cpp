@@ -1,0 +1,65 @@
+#include "platform/core/log.h"
+#include "platform/storage/scoped_data_dir.h"
+#include "platform/storage/settings.h"
+
+#include <gtest/gtest.h>
+
+namespace nf {
+namespace {
+
+using test::writeFile;
+
+TEST(Settings, AbsentFileOrKeyGivesTheDefault) {
+    test::ScopedDataDir dir;
+    EXPECT_EQ(settingString("save.libraryName", "lib"), "lib");
+    EXPECT_EQ(settingInt("ads.count", 3), 3);
+    EXPECT_EQ(settingFloat("probe.timeout", 2.5f), 2.5f);
+}
+
+TEST(Settings, ValuesComeFromSettingsJson) {
+    test::ScopedDataDir dir;
+    writeFile(dir / "settings.json",
+              R"({"save.libraryName":"MyLib","ads.count":-4,"probe.timeout":0.25,"whole":2})");
+    EXPECT_EQ(settingString("save.libraryName", "lib"), "MyLib");
+    EXPECT_EQ(settingInt("ads.count", 3), -4);
+    EXPECT_EQ(settingFloat("probe.timeout", 2.5f), 0.25f);
+    EXPECT_EQ(settingFloat("whole", 0.0f), 2.0f); // an integer is a fine float
+    EXPECT_EQ(settingString("missing", "d"), "d");
+}
+
+TEST(Settings, WrongKindOfValueWarnsAndGivesTheDefault) {
+    test::ScopedDataDir dir;
+    writeFile(dir / "settings.json",
+              R"({"name":12,"count":"3","float":1.5,"big":4294967296,"flag":true})");
+    LogCapture cap;
+    EXPECT_EQ(settingString("name", "d"), "d");
+    EXPECT_EQ(settingInt("count", 1), 1);
+    EXPECT_EQ(settingInt("float", 1), 1);
+    EXPECT_EQ(settingInt("big", 1), 1);
+    EXPECT_EQ(settingFloat("flag", 0.5f), 0.5f);
+    EXPECT_EQ(cap.lines().size(), 5u);
+    EXPECT_TRUE(cap.has("setting \"count\" is \"3\", not an int; using the default"));
+}
+
+TEST(Settings, MalformedFileGivesOneErrorAndTheDefaults) {
+    for (const char* content : {"{\"save.libraryName\": ", "[\"not\", \"an object\"]"}) {
+        test::ScopedDataDir dir;
+        writeFile(dir / "settings.json", content);
+        LogCapture cap;
+        EXPECT_EQ(settingString("save.libraryName", "lib"), "lib");
+        EXPECT_EQ(settingInt("count", 7), 7);
+        ASSERT_EQ(cap.lines().size(), 1u) << content;
+        EXPECT_NE(cap.lines()[0].find("settings.json is malformed"), std::string::npos);
+    }
+}
+
+TEST(Settings, FollowTheDataDirectory) {
+    test::ScopedDataDir first;
+    writeFile(first / "settings.json", R"({"name":"first"})");
+    EXPECT_EQ(settingString("name", "d"), "first");
+    test::ScopedDataDir second;
+    EXPECT_EQ(settingString("name", "d"), "d");
+}
+
+} // namespace
+} // namespace nf
