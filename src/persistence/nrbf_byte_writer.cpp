@@ -10,7 +10,9 @@ void ByteWriter::int32(std::int32_t value) {
         byte(static_cast<std::uint8_t>(bits >> shift));
 }
 
-void ByteWriter::single(float value) { int32(std::bit_cast<std::int32_t>(value)); }
+void ByteWriter::single(float value) {
+    int32(std::bit_cast<std::int32_t>(value));
+}
 
 void ByteWriter::string(std::string_view text) {
     auto length = static_cast<std::uint32_t>(text.size());

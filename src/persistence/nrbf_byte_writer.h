@@ -1,11 +1,11 @@
 #pragma once
 // Appends the primitive pieces of an MS-NRBF stream: little-endian integers and floats and
 // length-prefixed strings.
+#include "persistence/nrbf_format.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
-
-#include "persistence/nrbf_format.h"
 
 namespace nrbf {
 

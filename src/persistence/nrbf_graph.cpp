@@ -1,11 +1,11 @@
 #include "persistence/nrbf_graph.h"
 
+#include "persistence/nrbf_cursor.h"
+#include "persistence/save_limits.h"
+
 #include <algorithm>
 #include <unordered_set>
 #include <utility>
-
-#include "persistence/nrbf_cursor.h"
-#include "persistence/save_limits.h"
 
 namespace nrbf {
 namespace {
@@ -64,6 +64,10 @@ int utf8Continuations(std::uint8_t lead) {
     if (lead >= 0xF0 && lead < 0xF5)
         return 3;
     return -1;
+}
+
+Value referenceTo(std::int32_t id) {
+    return {.kind = Value::Kind::Reference, .reference = id};
 }
 
 bool isClassRecord(RecordType type) {
@@ -184,7 +188,7 @@ MemberType Parser::memberType(std::uint8_t binaryCode) {
 }
 
 Value Parser::primitive(PrimitiveType type) {
-    Value value{Value::Kind::Primitive, type};
+    Value value{.kind = Value::Kind::Primitive, .type = type};
     switch (type) {
     case PrimitiveType::Boolean:
     case PrimitiveType::Byte:
@@ -265,14 +269,15 @@ std::int32_t Parser::classRecord(RecordType type, int depth) {
         metadata = classMetadata(type);
         metadata_.emplace(id, metadata);
     }
-    Object object{Object::Kind::Class, metadata.info};
-    values(object.values, metadata.info->memberNames.size(),
-           [&](std::size_t i) -> std::optional<PrimitiveType> {
-               if (!metadata.types.empty() && metadata.types[i].binary == BinaryType::Primitive)
-                   return metadata.types[i].primitive;
-               return std::nullopt;
-           },
-           depth);
+    Object object{.kind = Object::Kind::Class, .classInfo = metadata.info};
+    values(
+        object.values, metadata.info->memberNames.size(),
+        [&](std::size_t i) -> std::optional<PrimitiveType> {
+            if (!metadata.types.empty() && metadata.types[i].binary == BinaryType::Primitive)
+                return metadata.types[i].primitive;
+            return std::nullopt;
+        },
+        depth);
     graph_.objects.emplace(id, std::move(object));
     return id;
 }
@@ -280,7 +285,7 @@ std::int32_t Parser::classRecord(RecordType type, int depth) {
 std::int32_t Parser::stringRecord() {
     const std::int32_t id = newObjectId();
     in_.string(maxSaveStringBytes);
-    graph_.objects.emplace(id, Object{Object::Kind::String});
+    graph_.objects.emplace(id, Object{.kind = Object::Kind::String});
     return id;
 }
 
@@ -295,11 +300,12 @@ std::size_t Parser::arrayLength() {
 void Parser::singleArray(RecordType type, int depth) {
     const std::int32_t id = newObjectId();
     const std::size_t length = arrayLength();
-    Object array{Object::Kind::Array};
+    Object array{.kind = Object::Kind::Array};
     array.singleDimension = true;
     if (type == RecordType::ArraySinglePrimitive)
         array.elementType = primitiveType();
-    values(array.values, length, [&](std::size_t) { return array.elementType; }, depth);
+    values(
+        array.values, length, [&](std::size_t) { return array.elementType; }, depth);
     graph_.objects.emplace(id, std::move(array));
 }
 
@@ -321,11 +327,12 @@ void Parser::binaryArray(int depth) {
         for (std::int32_t i = 0; i < rank; ++i)
             fromZero = in_.int32() == 0 && fromZero;
     const MemberType element = memberType(in_.byte());
-    Object array{Object::Kind::Array};
+    Object array{.kind = Object::Kind::Array};
     array.singleDimension = rank == 1 && fromZero;
     if (element.binary == BinaryType::Primitive)
         array.elementType = element.primitive;
-    values(array.values, total, [&](std::size_t) { return array.elementType; }, depth);
+    values(
+        array.values, total, [&](std::size_t) { return array.elementType; }, depth);
     graph_.objects.emplace(id, std::move(array));
 }
 
@@ -368,8 +375,9 @@ std::pair<Value, std::uint32_t> Parser::recordValue(int depth) {
         if (type == RecordType::MemberReference) {
             const std::int32_t id = in_.int32();
             if (id <= 0)
-                in_.fail("reference to object id " + std::to_string(id) + ", which is not positive");
-            return {Value{Value::Kind::Reference, PrimitiveType::Null, 0, id}, 1};
+                in_.fail("reference to object id " + std::to_string(id) +
+                         ", which is not positive");
+            return {referenceTo(id), 1};
         }
         if (type == RecordType::ObjectNull)
             return {Value{}, 1};
@@ -381,11 +389,9 @@ std::pair<Value, std::uint32_t> Parser::recordValue(int depth) {
             return {Value{}, static_cast<std::uint32_t>(count)};
         }
         if (type == RecordType::BinaryObjectString)
-            return {Value{Value::Kind::Reference, PrimitiveType::Null, 0, stringRecord()}, 1};
+            return {referenceTo(stringRecord()), 1};
         if (isClassRecord(type))
-            return {Value{Value::Kind::Reference, PrimitiveType::Null, 0,
-                          classRecord(type, depth + 1)},
-                    1};
+            return {referenceTo(classRecord(type, depth + 1)), 1};
         in_.fail("record type " + recordName(code) + " cannot stand for a value");
     }
 }

@@ -5,6 +5,8 @@
 // come in any order (references are checked once the whole stream is read), class instances may
 // reuse earlier metadata, and class instances and strings may stand inline for a member.
 // Remoting messages (method calls and returns) are not supported.
+#include "persistence/nrbf_format.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,8 +14,6 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "persistence/nrbf_format.h"
 
 namespace nrbf {
 
@@ -35,11 +35,11 @@ struct ClassInfo {
 struct Object {
     enum class Kind : std::uint8_t { Class, String, Array };
     Kind kind = Kind::Class;
-    std::shared_ptr<const ClassInfo> classInfo; // Class: its name and member names
+    std::shared_ptr<const ClassInfo> classInfo{}; // Class: its name and member names
     // Array: the element type when the elements are primitives of one declared type.
-    std::optional<PrimitiveType> elementType;
+    std::optional<PrimitiveType> elementType{};
     bool singleDimension = false; // Array: one dimension, indexed from 0
-    std::vector<Value> values;    // Class: one per member, in member order; Array: the elements
+    std::vector<Value> values{};  // Class: one per member, in member order; Array: the elements
 };
 
 struct Graph {

@@ -1,10 +1,10 @@
 #include "persistence/nrbf_reader.h"
 
+#include "persistence/nrbf_graph.h"
+
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
-
-#include "persistence/nrbf_graph.h"
 
 namespace {
 
@@ -23,27 +23,29 @@ public:
         : graph_(graph), root_(root) {}
 
     std::int32_t int32(std::string_view name) const {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(primitive(name, PrimitiveType::Int32, "an Int32")));
+        return static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(primitive(name, PrimitiveType::Int32, "an Int32")));
     }
 
     float single(std::string_view name) const {
-        return std::bit_cast<float>(static_cast<std::uint32_t>(primitive(name, PrimitiveType::Single, "a Single")));
+        return std::bit_cast<float>(
+            static_cast<std::uint32_t>(primitive(name, PrimitiveType::Single, "a Single")));
     }
 
     std::shared_ptr<std::vector<std::int32_t>> int32Array(std::string_view name) const {
         const Value& value = member(name);
         if (value.kind == Value::Kind::Null)
             return nullptr;
-        const nrbf::Object* array = value.kind == Value::Kind::Reference
-                                        ? &graph_.objects.at(value.reference)
-                                        : nullptr;
+        const nrbf::Object* array =
+            value.kind == Value::Kind::Reference ? &graph_.objects.at(value.reference) : nullptr;
         if (!array || array->kind != nrbf::Object::Kind::Array || !array->singleDimension ||
             array->elementType != PrimitiveType::Int32)
             throw MemberError(wrongType(name, "null or a one-dimensional Int32 array"));
         auto elements = std::make_shared<std::vector<std::int32_t>>();
         elements->reserve(array->values.size());
         for (const Value& element : array->values)
-            elements->push_back(static_cast<std::int32_t>(static_cast<std::uint32_t>(element.bits)));
+            elements->push_back(
+                static_cast<std::int32_t>(static_cast<std::uint32_t>(element.bits)));
         return elements;
     }
 
@@ -79,16 +81,22 @@ PlayerRead readPlayerRecord(std::span<const std::uint8_t> bytes) {
         return {PlayerReadStatus::Malformed, std::nullopt, std::move(read.error)};
     const nrbf::Graph& graph = *read.graph;
     const nrbf::Object& root = graph.objects.at(graph.rootId);
-    if (root.kind != nrbf::Object::Kind::Class || root.classInfo->name != playerDataNames::className)
+    if (root.kind != nrbf::Object::Kind::Class ||
+        root.classInfo->name != playerDataNames::className)
         return {PlayerReadStatus::NotAPlayerRecord, std::nullopt, {}};
     try {
         namespace names = playerDataNames;
         const PlayerMembers members(graph, root);
+        // One at a time, so the first faulty member in record order is the one reported.
+        const std::int32_t money = members.int32(names::money);
+        auto gunsIHave = members.int32Array(names::gunsIHave);
+        const std::int32_t gunToUse = members.int32(names::gunToUse);
+        const std::int32_t higherKills = members.int32(names::higherKills);
+        const float shotSensitivity = members.single(names::shotSensitivity);
+        const float touchfieldSensitivity = members.single(names::touchfieldSensitivity);
         return {PlayerReadStatus::Loaded,
-                PlayerDATA(members.int32(names::money), members.int32Array(names::gunsIHave),
-                           members.int32(names::gunToUse), members.int32(names::higherKills),
-                           members.single(names::shotSensitivity),
-                           members.single(names::touchfieldSensitivity)),
+                PlayerDATA(money, std::move(gunsIHave), gunToUse, higherKills, shotSensitivity,
+                           touchfieldSensitivity),
                 {}};
     } catch (const MemberError& e) {
         return {PlayerReadStatus::Malformed, std::nullopt, e.what()};

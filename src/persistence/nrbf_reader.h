@@ -1,11 +1,11 @@
 #pragma once
 // Reads a save record back from the bytes of a save file.
+#include "persistence/player_data.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
-
-#include "persistence/player_data.h"
 
 enum class PlayerReadStatus {
     Loaded,           // a PlayerDATA record

@@ -28,12 +28,13 @@ std::vector<std::uint8_t> writePlayerRecord(const PlayerDATA& record,
     out.int32(rootId);
     out.string(names::className);
     out.int32(6);
-    for (std::string_view member : {names::money, names::gunsIHave, names::gunToUse,
-                                    names::higherKills, names::shotSensitivity,
-                                    names::touchfieldSensitivity})
+    for (std::string_view member :
+         {names::money, names::gunsIHave, names::gunToUse, names::higherKills,
+          names::shotSensitivity, names::touchfieldSensitivity})
         out.string(member);
-    for (BinaryType type : {BinaryType::Primitive, BinaryType::PrimitiveArray, BinaryType::Primitive,
-                            BinaryType::Primitive, BinaryType::Primitive, BinaryType::Primitive})
+    for (BinaryType type :
+         {BinaryType::Primitive, BinaryType::PrimitiveArray, BinaryType::Primitive,
+          BinaryType::Primitive, BinaryType::Primitive, BinaryType::Primitive})
         out.binaryType(type);
     for (PrimitiveType type : {PrimitiveType::Int32, PrimitiveType::Int32, PrimitiveType::Int32,
                                PrimitiveType::Int32, PrimitiveType::Single, PrimitiveType::Single})

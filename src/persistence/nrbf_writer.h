@@ -1,10 +1,10 @@
 #pragma once
 // Serialises a save record into the bytes of the save file.
+#include "persistence/player_data.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
-
-#include "persistence/player_data.h"
 
 // The whole stream: header (root 1, header id -1, version 1.0), library 2 named `libraryName`,
 // the PlayerDATA class with its member types and values, the gun array (id 3) when there is one,
