@@ -1,0 +1,131 @@
+#include "persistence/nrbf_writer.h"
+#include "persistence/save_limits.h"
+#include "persistence/save_system.h"
+#include "platform/core/log.h"
+#include "platform/storage/atomic_file.h"
+#include "platform/storage/scoped_data_dir.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace persistence_test;
+using nf::test::entries;
+using nf::test::readFile;
+using nf::test::writeFile;
+
+class SaveSystem : public ::testing::Test {
+protected:
+    nf::test::ScopedDataDir dir;
+    std::filesystem::path file = dir / "player.dG6Bdq";
+};
+
+TEST_F(SaveSystem, PathIsTheDataDirectoryAndTheFileName) {
+    EXPECT_EQ(saveSystem::savePath(), dir.path().string() + "/player.dG6Bdq");
+}
+
+TEST_F(SaveSystem, MissingFileLoadsAsNoneWithTheDebugLine) {
+    nf::LogCapture cap;
+    EXPECT_FALSE(saveSystem::loadPlayer());
+    EXPECT_TRUE(cap.has("save file not found!"));
+    EXPECT_TRUE(entries(dir.path()).empty());
+}
+
+TEST_F(SaveSystem, SavedRecordLoadsBackAndLeavesOnlyTheSaveFile) {
+    ASSERT_TRUE(saveSystem::savePlayer(firstPlayRecord(), false));
+    EXPECT_EQ(readFile(file), toString(hexFixture("first_play.hex")));
+    const PlayerDATA changed(40, guns({1, 1, 0, 0, 0, 0, 0}), 1, 0, 0.35f, 1.0f);
+    ASSERT_TRUE(saveSystem::savePlayer(changed, false));
+    const std::optional<PlayerDATA> loaded = saveSystem::loadPlayer();
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(sameRecord(*loaded, changed));
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"player.dG6Bdq"});
+}
+
+TEST_F(SaveSystem, PathIsLoggedOnlyWhenAsked) {
+    nf::LogCapture cap;
+    saveSystem::savePlayer(firstPlayRecord(), false);
+    EXPECT_FALSE(cap.has(saveSystem::savePath()));
+    saveSystem::savePlayer(firstPlayRecord(), true);
+    EXPECT_EQ(cap.count(saveSystem::savePath()), 1);
+}
+
+TEST_F(SaveSystem, LibraryNameComesFromTheSettings) {
+    writeFile(dir / "settings.json", R"({"save.libraryName":"Custom"})");
+    ASSERT_TRUE(saveSystem::savePlayer(firstPlayRecord(), false));
+    const std::string bytes = readFile(file);
+    EXPECT_EQ(bytes.substr(22, 7), "\x06"
+                                   "Custom");
+    EXPECT_TRUE(saveSystem::loadPlayer());
+}
+
+TEST_F(SaveSystem, UnreadableFileIsKeptAsideByTheGameButNotByInspection) {
+    const std::string damaged = toString(hexFixture("first_play.hex")).substr(0, 100);
+    writeFile(file, damaged);
+
+    const SaveFileInspection inspection = saveSystem::inspectPlayer();
+    EXPECT_EQ(inspection.state, SaveFileState::Unreadable);
+    EXPECT_NE(inspection.error.find("ends early"), std::string::npos) << inspection.error;
+    EXPECT_EQ(readFile(file), damaged);
+
+    nf::LogCapture cap;
+    EXPECT_FALSE(saveSystem::loadPlayer());
+    ASSERT_EQ(cap.lines().size(), 1u);
+    EXPECT_NE(cap.lines()[0].find("is unreadable"), std::string::npos) << cap.lines()[0];
+    EXPECT_NE(cap.lines()[0].find("kept aside as " + file.string() + ".unreadable"),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(readFile(dir / "player.dG6Bdq.unreadable"), damaged);
+
+    // The next save makes a fresh file and the damaged one stays where it was put.
+    ASSERT_TRUE(saveSystem::savePlayer(firstPlayRecord(), false));
+    EXPECT_TRUE(saveSystem::loadPlayer());
+    EXPECT_EQ(readFile(dir / "player.dG6Bdq.unreadable"), damaged);
+}
+
+TEST_F(SaveSystem, OversizedFileIsUnreadable) {
+    writeFile(file, std::string(maxSaveFileBytes + 1, '\0'));
+    const SaveFileInspection inspection = saveSystem::inspectPlayer();
+    EXPECT_EQ(inspection.state, SaveFileState::Unreadable);
+    EXPECT_NE(inspection.error.find("more than"), std::string::npos) << inspection.error;
+}
+
+TEST_F(SaveSystem, RecordOfAnotherClassLoadsAsNoneAndStaysInPlace) {
+    Stream other;
+    other.header(1).library(2).playerClass(1, 2, "SomethingElse");
+    other.playerValues(1, 0, 0, 0, 1.0f, 1.0f).end();
+    writeFile(file, toString(other.bytes()));
+    nf::LogCapture cap;
+    EXPECT_FALSE(saveSystem::loadPlayer());
+    EXPECT_EQ(saveSystem::inspectPlayer().state, SaveFileState::NotAPlayerRecord);
+    EXPECT_TRUE(cap.lines().empty());
+    EXPECT_EQ(readFile(file), toString(other.bytes()));
+}
+
+TEST_F(SaveSystem, FailedWriteIsLoggedAndKeepsTheOldFile) {
+    ASSERT_TRUE(saveSystem::savePlayer(firstPlayRecord(), false));
+    const std::string old = readFile(file);
+    // A directory in the way of the temporary file makes the write fail, even for root.
+    std::filesystem::create_directories(nf::temporaryPathFor(file) / "blocker");
+    nf::LogCapture cap;
+    EXPECT_FALSE(saveSystem::savePlayer(PlayerDATA(1, nullptr, 2, 3, 4, 5), false));
+    ASSERT_EQ(cap.lines().size(), 1u);
+    EXPECT_NE(cap.lines()[0].find("cannot write save file " + saveSystem::savePath()),
+              std::string::npos)
+        << cap.lines()[0];
+    EXPECT_EQ(readFile(file), old);
+}
+
+TEST_F(SaveSystem, RecordThatWouldNotReadBackIsNotWritten) {
+    ASSERT_TRUE(saveSystem::savePlayer(firstPlayRecord(), false));
+    const std::string old = readFile(file);
+    nf::LogCapture cap;
+    const PlayerDATA tooManyGuns(1, guns(std::vector<std::int32_t>(maxGunsIHaveLength + 1)), 0, 0,
+                                 1, 1);
+    EXPECT_FALSE(saveSystem::savePlayer(tooManyGuns, false));
+    EXPECT_EQ(cap.lines().size(), 1u);
+    EXPECT_EQ(readFile(file), old);
+}
+
+} // namespace
