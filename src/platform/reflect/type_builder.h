@@ -105,21 +105,31 @@ template <> struct FieldTraits<Quat> {
     static Quat copy(const Quat& v, const CloneMap&) { return v; }
 };
 
+// Object and component references: a path (or null) resolved once every object exists.
+// `pick` turns the object found into the referenced target, or null when it has none.
+template <class T, class Pick>
+void readReference(Ref<T>& out, const nlohmann::json& v, FieldReader& r, Pick pick) {
+    if (v.is_null()) {
+        out = nullptr;
+        return;
+    }
+    r.expect(v.is_string(), "an object path or null", v);
+    const std::string path = v.get<std::string>();
+    r.later([&out, path, pick](FieldReader& rr) {
+        GameObject* found = rr.resolve(path);
+        if (!found)
+            rr.fail("no object at \"" + path + "\"");
+        T* target = pick(*found);
+        if (!target)
+            rr.fail("object \"" + path + "\" has no component of the field's type");
+        out = target;
+    });
+}
+
 template <> struct FieldTraits<Ref<GameObject>> {
     static std::string name() { return "object reference"; }
     static void read(Ref<GameObject>& out, const nlohmann::json& v, FieldReader& r) {
-        if (v.is_null()) {
-            out = nullptr;
-            return;
-        }
-        r.expect(v.is_string(), "an object path or null", v);
-        const std::string path = v.get<std::string>();
-        r.later([&out, path](FieldReader& rr) {
-            GameObject* found = rr.resolve(path);
-            if (!found)
-                rr.fail("no object at \"" + path + "\"");
-            out = found;
-        });
+        readReference(out, v, r, [](GameObject& o) { return &o; });
     }
     static Ref<GameObject> copy(const Ref<GameObject>& v, const CloneMap& m) {
         return m.map(v.get());
@@ -129,21 +139,7 @@ template <> struct FieldTraits<Ref<GameObject>> {
 template <class C> struct FieldTraits<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static std::string name() { return "component reference"; }
     static void read(Ref<C>& out, const nlohmann::json& v, FieldReader& r) {
-        if (v.is_null()) {
-            out = nullptr;
-            return;
-        }
-        r.expect(v.is_string(), "an object path or null", v);
-        const std::string path = v.get<std::string>();
-        r.later([&out, path](FieldReader& rr) {
-            GameObject* found = rr.resolve(path);
-            if (!found)
-                rr.fail("no object at \"" + path + "\"");
-            C* component = found->getComponent<C>();
-            if (!component)
-                rr.fail("object \"" + path + "\" has no component of the field's type");
-            out = component;
-        });
+        readReference(out, v, r, [](GameObject& o) { return o.getComponent<C>(); });
     }
     static Ref<C> copy(const Ref<C>& v, const CloneMap& m) { return m.map(v.get()); }
 };
