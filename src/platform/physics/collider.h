@@ -1,7 +1,10 @@
 #pragma once
-// Base of every collision shape on a scene object. A collider belongs to the nearest Rigidbody on
-// its object or above it (several colliders of one body form a compound shape); with no body
-// above it, it is static level geometry. A trigger reports what enters it instead of colliding.
+// Base of every collision shape on a scene object. A collider belongs to the nearest enabled
+// Rigidbody on its object or above it (several colliders of one body form one compound shape);
+// with no body above it, it is static level geometry. A trigger collides with nothing and reports
+// every collider that comes to overlap it, moving or not, through onTriggerEnter.
+// Shape fields (isTrigger, center, size, radius, mesh, ...) are read when the collider joins
+// the physics world: on enable, and again when its object's scale changes.
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 
@@ -14,15 +17,15 @@ namespace nf {
 
 class Rigidbody;
 class PhysicsWorld;
+struct ColliderProxy;
+struct ProxyAccess;
 
 class Collider : public Component {
 public:
-    ~Collider() override;
-
     bool isTrigger = false; // reports entering colliders through onTriggerEnter, no contact
     Vec3 center{0};         // [Units: m] offset of the shape in the object's own axes
 
-    // The body this collider moves with, or null for a static collider.
+    // The nearest enabled body on this object or above it, or null for a static collider.
     Rigidbody* attachedRigidbody() const;
     // Level geometry that never moves by physics: no non-kinematic body above it, not a trigger.
     bool isStaticGeometry() const;
@@ -32,23 +35,29 @@ public:
     virtual void appendWorldTriangles(std::vector<Vec3>& vertices,
                                       std::vector<int>& indices) const = 0;
 
-    // The Bullet shape in the collider's object space (scale applied), centre included; null
-    // when the collider has nothing to collide with (an empty mesh, a missing height field).
-    virtual std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const = 0;
-
-    // The world this collider takes part in (null while inactive).
-    PhysicsWorld* world() const { return world_; }
-
     void onEnable() override;
     void onDisable() override;
 
 protected:
-    // Object-space points (before `center`) to world space, with the object's full transform.
-    Vec3 toWorld(Vec3 objectPoint) const;
+    // A point of the shape, given relative to `center` in the object's own axes, in world space.
+    Vec3 toWorld(Vec3 shapePoint) const;
+    // Appends triangles given in shape space (relative to `center`), moved into world space.
+    void appendShapeTriangles(const std::vector<Vec3>& shapeVertices,
+                              const std::vector<int>& shapeIndices, std::vector<Vec3>& vertices,
+                              std::vector<int>& indices) const;
 
 private:
-    friend class PhysicsWorld;
+    friend struct ProxyAccess;
+    // The Bullet shape around `center` (not including it), with `scale` (the object's lossy
+    // scale) applied; `convexOnly` when it rides on a dynamic body, which Bullet can only move
+    // with convex shapes. Null when there is nothing to collide with (an empty mesh).
+    virtual std::unique_ptr<btCollisionShape> makeShape(Vec3 scale, bool convexOnly) const = 0;
+    // Where the Bullet shape's own origin lies, relative to `center`, in the object's unscaled
+    // axes (a height field's shape is centred on its bounds).
+    virtual Vec3 shapeOrigin() const { return Vec3(0); }
+
     PhysicsWorld* world_ = nullptr;
+    ColliderProxy* proxy_ = nullptr;
 };
 
 } // namespace nf

@@ -1,0 +1,45 @@
+#include "platform/physics/physics.h"
+
+#include "platform/physics/physics_world.h"
+#include "platform/scene/engine.h"
+
+namespace nf {
+namespace {
+
+// The worlds of the running engine: the scene kept through loads first, then the current one.
+template <class Query> void eachWorld(Query query) {
+    if (!Engine::hasCurrent())
+        return;
+    Engine& engine = Engine::current();
+    for (Scene* scene : {&engine.persistentScene(), &engine.scene()})
+        if (PhysicsWorld* world = scene->findSystem<PhysicsWorld>())
+            query(*world);
+}
+
+} // namespace
+
+bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layerMask,
+                      RaycastHit& hit, QueryTriggers triggers) {
+    hit = RaycastHit{};
+    bool any = false;
+    eachWorld([&](PhysicsWorld& world) {
+        RaycastHit candidate;
+        if (world.raycast(origin, direction, maxDistance, layerMask, triggers, candidate) &&
+            (!any || candidate.distance < hit.distance)) {
+            hit = candidate;
+            any = true;
+        }
+    });
+    return any;
+}
+
+std::vector<Collider*> Physics::overlapSphere(Vec3 center, float radius, LayerMask layerMask,
+                                              QueryTriggers triggers) {
+    std::vector<Collider*> found;
+    eachWorld([&](PhysicsWorld& world) {
+        world.overlapSphere(center, radius, layerMask, triggers, found);
+    });
+    return found;
+}
+
+} // namespace nf

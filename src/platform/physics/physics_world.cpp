@@ -1,0 +1,403 @@
+#include "platform/physics/physics_world.h"
+
+#include "platform/physics/bullet_convert.h"
+#include "platform/physics/contact_events.h"
+#include "platform/physics/physics_world_impl.h"
+#include "platform/scene/scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace nf {
+namespace {
+
+constexpr float kMinimumMass = 1e-4f;     // [Units: kg] Bullet reads mass 0 as static
+constexpr float kPoseTolerance = 1e-5f;   // [Units: m, quaternion units] below this, no change
+constexpr float kDefaultGravity = -9.81f; // [Units: m/s^2]
+
+bool nearlySame(const Pose& a, const Pose& b) {
+    const Vec3 dp = glm::abs(a.position - b.position);
+    const Vec4 dq = glm::abs(Vec4(a.rotation.x - b.rotation.x, a.rotation.y - b.rotation.y,
+                                  a.rotation.z - b.rotation.z, a.rotation.w - b.rotation.w));
+    return glm::all(glm::lessThanEqual(dp, Vec3(kPoseTolerance))) &&
+           glm::all(glm::lessThanEqual(dq, Vec4(kPoseTolerance)));
+}
+
+// `frame` seen from a body whose object is at `body`.
+Pose relativePose(const Pose& frame, const Pose& body) {
+    const Quat inverse = glm::inverse(body.rotation);
+    return {inverse * (frame.position - body.position), inverse * frame.rotation};
+}
+
+BodyProxy* owningBody(const Collider& collider, const PhysicsWorld& world) {
+    for (const Transform* t = &collider.transform(); t; t = t->parent())
+        for (Rigidbody* rb : t->gameObject().getComponents<Rigidbody>())
+            if (ProxyAccess::world(*rb) == &world)
+                return ProxyAccess::proxy(*rb);
+    return nullptr;
+}
+
+float effectiveMass(const Rigidbody& rb) {
+    return std::max(rb.mass, kMinimumMass);
+}
+
+// Bullet keeps (1 - damping)^step of the speed each step; the drag fields ask for
+// (1 - drag x step) per step.
+float dampingFor(float drag, float step) {
+    const float kept = std::max(0.0f, 1 - drag * step);
+    return 1 - std::pow(kept, 1 / step);
+}
+
+void addOwnObject(PhysicsWorld::Impl& im, ColliderProxy& p) {
+    const Collider& c = *p.collider;
+    p.scale = c.transform().lossyScale();
+    p.pose = colliderFrame(c);
+    p.shape = ProxyAccess::makeShape(c, p.scale, false);
+    if (!p.shape)
+        return;
+    p.object = std::make_unique<btCollisionObject>();
+    p.object->setCollisionShape(p.shape.get());
+    p.object->setWorldTransform(toBt(p.pose.position, p.pose.rotation));
+    p.object->setUserPointer(&p);
+    p.object->setUserIndex(kColliderObject);
+    p.object->setActivationState(DISABLE_DEACTIVATION);
+    if (c.isTrigger)
+        p.object->setCollisionFlags(p.object->getCollisionFlags() |
+                                    btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    im.world.addCollisionObject(p.object.get(), c.isTrigger ? kTriggerGroup : kStaticGroup,
+                                c.isTrigger ? kEveryGroup : kDynamicGroup | kTriggerGroup);
+}
+
+// Makes the body's compound from its colliders as they are now and puts it (back) in the world
+// with its mass settings.
+void rebuildBody(PhysicsWorld::Impl& im, BodyProxy& p) {
+    Rigidbody& rb = *p.rigidbody;
+    btRigidBody& body = *p.body;
+    if (p.inWorld)
+        im.world.removeRigidBody(&body);
+    p.kinematic = rb.isKinematic;
+    p.mass = effectiveMass(rb);
+    p.gravity = rb.useGravity;
+    const Pose bodyPose = objectPose(rb.gameObject());
+    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(p.children.size()));
+    p.compoundChildren.clear();
+    for (ColliderProxy* child : p.children) {
+        child->scale = child->collider->transform().lossyScale();
+        child->shape = ProxyAccess::makeShape(*child->collider, child->scale, !p.kinematic);
+        if (!child->shape)
+            continue;
+        child->pose = relativePose(colliderFrame(*child->collider), bodyPose);
+        compound->addChildShape(toBt(child->pose.position, child->pose.rotation),
+                                child->shape.get());
+        p.compoundChildren.push_back(child);
+    }
+    btVector3 inertia(0, 0, 0);
+    if (!p.kinematic) {
+        if (compound->getNumChildShapes() > 0)
+            compound->calculateLocalInertia(p.mass, inertia);
+        else // no shape: a 1 m cube's inertia
+            inertia = btVector3(1, 1, 1) * (p.mass / 6);
+    }
+    body.setCollisionShape(compound.get());
+    p.compound = std::move(compound);
+    body.setMassProps(p.kinematic ? 0 : p.mass, inertia);
+    body.updateInertiaTensor();
+    int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (p.kinematic)
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    body.setCollisionFlags(flags);
+    body.forceActivationState(p.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    body.setFlags(p.gravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(p.gravity ? im.world.getGravity() : btVector3(0, 0, 0));
+    im.world.addRigidBody(&body, p.kinematic ? kKinematicGroup : kDynamicGroup,
+                          p.kinematic ? kDynamicGroup | kTriggerGroup : kEveryGroup);
+    p.inWorld = true;
+    p.shapeDirty = false;
+}
+
+// Takes a collider out of the world until it is placed again (it waits as pending).
+void detachCollider(PhysicsWorld::Impl& im, ColliderProxy& p, bool rebuildItsBody) {
+    if (p.object) {
+        im.world.removeCollisionObject(p.object.get());
+        p.object.reset();
+    }
+    if (BodyProxy* body = p.body; body && std::erase(body->children, &p) > 0 && rebuildItsBody)
+        rebuildBody(im, *body); // the compound must not keep the shape freed below
+    p.shape.reset();
+    p.body = nullptr;
+    p.pending = true;
+    im.anyPending = true;
+}
+
+void applySettings(PhysicsWorld::Impl& im, BodyProxy& p) {
+    const Rigidbody& rb = *p.rigidbody;
+    btRigidBody& body = *p.body;
+    if (p.shapeDirty || effectiveMass(rb) != p.mass || rb.isKinematic != p.kinematic)
+        rebuildBody(im, p);
+    if (rb.useGravity != p.gravity) {
+        p.gravity = rb.useGravity;
+        body.setFlags(p.gravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
+        body.setGravity(p.gravity ? im.world.getGravity() : btVector3(0, 0, 0));
+        body.activate(true);
+    }
+    const btVector3 factor(rb.freezeRotationX ? 0 : 1, rb.freezeRotationY ? 0 : 1,
+                           rb.freezeRotationZ ? 0 : 1);
+    if (factor != p.angularFactor) {
+        p.angularFactor = factor;
+        body.setAngularFactor(factor);
+    }
+    if (rb.drag != p.drag || rb.angularDrag != p.angularDrag || im.step != p.dampingStep) {
+        p.drag = rb.drag;
+        p.angularDrag = rb.angularDrag;
+        p.dampingStep = im.step;
+        body.setDamping(dampingFor(rb.drag, im.step), dampingFor(rb.angularDrag, im.step));
+    }
+}
+
+// Pushes the pose that code gave the body's object, and the poses of colliders on its child
+// objects relative to it.
+void pushBodyPose(PhysicsWorld::Impl& im, BodyProxy& p) {
+    const Pose now = objectPose(p.rigidbody->gameObject());
+    bool moved = false;
+    if (now != p.pose) {
+        p.pose = now;
+        const btTransform t = toBt(now.position, now.rotation);
+        p.body->setWorldTransform(t);
+        if (!p.kinematic) // a kinematic body's speed comes from the move itself
+            p.body->setInterpolationWorldTransform(t);
+        p.body->activate(true);
+        moved = true;
+    }
+    for (size_t i = 0; i < p.compoundChildren.size(); ++i) {
+        ColliderProxy& child = *p.compoundChildren[i];
+        if (child.collider->transform().lossyScale() != child.scale) {
+            rebuildBody(im, p);
+            return;
+        }
+        if (&child.collider->gameObject() == &p.rigidbody->gameObject())
+            continue;
+        const Pose relative = relativePose(colliderFrame(*child.collider), now);
+        if (!nearlySame(relative, child.pose)) {
+            child.pose = relative;
+            p.compound->updateChildTransform(static_cast<int>(i),
+                                             toBt(relative.position, relative.rotation));
+            moved = true;
+        }
+    }
+    if (moved)
+        im.world.updateSingleAabb(p.body.get());
+}
+
+void pushColliderPose(PhysicsWorld::Impl& im, ColliderProxy& p) {
+    const Collider& c = *p.collider;
+    if (c.transform().lossyScale() != p.scale) {
+        detachCollider(im, p, false);
+        return;
+    }
+    const Pose now = colliderFrame(c);
+    if (now == p.pose)
+        return;
+    p.pose = now;
+    p.object->setWorldTransform(toBt(now.position, now.rotation));
+    im.world.updateSingleAabb(p.object.get());
+}
+
+} // namespace
+
+PhysicsWorld::Impl::Impl() {
+    world.setGravity(btVector3(0, kDefaultGravity, 0));
+    // Static objects' bounds are refreshed when they are moved, not every step.
+    world.setForceUpdateAllAabbs(false);
+}
+
+Pose objectPose(const GameObject& object) {
+    return {object.transform().position(), object.transform().rotation()};
+}
+
+Pose colliderFrame(const Collider& collider) {
+    const Transform& t = collider.transform();
+    return {t.transformPoint(collider.center + ProxyAccess::shapeOrigin(collider)), t.rotation()};
+}
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : SceneSystem(scene), impl_(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    Impl& im = *impl_;
+    for (auto& p : im.colliders) {
+        if (p->object)
+            im.world.removeCollisionObject(p->object.get());
+        ProxyAccess::world(*p->collider) = nullptr;
+        ProxyAccess::proxy(*p->collider) = nullptr;
+    }
+    for (auto& p : im.bodies) {
+        if (p->inWorld)
+            im.world.removeRigidBody(p->body.get());
+        ProxyAccess::world(*p->rigidbody) = nullptr;
+        ProxyAccess::proxy(*p->rigidbody) = nullptr;
+    }
+}
+
+Vec3 PhysicsWorld::gravity() const {
+    return toVec3(impl_->world.getGravity());
+}
+
+void PhysicsWorld::setGravity(Vec3 gravity) {
+    Impl& im = *impl_;
+    im.world.setGravity(toBt(gravity));
+    for (auto& p : im.bodies)
+        if (p->gravity) {
+            p->body->setGravity(toBt(gravity));
+            p->body->activate(true);
+        }
+}
+
+btDiscreteDynamicsWorld& PhysicsWorld::bullet() {
+    return impl_->world;
+}
+
+btRigidBody* PhysicsWorld::bulletBody(const Rigidbody& body) const {
+    const BodyProxy* p = ProxyAccess::proxy(body);
+    return p && ProxyAccess::world(const_cast<Rigidbody&>(body)) == this ? p->body.get() : nullptr;
+}
+
+void PhysicsWorld::addCollider(Collider& collider) {
+    Impl& im = *impl_;
+    auto p = std::make_unique<ColliderProxy>();
+    p->collider = &collider;
+    p->id = im.nextId++;
+    ProxyAccess::world(collider) = this;
+    ProxyAccess::proxy(collider) = p.get();
+    im.colliders.push_back(std::move(p));
+    im.anyPending = true;
+}
+
+void PhysicsWorld::removeCollider(Collider& collider) {
+    Impl& im = *impl_;
+    ColliderProxy* p = ProxyAccess::proxy(collider);
+    if (!p || ProxyAccess::world(collider) != this)
+        return;
+    detachCollider(im, *p, true);
+    ProxyAccess::world(collider) = nullptr;
+    ProxyAccess::proxy(collider) = nullptr;
+    std::erase_if(im.colliders, [p](const auto& owned) { return owned.get() == p; });
+}
+
+void PhysicsWorld::addBody(Rigidbody& rb) {
+    Impl& im = *impl_;
+    auto p = std::make_unique<BodyProxy>();
+    p->rigidbody = &rb;
+    p->compound = std::make_unique<btCompoundShape>();
+    p->body = std::make_unique<btRigidBody>(
+        btRigidBody::btRigidBodyConstructionInfo(effectiveMass(rb), nullptr, p->compound.get()));
+    p->pose = objectPose(rb.gameObject());
+    p->body->setWorldTransform(toBt(p->pose.position, p->pose.rotation));
+    p->body->setInterpolationWorldTransform(p->body->getWorldTransform());
+    p->body->setUserPointer(p.get());
+    p->body->setUserIndex(kBodyObject);
+    ProxyAccess::world(rb) = this;
+    ProxyAccess::proxy(rb) = p.get();
+    im.bodies.push_back(std::move(p));
+    im.anyPending = true;
+    // Colliders below it may now belong to it instead of a body further up, or to none.
+    for (Collider* c : rb.gameObject().getComponentsInChildren<Collider>())
+        if (ColliderProxy* cp = ProxyAccess::proxy(*c); cp && ProxyAccess::world(*c) == this)
+            detachCollider(im, *cp, true);
+}
+
+void PhysicsWorld::removeBody(Rigidbody& rb) {
+    Impl& im = *impl_;
+    BodyProxy* p = ProxyAccess::proxy(rb);
+    if (!p || ProxyAccess::world(rb) != this)
+        return;
+    if (p->inWorld)
+        im.world.removeRigidBody(p->body.get());
+    p->children.clear(); // their shapes may go: the compound goes with the body
+    for (auto& c : im.colliders)
+        if (c->body == p)
+            detachCollider(im, *c, false);
+    ProxyAccess::world(rb) = nullptr;
+    ProxyAccess::proxy(rb) = nullptr;
+    std::erase_if(im.bodies, [p](const auto& owned) { return owned.get() == p; });
+}
+
+void PhysicsWorld::syncTransforms() {
+    Impl& im = *impl_;
+    // Objects moved into another scene (kept through loads) join that scene's world.
+    std::vector<Collider*> movedColliders;
+    std::vector<Rigidbody*> movedBodies;
+    for (auto& p : im.bodies)
+        if (&p->rigidbody->gameObject().scene() != &scene())
+            movedBodies.push_back(p->rigidbody);
+    for (auto& p : im.colliders)
+        if (&p->collider->gameObject().scene() != &scene())
+            movedColliders.push_back(p->collider);
+    for (Rigidbody* rb : movedBodies) {
+        removeBody(*rb);
+        rb->gameObject().scene().system<PhysicsWorld>().addBody(*rb);
+    }
+    for (Collider* c : movedColliders) {
+        removeCollider(*c);
+        c->gameObject().scene().system<PhysicsWorld>().addCollider(*c);
+    }
+
+    if (im.anyPending)
+        placePending(im, *this);
+    for (auto& p : im.bodies) {
+        applySettings(im, *p);
+        pushBodyPose(im, *p);
+    }
+    for (auto& p : im.colliders)
+        if (p->object)
+            pushColliderPose(im, *p);
+    if (im.anyPending)
+        placePending(im, *this);
+}
+
+void PhysicsWorld::fixedStep(float step) {
+    Impl& im = *impl_;
+    im.step = step;
+    syncTransforms();
+    for (auto& p : im.bodies) {
+        p->velocityBeforeStep = p->body->getLinearVelocity();
+        if (p->angularAcceleration != Vec3(0)) {
+            p->body->setAngularVelocity(p->body->getAngularVelocity() +
+                                        toBt(p->angularAcceleration * step) * p->angularFactor);
+            p->angularAcceleration = Vec3(0);
+        }
+    }
+    im.world.stepSimulation(step, 0, step);
+    for (auto& p : im.bodies) {
+        if (p->kinematic || !p->body->isActive())
+            continue;
+        const btTransform& t = p->body->getWorldTransform();
+        GameObject& object = p->rigidbody->gameObject();
+        object.transform().setPositionAndRotation(toVec3(t.getOrigin()), toQuat(t.getRotation()));
+        p->pose = objectPose(object);
+    }
+    dispatchContactEvents(collectContactEvents(im));
+}
+
+void PhysicsWorld::frameStep(float) {
+    syncTransforms();
+}
+
+void placePending(PhysicsWorld::Impl& im, const PhysicsWorld& world) {
+    im.anyPending = false;
+    for (auto& p : im.colliders) {
+        if (!p->pending)
+            continue;
+        p->pending = false;
+        p->body = owningBody(*p->collider, world);
+        if (p->body && !p->collider->isTrigger) {
+            p->body->children.push_back(p.get());
+            p->body->shapeDirty = true;
+        } else {
+            addOwnObject(im, *p);
+        }
+    }
+    for (auto& p : im.bodies)
+        if (p->shapeDirty)
+            rebuildBody(im, *p);
+}
+
+} // namespace nf

@@ -1,0 +1,65 @@
+#pragma once
+// The rigid-body world of one scene, stepped once per physics tick with exactly the tick's step,
+// so the same inputs give the same motion. Components join it while they are active and enabled
+// (Rigidbody, Collider); game code reaches it through Physics (queries) and the components.
+//
+// Each tick, in order: colliders and bodies that joined or left are added or removed; poses that
+// code changed since the last tick are pushed into the world (a moved body is teleported); the
+// world steps; dynamic bodies write their poses back to their transforms; then the contacts and
+// trigger overlaps that began in this step are reported (onCollisionEnter, onTriggerEnter) to
+// the components of both sides' objects and of the objects of the bodies they belong to. At each
+// frame end, poses changed by code are pushed again so that queries see them.
+#include "platform/core/math.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/scene_system.h"
+
+#include <memory>
+#include <vector>
+
+class btDiscreteDynamicsWorld;
+class btRigidBody;
+
+namespace nf {
+
+class Collider;
+class Rigidbody;
+
+class PhysicsWorld : public SceneSystem {
+public:
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld() override;
+
+    Vec3 gravity() const; // [Units: m/s^2] (0, -9.81, 0) unless set
+    void setGravity(Vec3 gravity);
+
+    void fixedStep(float step) override;
+    void frameStep(float deltaTime) override;
+
+    // See Physics::raycast; `ignore` (optional) is a body the ray passes through.
+    bool raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layerMask,
+                 QueryTriggers triggers, RaycastHit& hit, const Rigidbody* ignore = nullptr);
+    // See Physics::overlapSphere; appends to `found`.
+    void overlapSphere(Vec3 center, float radius, LayerMask layerMask, QueryTriggers triggers,
+                       std::vector<Collider*>& found);
+
+    // Takes in joins, leaves and poses changed by code now, instead of at the next tick.
+    void syncTransforms();
+
+    // For platform code that drives Bullet itself (the vehicle, benchmarks).
+    btDiscreteDynamicsWorld& bullet();
+    // The Bullet body of an active Rigidbody of this world, or null.
+    btRigidBody* bulletBody(const Rigidbody& body) const;
+
+    // Called by the components as they become active and inactive.
+    void addCollider(Collider& collider);
+    void removeCollider(Collider& collider);
+    void addBody(Rigidbody& body);
+    void removeBody(Rigidbody& body);
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace nf

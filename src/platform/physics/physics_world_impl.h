@@ -1,0 +1,121 @@
+#pragma once
+// Inside the physics world: the Bullet objects kept for each collider and body, and the pieces of
+// the world that its source files share. Not for game code.
+#include "platform/core/math.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace nf {
+
+struct BodyProxy;
+
+// A world pose without scale.
+struct Pose {
+    Vec3 position{0};
+    Quat rotation = kIdentityRotation;
+    bool operator==(const Pose&) const = default;
+};
+
+// What a Bullet object's user index says its user pointer is.
+enum ProxyKind : int { kColliderObject = 1, kBodyObject = 2 };
+
+// Collision filter groups: static geometry and kinematic bodies meet only dynamic bodies and
+// triggers; triggers meet everything.
+enum FilterGroup : int {
+    kDynamicGroup = 1,
+    kKinematicGroup = 2,
+    kStaticGroup = 4,
+    kTriggerGroup = 8,
+    kEveryGroup = 15,
+};
+
+struct ColliderProxy {
+    Collider* collider = nullptr;
+    std::uint64_t id = 0; // unique per joining, so stale contact pairs never match a newcomer
+    std::unique_ptr<btCollisionShape> shape;
+    // Own Bullet object, for static colliders and triggers; null for children of a body.
+    std::unique_ptr<btCollisionObject> object;
+    BodyProxy* body = nullptr; // the body it moves with (as a compound child, or a riding trigger)
+    // World pose of the shape frame (own object) or pose relative to the body (child), and the
+    // scale the shape was made with.
+    Pose pose;
+    Vec3 scale{1};
+    bool pending = true; // joined or detached, waiting to be placed in the world
+};
+
+struct BodyProxy {
+    Rigidbody* rigidbody = nullptr;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderProxy*> children;         // colliders that move with it
+    std::vector<ColliderProxy*> compoundChildren; // those with a shape, in compound child order
+    bool inWorld = false;
+    Pose pose; // the object's world pose last given to or taken from Bullet
+    // Settings as last given to Bullet.
+    float mass = -1;
+    bool kinematic = false;
+    bool gravity = true;
+    btVector3 angularFactor{1, 1, 1};
+    float drag = -1, angularDrag = -1, dampingStep = -1;
+    Vec3 angularAcceleration{0}; // [Units: rad/s^2] to apply over the next step
+    btVector3 velocityBeforeStep{0, 0, 0};
+    bool shapeDirty = true;
+};
+
+struct PhysicsWorld::Impl {
+    Impl();
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+    std::vector<std::unique_ptr<ColliderProxy>> colliders; // in joining order
+    std::vector<std::unique_ptr<BodyProxy>> bodies;        // in joining order
+    bool anyPending = false;
+    std::uint64_t nextId = 1;
+    float step = 0.02f; // [Units: s] of the last physics tick, for drag
+
+    // Collider pairs in contact or overlap after the last step, as (smaller id, larger id).
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> touching;
+};
+
+// The collider that a contact or ray hit on a Bullet object belongs to: for a body's compound,
+// the child given by (part, index), which Bullet sets to (-1, child) for convex children.
+ColliderProxy* colliderAt(const btCollisionObject* object, int part, int index);
+// Whether a query with this mask and trigger choice meets the collider.
+bool queryAccepts(const ColliderProxy& proxy, LayerMask layerMask, QueryTriggers triggers);
+// The pose of the collider's shape frame in world space: the object's pose moved by `center`.
+Pose colliderFrame(const Collider& collider);
+Pose objectPose(const GameObject& object);
+// Places colliders that joined or were detached: on their body, or as objects of their own.
+void placePending(PhysicsWorld::Impl& im, const PhysicsWorld& world);
+
+} // namespace nf
+
+namespace nf {
+
+// The world's hold on the components' private links to it.
+struct ProxyAccess {
+    static PhysicsWorld*& world(Collider& c) { return c.world_; }
+    static ColliderProxy*& proxy(Collider& c) { return c.proxy_; }
+    static ColliderProxy* proxy(const Collider& c) { return c.proxy_; }
+    static std::unique_ptr<btCollisionShape> makeShape(const Collider& c, Vec3 scale,
+                                                       bool convexOnly) {
+        return c.makeShape(scale, convexOnly);
+    }
+    static Vec3 shapeOrigin(const Collider& c) { return c.shapeOrigin(); }
+    static PhysicsWorld*& world(Rigidbody& b) { return b.world_; }
+    static BodyProxy*& proxy(Rigidbody& b) { return b.proxy_; }
+    static BodyProxy* proxy(const Rigidbody& b) { return b.proxy_; }
+};
+
+} // namespace nf

@@ -1,0 +1,102 @@
+#include "platform/physics/rigidbody.h"
+
+#include "platform/physics/bullet_convert.h"
+#include "platform/physics/physics_world_impl.h"
+#include "platform/reflect/registry.h"
+#include "platform/scene/scene.h"
+
+namespace nf {
+
+NF_COMPONENT(Rigidbody) {
+    t.field("mass", &Rigidbody::mass);
+    t.field("drag", &Rigidbody::drag);
+    t.field("angularDrag", &Rigidbody::angularDrag);
+    t.field("useGravity", &Rigidbody::useGravity);
+    t.field("isKinematic", &Rigidbody::isKinematic);
+    t.field("freezeRotationX", &Rigidbody::freezeRotationX);
+    t.field("freezeRotationY", &Rigidbody::freezeRotationY);
+    t.field("freezeRotationZ", &Rigidbody::freezeRotationZ);
+}
+
+namespace {
+
+// The Bullet body when forces and velocities can act on it: in a world and not kinematic.
+btRigidBody* movable(BodyProxy* proxy) {
+    if (!proxy || proxy->body->isStaticOrKinematicObject())
+        return nullptr;
+    proxy->body->activate(true);
+    return proxy->body.get();
+}
+
+} // namespace
+
+void Rigidbody::onEnable() {
+    gameObject().scene().system<PhysicsWorld>().addBody(*this);
+}
+
+void Rigidbody::onDisable() {
+    if (world_)
+        world_->removeBody(*this);
+}
+
+Vec3 Rigidbody::velocity() const {
+    return proxy_ ? toVec3(proxy_->body->getLinearVelocity()) : Vec3(0);
+}
+
+void Rigidbody::setVelocity(Vec3 v) {
+    if (btRigidBody* b = movable(proxy_))
+        b->setLinearVelocity(toBt(v));
+}
+
+Vec3 Rigidbody::angularVelocity() const {
+    return proxy_ ? toVec3(proxy_->body->getAngularVelocity()) : Vec3(0);
+}
+
+void Rigidbody::setAngularVelocity(Vec3 w) {
+    if (btRigidBody* b = movable(proxy_))
+        b->setAngularVelocity(toBt(w) * b->getAngularFactor());
+}
+
+void Rigidbody::addForce(Vec3 force, ForceMode mode) {
+    btRigidBody* b = movable(proxy_);
+    if (!b)
+        return;
+    const btVector3 f = toBt(force);
+    switch (mode) {
+    case ForceMode::Force:
+        b->applyCentralForce(f);
+        break;
+    case ForceMode::Acceleration:
+        b->applyCentralForce(f / b->getInvMass());
+        break;
+    case ForceMode::Impulse:
+        b->applyCentralImpulse(f);
+        break;
+    case ForceMode::VelocityChange:
+        b->setLinearVelocity(b->getLinearVelocity() + f * b->getLinearFactor());
+        break;
+    }
+}
+
+void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
+    btRigidBody* b = movable(proxy_);
+    if (!b)
+        return;
+    const btVector3 t = toBt(torque);
+    switch (mode) {
+    case ForceMode::Force:
+        b->applyTorque(t);
+        break;
+    case ForceMode::Acceleration: // the world adds it over the step, whatever the inertia
+        proxy_->angularAcceleration += torque;
+        break;
+    case ForceMode::Impulse:
+        b->applyTorqueImpulse(t);
+        break;
+    case ForceMode::VelocityChange:
+        b->setAngularVelocity(b->getAngularVelocity() + t * b->getAngularFactor());
+        break;
+    }
+}
+
+} // namespace nf

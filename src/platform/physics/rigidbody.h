@@ -1,0 +1,59 @@
+#pragma once
+// A body moved by the physics world: gravity, forces, contacts. Its colliders are those on its
+// object and below it (down to the next Rigidbody). A kinematic body is moved only by code and
+// pushes dynamic bodies out of its way. Code may also set a dynamic body's position through its
+// transform; the world takes the new pose before the next physics step (a teleport).
+// Field changes take effect at the next physics tick.
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+
+namespace nf {
+
+struct BodyProxy;
+struct ProxyAccess;
+class PhysicsWorld;
+
+enum class ForceMode {
+    Force,          // continuous: over one physics step, velocity changes by F x step / mass
+    Acceleration,   // continuous, ignoring mass: velocity changes by a x step
+    Impulse,        // at once: velocity changes by F / mass
+    VelocityChange, // at once, ignoring mass: velocity changes by the given vector
+};
+
+class Rigidbody : public Component {
+public:
+    float mass = 1;            // [Units: kg] [Limit: > 0]
+    float drag = 0;            // [Units: 1/s] [Limit: >= 0] speed lost per second, as a fraction
+    float angularDrag = 0.05f; // [Units: 1/s] [Limit: >= 0] turning speed lost per second
+    bool useGravity = true;
+    bool isKinematic = false;
+    // Rotation about these world axes is not caused by contacts or torques.
+    bool freezeRotationX = false;
+    bool freezeRotationY = false;
+    bool freezeRotationZ = false;
+
+    // [Units: m/s] Zero while the body is not in a physics world (inactive).
+    Vec3 velocity() const;
+    void setVelocity(Vec3 velocity);
+    // [Units: rad/s] about the axis of the vector.
+    Vec3 angularVelocity() const;
+    void setAngularVelocity(Vec3 angularVelocity);
+
+    // Continuous modes accumulate until the next physics step and act during it.
+    void addForce(Vec3 force, ForceMode mode = ForceMode::Force);
+    // [Units: N m for Force] the same modes for turning.
+    void addTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
+
+    // The world this body takes part in (null while inactive).
+    PhysicsWorld* world() const { return world_; }
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend struct ProxyAccess;
+    PhysicsWorld* world_ = nullptr;
+    BodyProxy* proxy_ = nullptr;
+};
+
+} // namespace nf
