@@ -33,7 +33,7 @@ public:
     static bool raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layerMask,
                         RaycastHit& hit, QueryTriggers triggers = QueryTriggers::Collide);
     // Every collider on a layer in `layerMask` that reaches within `radius` [Units: m] of
-    // `center`, each once, in the order the world keeps them.
+    // `center`, each once (in an order that is fixed for a given world but not specified).
     static std::vector<Collider*> overlapSphere(Vec3 center, float radius,
                                                 LayerMask layerMask = kAllLayers,
                                                 QueryTriggers triggers = QueryTriggers::Collide);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace nf {
 namespace {
@@ -202,6 +203,29 @@ void pushColliderPose(PhysicsWorld::Impl& im, ColliderProxy& p) {
     im.world.updateSingleAabb(p.object.get());
 }
 
+void applyPushes(BodyProxy& p, float step) {
+    btRigidBody& body = *p.body;
+    const Push linear = std::exchange(p.linear, Push{});
+    const Push angular = std::exchange(p.angular, Push{});
+    const auto none = [](const Push& push) {
+        return push.force == Vec3(0) && push.acceleration == Vec3(0) && push.impulse == Vec3(0) &&
+               push.velocityChange == Vec3(0);
+    };
+    if (body.isStaticOrKinematicObject() || (none(linear) && none(angular)))
+        return;
+    body.activate(true);
+    body.applyCentralForce(toBt(linear.force));
+    body.applyCentralImpulse(toBt(linear.impulse));
+    body.setLinearVelocity(body.getLinearVelocity() +
+                           toBt(linear.velocityChange + linear.acceleration * step) *
+                               body.getLinearFactor());
+    body.applyTorque(toBt(angular.force));
+    body.applyTorqueImpulse(toBt(angular.impulse));
+    body.setAngularVelocity(body.getAngularVelocity() +
+                            toBt(angular.velocityChange + angular.acceleration * step) *
+                                body.getAngularFactor());
+}
+
 } // namespace
 
 PhysicsWorld::Impl::Impl() {
@@ -358,12 +382,8 @@ void PhysicsWorld::fixedStep(float step) {
     im.step = step;
     syncTransforms();
     for (auto& p : im.bodies) {
+        applyPushes(*p, step);
         p->velocityBeforeStep = p->body->getLinearVelocity();
-        if (p->angularAcceleration != Vec3(0)) {
-            p->body->setAngularVelocity(p->body->getAngularVelocity() +
-                                        toBt(p->angularAcceleration * step) * p->angularFactor);
-            p->angularAcceleration = Vec3(0);
-        }
     }
     im.world.stepSimulation(step, 0, step);
     for (auto& p : im.bodies) {

@@ -36,6 +36,14 @@ enum FilterGroup : int {
     kEveryGroup = 15,
 };
 
+// Pushes asked for by code, applied at the start of the next step with the mass of that moment.
+struct Push {
+    Vec3 force{0};          // [Units: N, or N m for torque]
+    Vec3 acceleration{0};   // [Units: m/s^2, or rad/s^2]
+    Vec3 impulse{0};        // [Units: N s, or N m s]
+    Vec3 velocityChange{0}; // [Units: m/s, or rad/s]
+};
+
 struct ColliderProxy {
     Collider* collider = nullptr;
     std::uint64_t id = 0; // unique per joining, so stale contact pairs never match a newcomer
@@ -64,7 +72,7 @@ struct BodyProxy {
     bool gravity = true;
     btVector3 angularFactor{1, 1, 1};
     float drag = -1, angularDrag = -1, dampingStep = -1;
-    Vec3 angularAcceleration{0}; // [Units: rad/s^2] to apply over the next step
+    Push linear, angular; // forces and torques asked for since the last step
     btVector3 velocityBeforeStep{0, 0, 0};
     bool shapeDirty = true;
 };

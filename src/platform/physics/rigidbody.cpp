@@ -20,12 +20,29 @@ NF_COMPONENT(Rigidbody) {
 
 namespace {
 
-// The Bullet body when forces and velocities can act on it: in a world and not kinematic.
+// The Bullet body when velocities can be set on it: in a world and not kinematic.
 btRigidBody* movable(BodyProxy* proxy) {
     if (!proxy || proxy->body->isStaticOrKinematicObject())
         return nullptr;
     proxy->body->activate(true);
     return proxy->body.get();
+}
+
+void add(Push& push, Vec3 amount, ForceMode mode) {
+    switch (mode) {
+    case ForceMode::Force:
+        push.force += amount;
+        break;
+    case ForceMode::Acceleration:
+        push.acceleration += amount;
+        break;
+    case ForceMode::Impulse:
+        push.impulse += amount;
+        break;
+    case ForceMode::VelocityChange:
+        push.velocityChange += amount;
+        break;
+    }
 }
 
 } // namespace
@@ -58,45 +75,13 @@ void Rigidbody::setAngularVelocity(Vec3 w) {
 }
 
 void Rigidbody::addForce(Vec3 force, ForceMode mode) {
-    btRigidBody* b = movable(proxy_);
-    if (!b)
-        return;
-    const btVector3 f = toBt(force);
-    switch (mode) {
-    case ForceMode::Force:
-        b->applyCentralForce(f);
-        break;
-    case ForceMode::Acceleration:
-        b->applyCentralForce(f / b->getInvMass());
-        break;
-    case ForceMode::Impulse:
-        b->applyCentralImpulse(f);
-        break;
-    case ForceMode::VelocityChange:
-        b->setLinearVelocity(b->getLinearVelocity() + f * b->getLinearFactor());
-        break;
-    }
+    if (proxy_)
+        add(proxy_->linear, force, mode);
 }
 
 void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
-    btRigidBody* b = movable(proxy_);
-    if (!b)
-        return;
-    const btVector3 t = toBt(torque);
-    switch (mode) {
-    case ForceMode::Force:
-        b->applyTorque(t);
-        break;
-    case ForceMode::Acceleration: // the world adds it over the step, whatever the inertia
-        proxy_->angularAcceleration += torque;
-        break;
-    case ForceMode::Impulse:
-        b->applyTorqueImpulse(t);
-        break;
-    case ForceMode::VelocityChange:
-        b->setAngularVelocity(b->getAngularVelocity() + t * b->getAngularFactor());
-        break;
-    }
+    if (proxy_)
+        add(proxy_->angular, torque, mode);
 }
 
 } // namespace nf

@@ -39,7 +39,8 @@ public:
     Vec3 angularVelocity() const;
     void setAngularVelocity(Vec3 angularVelocity);
 
-    // Continuous modes accumulate until the next physics step and act during it.
+    // Every mode acts at the next physics step, with the mass the body has then; continuous
+    // ones act over that step only. Kinematic and inactive bodies ignore them.
     void addForce(Vec3 force, ForceMode mode = ForceMode::Force);
     // [Units: N m for Force] the same modes for turning.
     void addTorque(Vec3 torque, ForceMode mode = ForceMode::Force);

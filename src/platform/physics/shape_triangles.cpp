@@ -44,8 +44,8 @@ void appendBoxTriangles(Vec3 halfExtents, std::vector<Vec3>& vertices, std::vect
 
 void appendCapsuleTriangles(float radius, float halfCylinder, int axis, std::vector<Vec3>& vertices,
                             std::vector<int>& indices) {
-    // Rings from the top pole down; the equator is repeated, once per half, so the straight
-    // part between them is the cylinder.
+    // Rings from the top pole down; with a straight part the equator is repeated, once per
+    // half, and the band between the two is the cylinder.
     struct Ring {
         float height, radius;
     };
@@ -53,7 +53,7 @@ void appendCapsuleTriangles(float radius, float halfCylinder, int axis, std::vec
     for (int i = 0; i <= kRings; ++i) {
         const float angle = std::numbers::pi_v<float> * static_cast<float>(i) / kRings;
         const float shift = i < kRings / 2 ? halfCylinder : -halfCylinder;
-        if (i == kRings / 2)
+        if (i == kRings / 2 && halfCylinder > 0)
             rings.push_back({std::cos(angle) * radius + halfCylinder, std::sin(angle) * radius});
         rings.push_back({std::cos(angle) * radius + shift, std::sin(angle) * radius});
     }
