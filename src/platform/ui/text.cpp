@@ -5,11 +5,12 @@
 namespace nf {
 
 NF_COMPONENT(Text) {
+    t.base<Graphic>();
     t.field("text", &Text::text);
-    t.field("color", &Text::color);
     t.field("fontSize", &Text::fontSize);
     t.field("alignment", &Text::alignment);
     t.field("bold", &Text::bold);
+    t.field("wrap", &Text::wrap);
 }
 
 } // namespace nf

@@ -1,9 +1,9 @@
 #pragma once
 // A line (or lines) of text drawn inside its object's RectTransform. The UI draw pass renders it
 // with DejaVu Sans into a texture it keeps until the text or its style changes, so setting the
-// same text every frame costs a string compare.
-#include "platform/core/math.h"
-#include "platform/scene/component.h"
+// same text every frame costs a string compare. Labels let pointers through by default
+// (raycastTarget false), so text over a control never blocks it.
+#include "platform/ui/graphic.h"
 
 #include <string>
 #include <utility>
@@ -23,13 +23,15 @@ enum class TextAlignment {
     BottomRight,
 };
 
-class Text : public Component {
+class Text : public Graphic {
 public:
-    std::string text;        // "\n" starts a new line
-    Color color{1, 1, 1, 1}; // linear RGBA, 0 to 1
-    float fontSize = 36;     // [Units: reference pixels] [Limit: > 0] line height
+    Text() { raycastTarget = false; }
+
+    std::string text;    // UTF-8; "\n" starts a new line
+    float fontSize = 36; // [Units: reference px] [Limit: > 0] line height
     TextAlignment alignment = TextAlignment::Center;
     bool bold = false;
+    bool wrap = true; // break lines at spaces to fit the rectangle's width
 
     void setText(std::string value) { text = std::move(value); }
 };

@@ -1,0 +1,267 @@
+#include "platform/input/input.h"
+
+#include "platform/ui/pointer_event.h"
+#include "platform/ui/screen.h"
+
+#include <map>
+#include <set>
+#include <utility>
+
+namespace nf {
+namespace {
+
+struct InputState {
+    std::vector<Touch> touches;
+    std::vector<bool> held;                 // per place in touches: a finger is down there
+    std::map<std::int64_t, int> fingerSlot; // device finger -> place
+    std::vector<PointerAction> actions;
+    Vec2 mousePosition{0};
+    Vec2 mouseDelta{0};
+    std::set<int> buttons, buttonsDown, buttonsUp;
+    std::set<int> keys, keysDown, keysUp;
+    bool mousePointerDown = false; // the left button is pressing the UI as pointer -1
+    bool captured = false;
+    bool quit = false;
+    std::function<void(bool)> captureHandler;
+};
+
+InputState& state() {
+    static InputState s;
+    return s;
+}
+
+constexpr int kLeftButton = 1;
+
+int takeSlot(Vec2 position, bool isVirtual) {
+    InputState& s = state();
+    size_t slot = 0;
+    while (slot < s.held.size() && s.held[slot])
+        ++slot;
+    if (slot == s.touches.size()) {
+        s.touches.emplace_back();
+        s.held.push_back(false);
+    }
+    s.touches[slot] =
+        Touch{static_cast<int>(slot), position, Vec2(0), TouchPhase::Began, isVirtual};
+    s.held[slot] = true;
+    return static_cast<int>(slot);
+}
+
+bool isHeld(int slot) {
+    const InputState& s = state();
+    return slot >= 0 && slot < static_cast<int>(s.held.size()) && s.held[static_cast<size_t>(slot)];
+}
+
+void moveSlot(int slot, Vec2 position) {
+    Touch& t = state().touches[static_cast<size_t>(slot)];
+    t.deltaPosition += position - t.position;
+    t.position = position;
+    if (t.phase != TouchPhase::Began)
+        t.phase = TouchPhase::Moved;
+}
+
+void releaseSlot(int slot, Vec2 position) {
+    InputState& s = state();
+    Touch& t = s.touches[static_cast<size_t>(slot)];
+    t.deltaPosition += position - t.position;
+    t.position = position;
+    t.phase = TouchPhase::Ended;
+    s.held[static_cast<size_t>(slot)] = false;
+}
+
+void queue(PointerAction::Kind kind, int pointerId, Vec2 position) {
+    state().actions.push_back({kind, pointerId, position});
+}
+
+void applyFinger(const InputEvent& e) {
+    InputState& s = state();
+    auto it = s.fingerSlot.find(e.finger);
+    if (e.kind == InputEvent::Kind::FingerDown && it == s.fingerSlot.end()) {
+        const int slot = takeSlot(e.position, false);
+        s.fingerSlot[e.finger] = slot;
+        queue(PointerAction::Kind::Down, slot, e.position);
+        return;
+    }
+    if (it == s.fingerSlot.end())
+        return; // a finger that went down before we listened
+    const int slot = it->second;
+    if (e.kind == InputEvent::Kind::FingerUp) {
+        releaseSlot(slot, e.position);
+        s.fingerSlot.erase(it);
+        queue(PointerAction::Kind::Up, slot, e.position);
+    } else {
+        moveSlot(slot, e.position);
+        queue(PointerAction::Kind::Move, slot, e.position);
+    }
+}
+
+void applyMouse(const InputEvent& e) {
+    InputState& s = state();
+    s.mousePosition = e.position;
+    switch (e.kind) {
+    case InputEvent::Kind::MouseMove:
+        s.mouseDelta += e.delta;
+        if (s.mousePointerDown)
+            queue(PointerAction::Kind::Move, kMousePointerId, e.position);
+        break;
+    case InputEvent::Kind::MouseDown:
+        s.buttons.insert(e.button);
+        s.buttonsDown.insert(e.button);
+        if (e.button == kLeftButton && !s.captured && !s.mousePointerDown) {
+            s.mousePointerDown = true;
+            queue(PointerAction::Kind::Down, kMousePointerId, e.position);
+        }
+        break;
+    case InputEvent::Kind::MouseUp:
+        s.buttons.erase(e.button);
+        s.buttonsUp.insert(e.button);
+        if (e.button == kLeftButton && s.mousePointerDown) {
+            s.mousePointerDown = false;
+            queue(PointerAction::Kind::Up, kMousePointerId, e.position);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+const std::vector<Touch>& Input::touches() {
+    return state().touches;
+}
+
+int Input::touchCount() {
+    return static_cast<int>(state().touches.size());
+}
+
+Vec2 Input::mousePosition() {
+    return state().mousePosition;
+}
+
+Vec2 Input::mouseDelta() {
+    return state().mouseDelta;
+}
+
+bool Input::mouseButton(int button) {
+    return state().buttons.count(button) > 0;
+}
+
+bool Input::mouseButtonDown(int button) {
+    return state().buttonsDown.count(button) > 0;
+}
+
+bool Input::mouseButtonUp(int button) {
+    return state().buttonsUp.count(button) > 0;
+}
+
+bool Input::key(int scancode) {
+    return state().keys.count(scancode) > 0;
+}
+
+bool Input::keyDown(int scancode) {
+    return state().keysDown.count(scancode) > 0;
+}
+
+bool Input::keyUp(int scancode) {
+    return state().keysUp.count(scancode) > 0;
+}
+
+bool Input::quitRequested() {
+    return state().quit;
+}
+
+void Input::beginFrame() {
+    InputState& s = state();
+    while (!s.held.empty() && !s.held.back()) {
+        s.held.pop_back();
+        s.touches.pop_back();
+    }
+    for (size_t i = 0; i < s.touches.size(); ++i) {
+        s.touches[i].deltaPosition = Vec2(0);
+        if (s.held[i])
+            s.touches[i].phase = TouchPhase::Stationary;
+    }
+    s.mouseDelta = Vec2(0);
+    s.buttonsDown.clear();
+    s.buttonsUp.clear();
+    s.keysDown.clear();
+    s.keysUp.clear();
+}
+
+void Input::apply(const InputEvent& e) {
+    InputState& s = state();
+    switch (e.kind) {
+    case InputEvent::Kind::Resize:
+        Screen::setSize(e.position);
+        break;
+    case InputEvent::Kind::FingerDown:
+    case InputEvent::Kind::FingerMove:
+    case InputEvent::Kind::FingerUp:
+        applyFinger(e);
+        break;
+    case InputEvent::Kind::MouseMove:
+    case InputEvent::Kind::MouseDown:
+    case InputEvent::Kind::MouseUp:
+        applyMouse(e);
+        break;
+    case InputEvent::Kind::KeyDown:
+        s.keys.insert(e.key);
+        s.keysDown.insert(e.key);
+        break;
+    case InputEvent::Kind::KeyUp:
+        s.keys.erase(e.key);
+        s.keysUp.insert(e.key);
+        break;
+    case InputEvent::Kind::Quit:
+        s.quit = true;
+        break;
+    }
+}
+
+void Input::reset() {
+    auto handler = std::move(state().captureHandler);
+    state() = InputState{};
+    state().captureHandler = std::move(handler);
+}
+
+std::vector<PointerAction> Input::takePointerActions() {
+    return std::exchange(state().actions, {});
+}
+
+int Input::pressVirtualTouch(Vec2 position) {
+    return takeSlot(position, true);
+}
+
+void Input::moveVirtualTouch(int pointerId, Vec2 position) {
+    if (isHeld(pointerId) && state().touches[static_cast<size_t>(pointerId)].isVirtual)
+        moveSlot(pointerId, position);
+}
+
+void Input::releaseVirtualTouch(int pointerId) {
+    if (isHeld(pointerId) && state().touches[static_cast<size_t>(pointerId)].isVirtual)
+        releaseSlot(pointerId, state().touches[static_cast<size_t>(pointerId)].position);
+}
+
+void Input::setMouseCaptured(bool captured) {
+    InputState& s = state();
+    if (s.captured == captured)
+        return;
+    s.captured = captured;
+    if (captured && s.mousePointerDown) {
+        s.mousePointerDown = false;
+        queue(PointerAction::Kind::Up, kMousePointerId, s.mousePosition);
+    }
+    if (s.captureHandler)
+        s.captureHandler(captured);
+}
+
+bool Input::mouseCaptured() {
+    return state().captured;
+}
+
+void Input::setMouseCaptureHandler(std::function<void(bool)> handler) {
+    state().captureHandler = std::move(handler);
+}
+
+} // namespace nf

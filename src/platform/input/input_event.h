@@ -1,0 +1,35 @@
+#pragma once
+// One window event after translation from SDL into the game's terms: positions in pixels of
+// the drawing surface, origin bottom-left, y up (see platform/ui/screen.h). These are what
+// Input applies and what recordings hold.
+#include "platform/core/math.h"
+
+#include <cstdint>
+
+namespace nf {
+
+struct InputEvent {
+    enum class Kind {
+        Resize,     // position: the new size of the drawing surface in pixels
+        FingerDown, // finger, position
+        FingerMove, // finger, position
+        FingerUp,   // finger, position
+        MouseMove,  // position; delta: the motion (also while the mouse is captured)
+        MouseDown,  // button, position
+        MouseUp,    // button, position
+        KeyDown,    // key (first press only; key repeats are dropped)
+        KeyUp,      // key
+        Quit,       // the window was closed
+    };
+
+    Kind kind = Kind::Quit;
+    std::int64_t finger = 0; // the device's number for a finger, stable while it is down
+    int button = 0;          // mouse button: 1 left, 2 middle, 3 right
+    int key = 0;             // SDL scancode (a physical key, whatever the keyboard layout)
+    Vec2 position{0};        // [Units: px]
+    Vec2 delta{0};           // [Units: px]
+
+    bool operator==(const InputEvent&) const = default;
+};
+
+} // namespace nf

@@ -1,0 +1,189 @@
+#include "platform/input/input_event_text.h"
+
+#include <SDL2/SDL_keyboard.h>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace nf {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+// Which numbers each kind carries, in order: f finger, b button, x y position, u v delta.
+struct KindText {
+    Kind kind;
+    std::string_view name;
+    std::string_view numbers;
+};
+constexpr std::array<KindText, 10> kKinds{{
+    {Kind::Resize, "resize", "xy"},
+    {Kind::FingerDown, "finger-down", "fxy"},
+    {Kind::FingerMove, "finger-move", "fxy"},
+    {Kind::FingerUp, "finger-up", "fxy"},
+    {Kind::MouseMove, "mouse-move", "xyuv"},
+    {Kind::MouseDown, "mouse-down", "bxy"},
+    {Kind::MouseUp, "mouse-up", "bxy"},
+    {Kind::KeyDown, "key-down", "k"},
+    {Kind::KeyUp, "key-up", "k"},
+    {Kind::Quit, "quit", ""},
+}};
+
+const KindText& textOf(Kind kind) {
+    for (const KindText& k : kKinds)
+        if (k.kind == kind)
+            return k;
+    return kKinds.back();
+}
+
+template <class T> std::string number(T value) {
+    std::array<char, 32> buffer{};
+    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), end);
+}
+
+std::string keyName(int scancode) {
+    const char* name = SDL_GetScancodeName(static_cast<SDL_Scancode>(scancode));
+    if (name && *name && SDL_GetScancodeFromName(name) == scancode)
+        return name;
+    return "#" + number(scancode);
+}
+
+std::optional<int> keyFromName(std::string_view name) {
+    if (!name.empty() && name[0] == '#') {
+        int code = 0;
+        auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), code);
+        if (error != std::errc() || end != name.data() + name.size() || code <= 0 ||
+            code >= SDL_NUM_SCANCODES)
+            return std::nullopt;
+        return code;
+    }
+    const SDL_Scancode code = SDL_GetScancodeFromName(std::string(name).c_str());
+    if (code == SDL_SCANCODE_UNKNOWN)
+        return std::nullopt;
+    return static_cast<int>(code);
+}
+
+std::vector<std::string_view> words(std::string_view text) {
+    std::vector<std::string_view> result;
+    size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && text[at] == ' ')
+            ++at;
+        const size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at)
+            result.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return result;
+}
+
+template <class T> bool readNumber(std::string_view word, T& out) {
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
+    if constexpr (std::is_floating_point_v<T>)
+        if (error == std::errc() && !std::isfinite(out))
+            return false;
+    return error == std::errc() && end == word.data() + word.size();
+}
+
+ParsedInputEvent failure(std::string problem) {
+    return {std::nullopt, std::move(problem)};
+}
+
+} // namespace
+
+std::string formatInputEvent(const InputEvent& e) {
+    const KindText& k = textOf(e.kind);
+    std::string line(k.name);
+    for (char n : k.numbers) {
+        line += ' ';
+        switch (n) {
+        case 'f':
+            line += number(e.finger);
+            break;
+        case 'b':
+            line += number(e.button);
+            break;
+        case 'x':
+            line += number(e.position.x);
+            break;
+        case 'y':
+            line += number(e.position.y);
+            break;
+        case 'u':
+            line += number(e.delta.x);
+            break;
+        case 'v':
+            line += number(e.delta.y);
+            break;
+        case 'k':
+            line += keyName(e.key);
+            break;
+        }
+    }
+    return line;
+}
+
+ParsedInputEvent parseInputEvent(std::string_view text) {
+    const auto parts = words(text);
+    if (parts.empty())
+        return failure("no event");
+    const KindText* kind = nullptr;
+    for (const KindText& k : kKinds)
+        if (k.name == parts[0])
+            kind = &k;
+    if (!kind)
+        return failure("unknown event \"" + std::string(parts[0]) + "\"");
+
+    InputEvent e;
+    e.kind = kind->kind;
+    if (kind->numbers == "k") {
+        // The key name is the rest of the line: names may hold spaces ("Left Shift").
+        const size_t start = text.find(parts[0]) + parts[0].size();
+        const size_t first = text.find_first_not_of(' ', start);
+        const size_t last = text.find_last_not_of(' ');
+        const std::string_view name =
+            first == std::string_view::npos ? "" : text.substr(first, last - first + 1);
+        const auto code = keyFromName(name);
+        if (!code)
+            return failure("unknown key \"" + std::string(name) + "\"");
+        e.key = *code;
+        return {e, {}};
+    }
+    if (parts.size() != kind->numbers.size() + 1)
+        return failure(std::string(kind->name) + " takes " +
+                       number(static_cast<int>(kind->numbers.size())) + " numbers");
+    for (size_t i = 0; i < kind->numbers.size(); ++i) {
+        const std::string_view w = parts[i + 1];
+        bool ok = false;
+        switch (kind->numbers[i]) {
+        case 'f':
+            ok = readNumber(w, e.finger);
+            break;
+        case 'b':
+            ok = readNumber(w, e.button);
+            break;
+        case 'x':
+            ok = readNumber(w, e.position.x);
+            break;
+        case 'y':
+            ok = readNumber(w, e.position.y);
+            break;
+        case 'u':
+            ok = readNumber(w, e.delta.x);
+            break;
+        case 'v':
+            ok = readNumber(w, e.delta.y);
+            break;
+        }
+        if (!ok)
+            return failure("bad number \"" + std::string(w) + "\"");
+    }
+    if (e.kind == Kind::Resize && (e.position.x < 1 || e.position.y < 1))
+        return failure("a size is at least 1 x 1");
+    return {e, {}};
+}
+
+} // namespace nf

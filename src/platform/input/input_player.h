@@ -1,0 +1,36 @@
+#pragma once
+// Feeds a recording (see RECORDING.md) back into Input: at each frame index, the events that
+// were applied in that frame, in their order. A headless run with the same seed, the same fixed
+// frame time and the recording replays the recorded game exactly.
+#include "platform/input/input_event.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace nf {
+
+class InputPlayer {
+public:
+    // Reads and checks the whole file; throws RecordingError naming the first bad line (a
+    // missing or unknown header, a bad event, a frame index below the one before it).
+    explicit InputPlayer(const std::filesystem::path& file);
+
+    // Applies to Input the events recorded for `frame` (frames are played in increasing order;
+    // a frame before the last one played finds nothing).
+    void play(std::int64_t frame);
+    // The events recorded for `frame`, without applying them.
+    std::vector<InputEvent> eventsAt(std::int64_t frame) const;
+    // The last frame with an event, or -1 for an empty recording.
+    std::int64_t lastFrame() const;
+
+private:
+    struct Entry {
+        std::int64_t frame;
+        InputEvent event;
+    };
+    std::vector<Entry> entries_;
+    size_t next_ = 0;
+};
+
+} // namespace nf
