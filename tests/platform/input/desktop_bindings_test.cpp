@@ -1,0 +1,121 @@
+#include "platform/input/desktop_bindings.h"
+#include "platform/input/input.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_fixture.h"
+
+#include <SDL2/SDL_scancode.h>
+#include <gtest/gtest.h>
+
+namespace nf::testing {
+namespace {
+
+using Events = std::vector<std::string>;
+using Kind = InputEvent::Kind;
+
+// The on-foot controls of a game screen and the bindings that work them.
+class DesktopBindingsTest : public UiFixture {
+protected:
+    DesktopBindingsTest()
+        : root(canvas()), look(box(root, "Look", {1, 0.5f}, {0, 0}, {960, 1080})),
+          stick(box(root, "Stick", {0, 0}, {100, 100}, {300, 300})),
+          pause(box(root, "Pause", {1, 1}, {-20, -20}, {100, 100})),
+          resume(box(root, "Resume", {0.5f, 0.5f}, {0, 0}, {300, 100})), stickProbe(probe(stick)),
+          lookProbe(probe(look)), pauseProbe(probe(pause)), resumeProbe(probe(resume)),
+          bindings(scene().createObject("Bindings").addComponent<DesktopBindings>()) {
+        bindings.movementStick = &stick;
+        bindings.lookArea = &look;
+        bindings.pauseButtons = {&resume, &pause};
+        resume.setActive(false);
+    }
+
+    // One frame: window events, then the engine's ticks (the bindings run in them).
+    void frame(std::initializer_list<InputEvent> events = {}) {
+        Input::beginFrame();
+        for (const InputEvent& e : events)
+            Input::apply(e);
+        engine.frame(0.02f);
+    }
+
+    // Where a control that stored `pointerId` reads its pointer: the touch at that place when
+    // there is one, else the mouse.
+    static Vec2 pointerPosition(int pointerId) {
+        if (pointerId >= 0 && pointerId < Input::touchCount())
+            return Input::touches()[static_cast<size_t>(pointerId)].position;
+        return Input::mousePosition();
+    }
+
+    GameObject& root;
+    GameObject& look;
+    GameObject& stick;
+    GameObject& pause;
+    GameObject& resume;
+    UiProbe& stickProbe;
+    UiProbe& lookProbe;
+    UiProbe& pauseProbe;
+    UiProbe& resumeProbe;
+    DesktopBindings& bindings;
+};
+
+TEST_F(DesktopBindingsTest, HeldKeyHoldsAVirtualFingerOnTheStickPushedToItsEdge) {
+    frame({{.kind = Kind::KeyDown, .key = SDL_SCANCODE_D}});
+    ASSERT_EQ(stickProbe.received.size(), 1u);
+    const int id = stickProbe.received[0].pointerId;
+    // The stick's centre is (250, 250) and its half-width 150: the finger is at the right edge.
+    EXPECT_EQ(pointerPosition(id), Vec2(400, 250));
+    EXPECT_TRUE(Input::touches()[static_cast<size_t>(id)].isVirtual);
+
+    frame({{.kind = Kind::KeyDown, .key = SDL_SCANCODE_W}}); // up and right together
+    const Vec2 diagonal = Vec2(250, 250) + glm::normalize(Vec2(1, 1)) * 150.0f;
+    EXPECT_NEAR(pointerPosition(id).x, diagonal.x, 1e-3f);
+    EXPECT_NEAR(pointerPosition(id).y, diagonal.y, 1e-3f);
+
+    frame({{.kind = Kind::KeyUp, .key = SDL_SCANCODE_D},
+           {.kind = Kind::KeyUp, .key = SDL_SCANCODE_W}});
+    const std::string n = std::to_string(id);
+    EXPECT_EQ(stickProbe.events, (Events{"down " + n, "drag " + n, "up " + n, "click " + n}));
+}
+
+TEST_F(DesktopBindingsTest, MouseMotionDragsTheLookAreaWhileItIsShown) {
+    frame();
+    EXPECT_TRUE(Input::mouseCaptured());
+    ASSERT_EQ(lookProbe.received.size(), 1u);
+    const int id = lookProbe.received[0].pointerId;
+    EXPECT_EQ(pointerPosition(id), Vec2(1440, 540)); // the look area's centre
+
+    frame({{.kind = Kind::MouseMove, .position = {5, 5}, .delta = {12, -4}}});
+    EXPECT_EQ(pointerPosition(id), Vec2(1452, 536));
+    EXPECT_EQ(lookProbe.events.back(), "drag " + std::to_string(id));
+
+    look.setActive(false); // paused or dead: the mouse is free for the menus
+    frame();
+    EXPECT_FALSE(Input::mouseCaptured());
+    EXPECT_EQ(lookProbe.events.back(), "up " + std::to_string(id));
+}
+
+TEST_F(DesktopBindingsTest, EscapeClicksTheFirstShownOfItsButtons) {
+    frame({{.kind = Kind::KeyDown, .key = SDL_SCANCODE_ESCAPE}});
+    frame({{.kind = Kind::KeyUp, .key = SDL_SCANCODE_ESCAPE}});
+    EXPECT_EQ(pauseProbe.events.size(), 3u);
+    EXPECT_EQ(pauseProbe.events.back().rfind("click", 0), 0u);
+
+    resume.setActive(true); // the pause menu is open: Escape now resumes
+    frame({{.kind = Kind::KeyDown, .key = SDL_SCANCODE_ESCAPE}});
+    frame({{.kind = Kind::KeyUp, .key = SDL_SCANCODE_ESCAPE}});
+    EXPECT_EQ(resumeProbe.events.size(), 3u);
+    EXPECT_EQ(pauseProbe.events.size(), 3u);
+}
+
+TEST_F(DesktopBindingsTest, MovementKeysWorkTheDrivingButtonsWhileTheStickIsHidden) {
+    GameObject& gas = box(root, "Gas", {1, 0}, {-100, 100}, {150, 150});
+    UiProbe& gasProbe = probe(gas);
+    bindings.forwardButtons = {&gas};
+    stick.transform().setLocalScale(Vec3(0)); // hidden the way the game hides controls
+    frame({{.kind = Kind::KeyDown, .key = SDL_SCANCODE_UP}});
+    frame({{.kind = Kind::KeyUp, .key = SDL_SCANCODE_UP}});
+    EXPECT_TRUE(stickProbe.events.empty());
+    ASSERT_EQ(gasProbe.events.size(), 3u);
+    EXPECT_EQ(gasProbe.events[0].rfind("down", 0), 0u);
+}
+
+} // namespace
+} // namespace nf::testing

@@ -1,0 +1,92 @@
+#include "platform/input/input.h"
+#include "platform/input/input_player.h"
+#include "platform/input/input_recorder.h"
+#include "platform/input/recording_error.h"
+#include "platform/storage/scoped_data_dir.h"
+
+#include <SDL2/SDL_scancode.h>
+#include <gtest/gtest.h>
+
+namespace nf::testing {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+class RecordingTest : public ::testing::Test {
+protected:
+    RecordingTest() { Input::reset(); }
+    ~RecordingTest() override { Input::reset(); }
+    nf::test::ScopedDataDir dir;
+};
+
+TEST_F(RecordingTest, PlayerFeedsBackExactlyWhatTheRecorderWrote) {
+    const std::vector<std::pair<std::int64_t, InputEvent>> recorded{
+        {0, {.kind = Kind::Resize, .position = {2400, 1080}}},
+        {0, {.kind = Kind::FingerDown, .finger = -3, .position = {0.1f, 1079.333f}}},
+        {0, {.kind = Kind::KeyDown, .key = SDL_SCANCODE_LSHIFT}}, // "Left Shift"
+        {3, {.kind = Kind::FingerMove, .finger = -3, .position = {1.0f / 3.0f, 2e-7f}}},
+        {3, {.kind = Kind::MouseMove, .position = {10, 20}, .delta = {-1.5f, 2.25f}}},
+        {7, {.kind = Kind::MouseDown, .button = 1, .position = {10, 20}}},
+        {7, {.kind = Kind::MouseUp, .button = 3, .position = {10, 20}}},
+        {7, {.kind = Kind::KeyUp, .key = SDL_SCANCODE_LSHIFT}},
+        {9, {.kind = Kind::FingerUp, .finger = -3, .position = {5, 6}}},
+        {9, {.kind = Kind::Quit}},
+    };
+    {
+        InputRecorder recorder(dir / "run.rec");
+        for (const auto& [frame, event] : recorded)
+            recorder.record(frame, event);
+    }
+    InputPlayer player(dir / "run.rec");
+    EXPECT_EQ(player.lastFrame(), 9);
+    for (std::int64_t frame : {0, 3, 7, 9}) {
+        std::vector<InputEvent> expected;
+        for (const auto& [f, event] : recorded)
+            if (f == frame)
+                expected.push_back(event);
+        EXPECT_EQ(player.eventsAt(frame), expected) << "frame " << frame;
+    }
+    EXPECT_TRUE(player.eventsAt(5).empty());
+
+    player.play(0);
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_TRUE(Input::key(SDL_SCANCODE_LSHIFT));
+    player.play(9); // frames 3 and 7 are skipped when not played
+    EXPECT_TRUE(Input::quitRequested());
+    EXPECT_TRUE(Input::key(SDL_SCANCODE_LSHIFT));
+}
+
+TEST_F(RecordingTest, BadRecordingsNameTheLine) {
+    struct Case {
+        const char* content;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "line 1: expected the header \"nightfall-input 1\""},
+        {"0 quit\n", "line 1: expected the header"},
+        {"nightfall-input 2\n", "line 1: expected the header"},
+        {"nightfall-input 1\n0 quit\nx quit\n", "line 3: expected a frame index"},
+        {"nightfall-input 1\n5 quit\n# a note\n\n4 quit\n", "line 5: frame 4 comes after frame 5"},
+        {"nightfall-input 1\n0 jump 1 2\n", "line 2: unknown event \"jump\""},
+        {"nightfall-input 1\n0 finger-down 1 2\n", "line 2: finger-down takes 3 numbers"},
+        {"nightfall-input 1\n0 mouse-move 1 2 nan 4\n", "line 2: bad number \"nan\""},
+        {"nightfall-input 1\n0 key-down Hyperdrive\n", "line 2: unknown key \"Hyperdrive\""},
+        {"nightfall-input 1\n0 resize 0 10\n", "line 2: a size is at least 1 x 1"},
+        {"nightfall-input 1\n-1 quit\n", "line 2: expected a frame index"},
+    };
+    for (const Case& c : cases) {
+        nf::test::writeFile(dir / "bad.rec", c.content);
+        try {
+            InputPlayer player(dir / "bad.rec");
+            ADD_FAILURE() << "accepted: " << c.content;
+        } catch (const RecordingError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.message), std::string::npos) << message;
+            EXPECT_NE(message.find("bad.rec"), std::string::npos) << message;
+        }
+    }
+    EXPECT_THROW(InputPlayer(dir / "missing.rec"), RecordingError);
+}
+
+} // namespace
+} // namespace nf::testing
