@@ -1,5 +1,6 @@
 #include "player/Joystick.h"
 
+#include "platform/audio/audio_source.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/pointer_event.h"
@@ -7,6 +8,7 @@
 #include "player/Controllers.h"
 #include "player/stick_input.h"
 
+#include <algorithm>
 #include <cmath>
 
 nf::Vec2 Joystick::AxisNormalized() const {
@@ -17,6 +19,10 @@ void Joystick::start() {
     stickInput::prepare(*this, Background, Handle);
     Pressed = false;
     thePlayer = nf::findFirst<Controllers>();
+    if (walk) {
+        walk->loop = true;
+        walk->stop();
+    }
 }
 
 void Joystick::update() {
@@ -29,20 +35,29 @@ void Joystick::update() {
         InputVector = stickInput::follow(*Background, Handle.get(), HandleRange, PointerId);
     if (thePlayer)
         thePlayer->movePlayer();
+    if (walk) {
+        const nf::Vec2 value = AxisNormalized();
+        walk->pitch = std::max(std::abs(value.x) + std::abs(value.y), kMinFootstepPitch);
+    }
 }
 
 void Joystick::onPointerDown(const nf::PointerEvent& event) {
     Pressed = true;
     PointerId = event.pointerId;
+    if (walk)
+        walk->play();
 }
 
 void Joystick::onPointerUp(const nf::PointerEvent&) {
     Pressed = false;
     InputVector = nf::Vec2{0};
     stickInput::centreKnob(Background.get(), Handle.get());
+    if (walk)
+        walk->stop();
 }
 
 NF_COMPONENT(Joystick) {
     t.field("Handle", &Joystick::Handle);
     t.field("HandleRange", &Joystick::HandleRange);
+    t.field("walk", &Joystick::walk);
 }

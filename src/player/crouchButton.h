@@ -1,0 +1,10 @@
+#pragma once
+// A flag button: each press toggles isCrouch. Nothing in the game reads the flag yet.
+#include "platform/scene/component.h"
+
+class crouchButton : public nf::Component {
+public:
+    bool isCrouch = false; // toggled by every press
+
+    void onPointerDown(const nf::PointerEvent& event) override;
+};
