@@ -2,6 +2,7 @@
 
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/contact_events.h"
+#include "platform/physics/physics_step_hook.h"
 #include "platform/physics/physics_world_impl.h"
 #include "platform/scene/scene.h"
 
@@ -385,6 +386,8 @@ void PhysicsWorld::fixedStep(float step) {
         applyPushes(*p, step);
         p->velocityBeforeStep = p->body->getLinearVelocity();
     }
+    for (PhysicsStepHook* hook : std::vector<PhysicsStepHook*>(im.hooks))
+        hook->beforeStep(step);
     im.world.stepSimulation(step, 0, step);
     for (auto& p : im.bodies) {
         if (p->kinematic || !p->body->isActive())
@@ -399,6 +402,14 @@ void PhysicsWorld::fixedStep(float step) {
 
 void PhysicsWorld::frameStep(float) {
     syncTransforms();
+}
+
+void PhysicsWorld::addStepHook(PhysicsStepHook& hook) {
+    impl_->hooks.push_back(&hook);
+}
+
+void PhysicsWorld::removeStepHook(PhysicsStepHook& hook) {
+    std::erase(impl_->hooks, &hook);
 }
 
 void placePending(PhysicsWorld::Impl& im, const PhysicsWorld& world) {

@@ -4,11 +4,12 @@
 // (Rigidbody, Collider); game code reaches it through Physics (queries) and the components.
 //
 // Each tick, in order: colliders and bodies that joined or left are added or removed; poses that
-// code changed since the last tick are pushed into the world (a moved body is teleported); the
-// world steps; dynamic bodies write their poses back to their transforms; then the contacts and
-// trigger overlaps that began in this step are reported (onCollisionEnter, onTriggerEnter) to
-// the components of both sides' objects and of the objects of the bodies they belong to. At each
-// frame end, poses changed by code are pushed again so that queries see them.
+// code changed since the last tick are pushed into the world (a moved body is teleported);
+// forces asked for are applied and step hooks run (see PhysicsStepHook); the world steps; dynamic
+// bodies write their poses back to their transforms; then the contacts and trigger overlaps that
+// began in this step are reported (onCollisionEnter, onTriggerEnter) to the components of both
+// sides' objects and of the objects of the bodies they belong to. At each frame end, poses changed
+// by code are pushed again so that queries see them.
 #include "platform/core/math.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scene_system.h"
@@ -22,6 +23,7 @@ class btRigidBody;
 namespace nf {
 
 class Collider;
+class PhysicsStepHook;
 class Rigidbody;
 
 class PhysicsWorld : public SceneSystem {
@@ -49,6 +51,10 @@ public:
     btDiscreteDynamicsWorld& bullet();
     // The Bullet body of an active Rigidbody of this world, or null.
     btRigidBody* bulletBody(const Rigidbody& body) const;
+
+    // Hooks run in the order added; a hook must be removed before it is destroyed.
+    void addStepHook(PhysicsStepHook& hook);
+    void removeStepHook(PhysicsStepHook& hook);
 
     // Called by the components as they become active and inactive.
     void addCollider(Collider& collider);

@@ -88,6 +88,7 @@ struct PhysicsWorld::Impl {
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders; // in joining order
     std::vector<std::unique_ptr<BodyProxy>> bodies;        // in joining order
+    std::vector<PhysicsStepHook*> hooks;
     bool anyPending = false;
     std::uint64_t nextId = 1;
     float step = 0.02f; // [Units: s] of the last physics tick, for drag

@@ -74,6 +74,10 @@ void Rigidbody::setAngularVelocity(Vec3 w) {
         b->setAngularVelocity(toBt(w) * b->getAngularFactor());
 }
 
+void Rigidbody::wakeUp() {
+    movable(proxy_);
+}
+
 void Rigidbody::addForce(Vec3 force, ForceMode mode) {
     if (proxy_)
         add(proxy_->linear, force, mode);

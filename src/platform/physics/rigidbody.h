@@ -45,6 +45,10 @@ public:
     // [Units: N m for Force] the same modes for turning.
     void addTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
 
+    // Makes a resting body take part in the next steps again (resting bodies sleep until
+    // something touches or pushes them).
+    void wakeUp();
+
     // The world this body takes part in (null while inactive).
     PhysicsWorld* world() const { return world_; }
 
