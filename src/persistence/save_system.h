@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+class SettingsMenu;
+
 enum class SaveFileState {
     Missing,          // no save file: a fresh installation
     Loaded,           // a PlayerDATA record
@@ -37,6 +39,8 @@ public:
     // other whole. A failure is logged as an error and leaves the old file; the result says
     // whether the record was written.
     static bool savePlayer(const PlayerDATA& data, bool logPath);
+    // Saves the settings panel's six record fields, after the path as a debug line.
+    static bool savePlayer(const SettingsMenu& player);
 
     // What the save file holds, without changing anything on disk (for tools that show it).
     static SaveFileInspection inspectPlayer();
