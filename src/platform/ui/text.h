@@ -28,7 +28,7 @@ public:
     Text() { raycastTarget = false; }
 
     std::string text;    // UTF-8; "\n" starts a new line
-    float fontSize = 36; // [Units: reference px] [Limit: > 0] line height
+    float fontSize = 36; // [Units: reference px] [Limit: > 0] the font size (about a line's height)
     TextAlignment alignment = TextAlignment::Center;
     bool bold = false;
     bool wrap = true; // break lines at spaces to fit the rectangle's width
