@@ -1,3 +1,4 @@
+#include "platform/reflect/instantiate.h"
 #include "platform/reflect/scene_error.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/ui/button.h"
@@ -49,6 +50,20 @@ TEST_F(WidgetsTest, ButtonRunsItsSceneCallsThenItsCodeListeners) {
     control<Button>().addListener([this] { receiver().events.push_back("listener"); });
     click({960, 540});
     EXPECT_EQ(receiver().events, (Events{"call", "int 3", "listener"}));
+}
+
+TEST_F(WidgetsTest, CopiedButtonCallsItsOwnCopy) {
+    json self = call("call");
+    self["target"] = "Canvas/Control";
+    load(controlScene(
+        {{{"type", "Image"}}, {{"type", "UiProbe"}}, {{"type", "Button"}, {"onClick", {self}}}}));
+    GameObject& original = *scene().find("Control");
+    GameObject& copy = instantiate(original);
+    copy.transform().setParent(original.transform().parent(), false);
+    original.setActive(false); // the copy is the one under the pointer now
+    click({960, 540});
+    EXPECT_EQ(copy.getComponent<UiProbe>()->events, (Events{"down 0", "up 0", "click 0", "call"}));
+    EXPECT_TRUE(original.getComponent<UiProbe>()->events.empty());
 }
 
 TEST_F(WidgetsTest, BadBindingsStopTheLoadNamingTheProblem) {
