@@ -11,6 +11,16 @@ namespace {
 
 constexpr float kBeyondWorld = 1; // [Units: m] margin past the world's bounds for endless rays
 
+// Whether a query may meet something on this Bullet object: a collider it accepts, or a body,
+// whose colliders are told apart when one of them is hit. Objects of others are passed by.
+bool mayAccept(const btCollisionObject& object, LayerMask layerMask, QueryTriggers triggers) {
+    if (object.getUserIndex() == kBodyObject)
+        return true;
+    return object.getUserIndex() == kColliderObject &&
+           queryAccepts(*static_cast<const ColliderProxy*>(object.getUserPointer()), layerMask,
+                        triggers);
+}
+
 // Filters by layer and trigger choice, and remembers the closest accepted hit.
 struct LayerRayCallback : btCollisionWorld::RayResultCallback {
     LayerMask layerMask;
@@ -26,11 +36,7 @@ struct LayerRayCallback : btCollisionWorld::RayResultCallback {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (object == ignore)
             return false;
-        // A body's colliders are told apart when one of them is hit.
-        if (object->getUserIndex() == kBodyObject)
-            return true;
-        return queryAccepts(*static_cast<const ColliderProxy*>(object->getUserPointer()), layerMask,
-                            triggers);
+        return mayAccept(*object, layerMask, triggers);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
@@ -60,11 +66,8 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
         : layerMask(mask), triggers(t), probe(p), found(out) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object->getUserIndex() == kBodyObject)
-            return true;
-        return queryAccepts(*static_cast<const ColliderProxy*>(object->getUserPointer()), layerMask,
-                            triggers);
+        return mayAccept(*static_cast<const btCollisionObject*>(proxy->m_clientObject), layerMask,
+                         triggers);
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first,

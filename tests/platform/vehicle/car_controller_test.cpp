@@ -16,7 +16,13 @@ constexpr float kTick = 0.02f;
 // A 1200 kg car standing on flat ground, its engine ticked one physics step per frame.
 class CarTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { buildScene(); }
+    // A fresh scene with the car, for runs that are compared with each other.
+    void rebuildScene() {
+        engine.resetScene();
+        buildScene();
+    }
+    void buildScene() {
         GameObject& ground = scene().createObject("Ground");
         ground.transform().setPosition({0, -0.5f, 0});
         ground.addComponent<BoxCollider>().size = {400, 1, 400};
@@ -94,9 +100,7 @@ TEST_F(CarTest, AccelDrivesForwardAndIsClampedToOne) {
 
     // The same run with accel 3 ends in the same place.
     const Vec3 afterOne = position();
-    CarTest::TearDown();
-    engine.resetScene();
-    SetUp();
+    rebuildScene();
     drive(50, 0, 3, 0);
     EXPECT_EQ(position(), afterOne);
 }
@@ -135,9 +139,7 @@ TEST_F(CarTest, HandbrakeIsClampedToOne) {
     const Vec3 withOne = position();
     ASSERT_GT(glm::distance(withOne, rolling), 0.5f);
 
-    CarTest::TearDown();
-    engine.resetScene();
-    SetUp();
+    rebuildScene();
     drive(100, 0, 1, 0);
     drive(30, 0, 0, 0, 7);
     EXPECT_EQ(position(), withOne);
