@@ -1,0 +1,196 @@
+#include "platform/render/frame_plan.h"
+
+#include "platform/render/frustum.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/quality_settings.h"
+#include "platform/render/render_texture.h"
+#include "platform/scene/scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace nf {
+namespace {
+
+struct Sphere {
+    Vec3 center{0};
+    float radius = 0;
+};
+
+bool addItem(const MeshRenderer& r, DrawItem& item) {
+    if (!r.mesh || r.mesh->indices().empty())
+        return false;
+    item.model = r.transform().localToWorldMatrix();
+    const glm::mat3 linear(item.model);
+    // A renderer scaled to nothing (a rocket after its explosion) draws nothing.
+    if (std::abs(glm::determinant(linear)) < 1e-12f)
+        return false;
+    item.renderer = &r;
+    item.mesh = r.mesh.get();
+    item.material = &r.drawnMaterial();
+    item.normalMatrix = glm::transpose(glm::inverse(linear));
+    item.center = Vec3(item.model * Vec4(r.mesh->bounds().center(), 1));
+    const float scale =
+        std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+    item.radius = r.mesh->boundingRadius() * scale;
+    item.layer = r.gameObject().layer;
+    item.castShadows = r.castShadows;
+    return true;
+}
+
+Sphere particleBounds(const ParticleSystem& system) {
+    const auto& particles = system.particles();
+    Vec3 low = particles.front().position, high = low;
+    float largest = 0;
+    for (const Particle& p : particles) {
+        low = glm::min(low, p.position);
+        high = glm::max(high, p.position);
+        largest = std::max(largest, p.size);
+    }
+    const float grow = std::max(1.0f, system.endSizeFactor);
+    return Sphere{(low + high) * 0.5f, glm::length(high - low) * 0.5f + largest * grow};
+}
+
+PixelRect viewportPixels(const Vec4& rect, int width, int height) {
+    const float x0 = std::clamp(rect.x, 0.0f, 1.0f), y0 = std::clamp(rect.y, 0.0f, 1.0f);
+    const float x1 = std::clamp(rect.x + rect.z, 0.0f, 1.0f);
+    const float y1 = std::clamp(rect.y + rect.w, 0.0f, 1.0f);
+    const auto px = [](float f, int size) {
+        return static_cast<int>(std::lround(f * static_cast<float>(size)));
+    };
+    PixelRect p;
+    p.x = px(x0, width);
+    p.y = px(y0, height);
+    p.width = px(x1, width) - p.x;
+    p.height = px(y1, height) - p.y;
+    return p;
+}
+
+bool layerDrawn(int mask, int layer) {
+    return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
+}
+
+// Fills `v` for the camera; false when it has no pixels to draw.
+bool fillView(const Camera& camera, int screenWidth, int screenHeight, const FramePlan& plan,
+              CameraView& v) {
+    v.camera = &camera;
+    v.target = camera.targetTexture.get();
+    v.targetWidth = v.target ? v.target->width() : screenWidth;
+    v.targetHeight = v.target ? v.target->height() : screenHeight;
+    v.viewport = viewportPixels(camera.viewportRect, v.targetWidth, v.targetHeight);
+    if (v.viewport.width <= 0 || v.viewport.height <= 0)
+        return false;
+    v.aspect = static_cast<float>(v.viewport.width) / static_cast<float>(v.viewport.height);
+    v.farClip = std::min(camera.farClip, QualitySettings::current().drawDistance);
+    v.view = camera.viewMatrix();
+    v.projection = camera.projectionMatrix(v.aspect, v.farClip);
+    v.viewProjection = v.projection * v.view;
+    v.position = camera.transform().position();
+    v.forward = camera.transform().forward();
+
+    const Frustum frustum = Frustum::fromMatrix(v.viewProjection);
+    v.opaque.clear();
+    v.transparent.clear();
+    for (std::uint32_t i = 0; i < plan.items.size(); ++i) {
+        const DrawItem& item = plan.items[i];
+        if (!layerDrawn(camera.cullingMask, item.layer) ||
+            !frustum.intersectsSphere(item.center, item.radius))
+            continue;
+        (item.material->transparent() ? v.transparent : v.opaque).push_back(i);
+    }
+    std::sort(v.opaque.begin(), v.opaque.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const DrawItem &x = plan.items[a], &y = plan.items[b];
+        return x.mesh != y.mesh ? x.mesh < y.mesh : x.material < y.material;
+    });
+    const auto distance = [&](std::uint32_t i) {
+        const Vec3 d = plan.items[i].center - v.position;
+        return glm::dot(d, d);
+    };
+    std::sort(v.transparent.begin(), v.transparent.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return distance(a) > distance(b); });
+
+    v.particleSystems.clear();
+    for (std::uint32_t i = 0; i < plan.particleSystems.size(); ++i) {
+        const ParticleSystem& system = *plan.particleSystems[i];
+        const Sphere s = particleBounds(system);
+        if (layerDrawn(camera.cullingMask, system.gameObject().layer) &&
+            frustum.intersectsSphere(s.center, s.radius))
+            v.particleSystems.push_back(i);
+    }
+    return true;
+}
+
+void addLights(const RenderWorld& world, FramePlan& plan) {
+    for (const Light* light : world.lights()) {
+        if (light->intensity <= 0)
+            continue;
+        LightInfo info;
+        info.type = light->lightType;
+        info.position = light->transform().position();
+        info.direction = light->transform().forward();
+        info.radiance = light->radiance();
+        info.range = std::max(1e-3f, light->range);
+        info.castsShadows = light->lightType == LightType::Directional && light->shadows;
+        plan.lights.push_back(info);
+    }
+}
+
+} // namespace
+
+void planFrame(Scene& scene, Scene& persistent, int screenWidth, int screenHeight,
+               FramePlan& plan) {
+    RenderWorld& kept = persistent.system<RenderWorld>();
+    RenderWorld& current = scene.system<RenderWorld>();
+    kept.relocateMoved();
+    current.relocateMoved();
+    const RenderWorld* worlds[] = {&kept, &current};
+
+    plan.screenWidth = screenWidth;
+    plan.screenHeight = screenHeight;
+    plan.items.clear();
+    plan.particleSystems.clear();
+    plan.lights.clear();
+    plan.sunLight = -1;
+    for (const RenderWorld* world : worlds) {
+        for (const MeshRenderer* r : world->renderers()) {
+            plan.items.emplace_back();
+            if (!addItem(*r, plan.items.back()))
+                plan.items.pop_back();
+        }
+        for (const ParticleSystem* system : world->particleSystems())
+            if (!system->particles().empty())
+                plan.particleSystems.push_back(system);
+        addLights(*world, plan);
+    }
+    std::stable_partition(plan.lights.begin(), plan.lights.end(),
+                          [](const LightInfo& l) { return l.type == LightType::Directional; });
+    for (size_t i = 0; i < plan.lights.size() && plan.sunLight < 0; ++i)
+        if (plan.lights[i].castsShadows)
+            plan.sunLight = static_cast<int>(i);
+    plan.shadows = plan.sunLight >= 0 && QualitySettings::shadowsEnabled() &&
+                   QualitySettings::current().shadowDistance > 0;
+
+    plan.environment = Environment{};
+    if (!current.settings().empty())
+        plan.environment = current.settings().front()->environment();
+    else if (!kept.settings().empty())
+        plan.environment = kept.settings().front()->environment();
+
+    std::vector<const Camera*> cameras;
+    for (const RenderWorld* world : worlds)
+        cameras.insert(cameras.end(), world->cameras().begin(), world->cameras().end());
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Views are reused in place, so their index lists keep their storage from frame to frame.
+    size_t used = 0;
+    for (const Camera* camera : cameras) {
+        if (used == plan.views.size())
+            plan.views.emplace_back();
+        if (fillView(*camera, screenWidth, screenHeight, plan, plan.views[used]))
+            ++used;
+    }
+    plan.views.resize(used);
+}
+
+} // namespace nf

@@ -1,0 +1,503 @@
+// The OpenGL renderer: draws a FramePlan with one lit program for every mesh, instanced per
+// mesh and material, after the sun's shadow map; then the sky and the particles.
+// Uses only what OpenGL ES 3.0 also has.
+#include "platform/core/log.h"
+#include "platform/render/gl/gl_mesh_cache.h"
+#include "platform/render/gl/gl_program.h"
+#include "platform/render/gl/gl_shaders.h"
+#include "platform/render/gl/gl_shadow_map.h"
+#include "platform/render/gl/gl_textures.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/quality_settings.h"
+#include "platform/render/renderer.h"
+#include "platform/render/shadow_frame.h"
+
+#include <algorithm>
+#include <cstring>
+#include <epoxy/gl.h>
+#include <glm/ext/matrix_transform.hpp>
+
+namespace nf {
+namespace {
+
+constexpr GLint kAlbedoUnit = 0;
+constexpr GLint kShadowUnit = 1;
+constexpr float kShadowDepthBias = 0.0015f; // in shadow-map depth units (0 to 1)
+
+// Where the lit program's uniforms are, looked up once.
+struct LitUniforms {
+    GLint viewProjection, shadowMatrix, shadowNormalOffset;
+    GLint color, emission, tiling, albedo, unlit, specular, shininess;
+    GLint cameraPosition, ambient;
+    GLint directionalCount, directionalDirection, directionalRadiance;
+    GLint pointCount, pointPositionRange, pointRadiance;
+    GLint shadowMap, shadowMode, shadowTexel, shadowBias;
+    GLint fogColor, fogRange;
+
+    explicit LitUniforms(GlProgram& p)
+        : viewProjection(p.uniform("u_viewProjection")), shadowMatrix(p.uniform("u_shadowMatrix")),
+          shadowNormalOffset(p.uniform("u_shadowNormalOffset")), color(p.uniform("u_color")),
+          emission(p.uniform("u_emission")), tiling(p.uniform("u_tiling")),
+          albedo(p.uniform("u_albedo")), unlit(p.uniform("u_unlit")),
+          specular(p.uniform("u_specular")), shininess(p.uniform("u_shininess")),
+          cameraPosition(p.uniform("u_cameraPosition")), ambient(p.uniform("u_ambient")),
+          directionalCount(p.uniform("u_directionalCount")),
+          directionalDirection(p.uniform("u_directionalDirection")),
+          directionalRadiance(p.uniform("u_directionalRadiance")),
+          pointCount(p.uniform("u_pointCount")),
+          pointPositionRange(p.uniform("u_pointPositionRange")),
+          pointRadiance(p.uniform("u_pointRadiance")), shadowMap(p.uniform("u_shadowMap")),
+          shadowMode(p.uniform("u_shadowMode")), shadowTexel(p.uniform("u_shadowTexel")),
+          shadowBias(p.uniform("u_shadowBias")), fogColor(p.uniform("u_fogColor")),
+          fogRange(p.uniform("u_fogRange")) {}
+};
+
+struct SkyUniforms {
+    GLint inverseViewProjection, top, horizon, ground, toSun, sunColor;
+
+    explicit SkyUniforms(GlProgram& p)
+        : inverseViewProjection(p.uniform("u_inverseViewProjection")), top(p.uniform("u_top")),
+          horizon(p.uniform("u_horizon")), ground(p.uniform("u_ground")),
+          toSun(p.uniform("u_toSun")), sunColor(p.uniform("u_sunColor")) {}
+};
+
+// One particle as the particle program reads it: position and size, then colour.
+struct ParticleInstance {
+    float positionSize[4];
+    float color[4];
+};
+
+InstanceData instanceOf(const DrawItem& item) {
+    InstanceData data;
+    std::memcpy(data.model, &item.model[0][0], sizeof(data.model));
+    std::memcpy(data.normalMatrix, &item.normalMatrix[0][0], sizeof(data.normalMatrix));
+    return data;
+}
+
+class GlRenderer final : public Renderer {
+public:
+    ~GlRenderer() override;
+    bool init(std::string& error);
+    bool headless() const override { return false; }
+
+protected:
+    void draw(const FramePlan& plan, RenderStats& stats) override;
+
+private:
+    const CameraView* shadowView(const FramePlan& plan) const;
+    void drawShadowMap(const FramePlan& plan, const ShadowFrame& frame, RenderStats& stats);
+    void drawView(const FramePlan& plan, const CameraView& view, const ShadowFrame* shadow,
+                  RenderStats& stats);
+    void setViewUniforms(const FramePlan& plan, const CameraView& view, const ShadowFrame* shadow);
+    void setMaterial(const Material& material);
+    void uploadInstances(const FramePlan& plan, const std::vector<std::uint32_t>& items);
+    // Draws the items (already uploaded) in runs of the same mesh (and material, when lit).
+    void drawRuns(const FramePlan& plan, const std::vector<std::uint32_t>& items, bool lit,
+                  RenderStats& stats);
+    void drawSky(const FramePlan& plan, const CameraView& view);
+    void drawParticles(const FramePlan& plan, const CameraView& view, RenderStats& stats);
+
+    GlProgram litProgram_, depthProgram_, skyProgram_, particleProgram_;
+    std::unique_ptr<LitUniforms> lit_;
+    std::unique_ptr<SkyUniforms> sky_;
+    GLint depthViewProjection_ = -1;
+    GLint particleViewProjection_ = -1, particleRight_ = -1, particleUp_ = -1;
+
+    GLuint instanceBuffer_ = 0;
+    GLuint emptyVertexArray_ = 0;
+    GLuint particleVertexArray_ = 0, particleCorners_ = 0, particleBuffer_ = 0;
+    std::unique_ptr<GlMeshCache> meshes_;
+    GlPatternTextures patterns_;
+    GlRenderTargets targets_;
+    GlShadowMap shadowMap_;
+
+    std::vector<InstanceData> instances_;
+    std::vector<ParticleInstance> particles_;
+    std::vector<std::uint32_t> casters_;
+    std::vector<std::uint32_t> systemOrder_;
+    const Material* boundMaterial_ = nullptr;
+};
+
+GlRenderer::~GlRenderer() {
+    meshes_.reset();
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteBuffers(1, &particleCorners_);
+    glDeleteBuffers(1, &particleBuffer_);
+    glDeleteVertexArrays(1, &particleVertexArray_);
+    glDeleteVertexArrays(1, &emptyVertexArray_);
+}
+
+bool GlRenderer::init(std::string& error) {
+    const int version = epoxy_gl_version();
+    if (version < (epoxy_is_desktop_gl() ? 33 : 30)) {
+        error = "the GL context is version " + std::to_string(version / 10) + "." +
+                std::to_string(version % 10) + "; OpenGL 3.3 or OpenGL ES 3.0 is needed";
+        return false;
+    }
+    if (!litProgram_.build("lit", shaders::kLitVertex, shaders::kLitFragment, error) ||
+        !depthProgram_.build("depth", shaders::kDepthVertex, shaders::kDepthFragment, error) ||
+        !skyProgram_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
+        !particleProgram_.build("particle", shaders::kParticleVertex, shaders::kParticleFragment,
+                                error))
+        return false;
+    lit_ = std::make_unique<LitUniforms>(litProgram_);
+    sky_ = std::make_unique<SkyUniforms>(skyProgram_);
+    depthViewProjection_ = depthProgram_.uniform("u_lightViewProjection");
+    particleViewProjection_ = particleProgram_.uniform("u_viewProjection");
+    particleRight_ = particleProgram_.uniform("u_cameraRight");
+    particleUp_ = particleProgram_.uniform("u_cameraUp");
+    litProgram_.use();
+    glUniform1i(lit_->albedo, kAlbedoUnit);
+    glUniform1i(lit_->shadowMap, kShadowUnit);
+
+    glGenBuffers(1, &instanceBuffer_);
+    meshes_ = std::make_unique<GlMeshCache>(instanceBuffer_);
+    glGenVertexArrays(1, &emptyVertexArray_);
+
+    const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
+    glGenVertexArrays(1, &particleVertexArray_);
+    glBindVertexArray(particleVertexArray_);
+    glGenBuffers(1, &particleCorners_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleCorners_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glGenBuffers(1, &particleBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+    for (GLuint i = 0; i < 2; ++i) {
+        glEnableVertexAttribArray(1 + i);
+        glVertexAttribPointer(1 + i, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
+                              reinterpret_cast<const void*>(static_cast<std::uintptr_t>(i * 16)));
+        glVertexAttribDivisor(1 + i, 1);
+    }
+    glBindVertexArray(0);
+    return true;
+}
+
+// The camera the shadow map is fitted to: the last one drawn to the screen that draws the
+// world itself (not an overlay), or failing that the last one.
+const CameraView* GlRenderer::shadowView(const FramePlan& plan) const {
+    for (auto it = plan.views.rbegin(); it != plan.views.rend(); ++it)
+        if (!it->target && it->camera->clearFlags != CameraClearFlags::DepthOnly)
+            return &*it;
+    return plan.views.empty() ? nullptr : &plan.views.back();
+}
+
+void GlRenderer::draw(const FramePlan& plan, RenderStats& stats) {
+    meshes_->dropUnused();
+    targets_.dropUnused();
+    boundMaterial_ = nullptr;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+
+    ShadowFrame shadow;
+    const CameraView* fitted = plan.shadows ? shadowView(plan) : nullptr;
+    if (fitted) {
+        const QualityLevel& q = QualitySettings::current();
+        shadow = makeShadowFrame(*fitted, plan.lights[static_cast<size_t>(plan.sunLight)].direction,
+                                 q.shadowDistance, q.shadowResolution);
+        drawShadowMap(plan, shadow, stats);
+    }
+    for (const CameraView& view : plan.views)
+        drawView(plan, view, fitted ? &shadow : nullptr, stats);
+
+    // Leave the state plain for whatever draws next (the UI).
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, plan.screenWidth, plan.screenHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    glUseProgram(0);
+}
+
+void GlRenderer::drawShadowMap(const FramePlan& plan, const ShadowFrame& frame,
+                               RenderStats& stats) {
+    casters_.clear();
+    for (std::uint32_t i = 0; i < plan.items.size(); ++i) {
+        const DrawItem& item = plan.items[i];
+        if (item.castShadows && frame.volume.intersectsSphere(item.center, item.radius))
+            casters_.push_back(i);
+    }
+    std::sort(casters_.begin(), casters_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return plan.items[a].mesh < plan.items[b].mesh;
+    });
+    shadowMap_.beginDrawing(QualitySettings::current().shadowResolution,
+                            QualitySettings::softShadows());
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Both faces, pushed back a little: thin and open shapes (planes, leaves) cast too.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    depthProgram_.use();
+    glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, &frame.worldToClip[0][0]);
+    uploadInstances(plan, casters_);
+    drawRuns(plan, casters_, false, stats);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlRenderer::drawView(const FramePlan& plan, const CameraView& view, const ShadowFrame* shadow,
+                          RenderStats& stats) {
+    const Camera& camera = *view.camera;
+    glBindFramebuffer(GL_FRAMEBUFFER,
+                      view.target ? targets_.framebuffer(*view.target, camera.targetTexture) : 0);
+    const PixelRect& p = view.viewport;
+    glViewport(p.x, p.y, p.width, p.height);
+    glScissor(p.x, p.y, p.width, p.height);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    const Color clearColor = camera.clearFlags == CameraClearFlags::SolidColor
+                                 ? camera.backgroundColor
+                                 : plan.environment.skyHorizonColor;
+    glClearColor(clearColor.x, clearColor.y, clearColor.z, 1);
+    glClear(camera.clearFlags == CameraClearFlags::DepthOnly
+                ? GL_DEPTH_BUFFER_BIT
+                : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    litProgram_.use();
+    setViewUniforms(plan, view, shadow);
+    boundMaterial_ = nullptr;
+    glEnable(GL_CULL_FACE);
+    uploadInstances(plan, view.opaque);
+    drawRuns(plan, view.opaque, true, stats);
+
+    if (camera.clearFlags == CameraClearFlags::Sky)
+        drawSky(plan, view);
+
+    if (!view.transparent.empty()) {
+        litProgram_.use();
+        boundMaterial_ = nullptr;
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        uploadInstances(plan, view.transparent);
+        drawRuns(plan, view.transparent, true, stats);
+    }
+    drawParticles(plan, view, stats);
+}
+
+void GlRenderer::setViewUniforms(const FramePlan& plan, const CameraView& view,
+                                 const ShadowFrame* shadow) {
+    const LitUniforms& u = *lit_;
+    const Environment& env = plan.environment;
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, &view.viewProjection[0][0]);
+    glUniform3fv(u.cameraPosition, 1, &view.position[0]);
+    glUniform3fv(u.ambient, 1, &env.ambientColor[0]);
+
+    // The sun first (its shadows go with slot 0), then the other directional lights.
+    std::vector<const LightInfo*> directional, point;
+    if (plan.sunLight >= 0)
+        directional.push_back(&plan.lights[static_cast<size_t>(plan.sunLight)]);
+    for (size_t i = 0; i < plan.lights.size(); ++i) {
+        const LightInfo& l = plan.lights[i];
+        if (l.type == LightType::Point)
+            point.push_back(&l);
+        else if (static_cast<int>(i) != plan.sunLight)
+            directional.push_back(&l);
+    }
+    // The point lights nearest to the camera, measured to the edge of their reach.
+    const auto reachDistance = [&](const LightInfo* l) {
+        return glm::length(l->position - view.position) - l->range;
+    };
+    std::stable_sort(point.begin(), point.end(), [&](const LightInfo* a, const LightInfo* b) {
+        return reachDistance(a) < reachDistance(b);
+    });
+    const int directionalCount =
+        std::min<int>(static_cast<int>(directional.size()), shaders::kMaxDirectionalLights);
+    const int pointCount = std::min<int>(static_cast<int>(point.size()), shaders::kMaxPointLights);
+    Vec3 directions[shaders::kMaxDirectionalLights], radiance[shaders::kMaxPointLights];
+    for (int i = 0; i < directionalCount; ++i) {
+        directions[i] = glm::normalize(directional[static_cast<size_t>(i)]->direction);
+        radiance[i] = directional[static_cast<size_t>(i)]->radiance;
+    }
+    glUniform1i(u.directionalCount, directionalCount);
+    glUniform3fv(u.directionalDirection, directionalCount, &directions[0][0]);
+    glUniform3fv(u.directionalRadiance, directionalCount, &radiance[0][0]);
+    Vec4 positionRange[shaders::kMaxPointLights];
+    for (int i = 0; i < pointCount; ++i) {
+        positionRange[i] =
+            Vec4(point[static_cast<size_t>(i)]->position, point[static_cast<size_t>(i)]->range);
+        radiance[i] = point[static_cast<size_t>(i)]->radiance;
+    }
+    glUniform1i(u.pointCount, pointCount);
+    glUniform4fv(u.pointPositionRange, pointCount, &positionRange[0][0]);
+    glUniform3fv(u.pointRadiance, pointCount, &radiance[0][0]);
+
+    const bool shadowed = shadow && plan.sunLight >= 0;
+    glUniform1i(u.shadowMode, shadowed ? (QualitySettings::softShadows() ? 2 : 1) : 0);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowed ? shadowMap_.texture() : 0);
+    glActiveTexture(GL_TEXTURE0 + kAlbedoUnit);
+    if (shadowed) {
+        const Mat4 toTexture =
+            glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
+        const Mat4 shadowMatrix = toTexture * shadow->worldToClip;
+        glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, &shadowMatrix[0][0]);
+        glUniform1f(u.shadowNormalOffset, shadow->texelSize * 1.5f);
+        glUniform1f(u.shadowTexel, 1.0f / static_cast<float>(shadowMap_.resolution()));
+        glUniform1f(u.shadowBias, kShadowDepthBias);
+    }
+
+    const Color fogColor = view.camera->clearFlags == CameraClearFlags::SolidColor
+                               ? view.camera->backgroundColor
+                               : env.skyHorizonColor;
+    // Fog ends by the far plane at the latest, so the edge of the drawn world is never seen.
+    const float fogEnd = std::min(env.fogEnd, view.farClip);
+    const float fogStart = std::min(env.fogStart, fogEnd * 0.8f);
+    glUniform3fv(u.fogColor, 1, &fogColor[0]);
+    glUniform2f(u.fogRange, env.fog ? fogStart : 0.0f, env.fog ? fogEnd : 0.0f);
+}
+
+void GlRenderer::setMaterial(const Material& m) {
+    if (boundMaterial_ == &m)
+        return;
+    boundMaterial_ = &m;
+    const LitUniforms& u = *lit_;
+    glUniform4fv(u.color, 1, &m.color[0]);
+    glUniform3fv(u.emission, 1, &m.emission[0]);
+    glUniform2fv(u.tiling, 1, &m.textureScale[0]);
+    glUniform1i(u.unlit, m.unlit ? 1 : 0);
+    glUniform1f(u.specular, m.specular);
+    glUniform1f(u.shininess, std::max(1.0f, m.shininess));
+    glBindTexture(GL_TEXTURE_2D, patterns_.get(m.texture));
+    if (m.doubleSided)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+}
+
+void GlRenderer::uploadInstances(const FramePlan& plan, const std::vector<std::uint32_t>& items) {
+    instances_.clear();
+    for (std::uint32_t i : items)
+        instances_.push_back(instanceOf(plan.items[i]));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(InstanceData)),
+                 instances_.data(), GL_STREAM_DRAW);
+}
+
+void GlRenderer::drawRuns(const FramePlan& plan, const std::vector<std::uint32_t>& items, bool lit,
+                          RenderStats& stats) {
+    size_t start = 0;
+    while (start < items.size()) {
+        const DrawItem& first = plan.items[items[start]];
+        size_t end = start + 1;
+        while (end < items.size() && plan.items[items[end]].mesh == first.mesh &&
+               (!lit || plan.items[items[end]].material == first.material))
+            ++end;
+        const GlMesh& mesh = meshes_->get(first.renderer->mesh);
+        meshes_->bindInstances(mesh, start * sizeof(InstanceData));
+        if (lit)
+            setMaterial(*first.material);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(end - start));
+        ++stats.drawCalls;
+        start = end;
+    }
+}
+
+void GlRenderer::drawSky(const FramePlan& plan, const CameraView& view) {
+    const Environment& env = plan.environment;
+    skyProgram_.use();
+    const Mat4 turnOnly = view.projection * Mat4(glm::mat3(view.view));
+    const Mat4 inverse = glm::inverse(turnOnly);
+    glUniformMatrix4fv(sky_->inverseViewProjection, 1, GL_FALSE, &inverse[0][0]);
+    glUniform3fv(sky_->top, 1, &env.skyTopColor[0]);
+    glUniform3fv(sky_->horizon, 1, &env.skyHorizonColor[0]);
+    glUniform3fv(sky_->ground, 1, &env.skyGroundColor[0]);
+    Vec3 toSun(0, 1, 0), sunColor(0);
+    for (const LightInfo& l : plan.lights)
+        if (l.type == LightType::Directional) {
+            toSun = -glm::normalize(l.direction);
+            sunColor = l.radiance;
+            break;
+        }
+    glUniform3fv(sky_->toSun, 1, &toSun[0]);
+    glUniform3fv(sky_->sunColor, 1, &sunColor[0]);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::drawParticles(const FramePlan& plan, const CameraView& view, RenderStats& stats) {
+    if (view.particleSystems.empty())
+        return;
+    // See-through effects far to near, then the glowing ones (whose order does not matter).
+    systemOrder_ = view.particleSystems;
+    const auto key = [&](std::uint32_t i) {
+        const ParticleSystem& s = *plan.particleSystems[i];
+        return std::make_pair(s.additive, -glm::length(s.transform().position() - view.position));
+    };
+    std::sort(systemOrder_.begin(), systemOrder_.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
+
+    particles_.clear();
+    size_t budget = static_cast<size_t>(std::max(0, QualitySettings::current().particleBudget));
+    size_t blendedCount = 0;
+    for (std::uint32_t i : systemOrder_) {
+        const ParticleSystem& s = *plan.particleSystems[i];
+        for (const Particle& p : s.particles()) {
+            if (particles_.size() == budget)
+                break;
+            const Color c = s.colorOf(p);
+            particles_.push_back(
+                {{p.position.x, p.position.y, p.position.z, s.sizeOf(p)}, {c.x, c.y, c.z, c.w}});
+        }
+        if (!s.additive)
+            blendedCount = particles_.size();
+    }
+    if (particles_.empty())
+        return;
+    particleProgram_.use();
+    glUniformMatrix4fv(particleViewProjection_, 1, GL_FALSE, &view.viewProjection[0][0]);
+    const Vec3 right(view.view[0][0], view.view[1][0], view.view[2][0]);
+    const Vec3 up(view.view[0][1], view.view[1][1], view.view[2][1]);
+    glUniform3fv(particleRight_, 1, &right[0]);
+    glUniform3fv(particleUp_, 1, &up[0]);
+    glBindVertexArray(particleVertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(particles_.size() * sizeof(ParticleInstance)),
+                 particles_.data(), GL_STREAM_DRAW);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    const auto drawRange = [&](size_t from, size_t to, GLenum destination) {
+        if (to <= from)
+            return;
+        glBlendFunc(GL_SRC_ALPHA, destination);
+        for (GLuint a = 1; a <= 2; ++a)
+            glVertexAttribPointer(
+                a, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
+                reinterpret_cast<const void*>(from * sizeof(ParticleInstance) + (a - 1) * 16));
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(to - from));
+        ++stats.drawCalls;
+    };
+    drawRange(0, blendedCount, GL_ONE_MINUS_SRC_ALPHA);
+    drawRange(blendedCount, particles_.size(), GL_ONE);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+} // namespace
+
+std::unique_ptr<Renderer> makeGlRenderer() {
+    auto renderer = std::make_unique<GlRenderer>();
+    std::string error;
+    if (!renderer->init(error)) {
+        logError("The GL renderer cannot start: " + error);
+        return nullptr;
+    }
+    return renderer;
+}
+
+} // namespace nf

@@ -1,0 +1,53 @@
+#pragma once
+// GPU textures of the renderer: the material patterns (made on first use, one per kind) and
+// the framebuffers of RenderTextures that cameras draw into.
+#include "platform/render/material.h"
+
+#include <array>
+#include <epoxy/gl.h>
+#include <memory>
+#include <unordered_map>
+
+namespace nf {
+
+class RenderTexture;
+
+class GlPatternTextures {
+public:
+    GlPatternTextures() = default;
+    ~GlPatternTextures();
+    GlPatternTextures(const GlPatternTextures&) = delete;
+    GlPatternTextures& operator=(const GlPatternTextures&) = delete;
+
+    // A repeating, mipmapped texture of the pattern (plain white for TextureKind::None).
+    GLuint get(TextureKind kind);
+
+private:
+    std::array<GLuint, 5> textures_{};
+};
+
+class GlRenderTargets {
+public:
+    GlRenderTargets() = default;
+    ~GlRenderTargets();
+    GlRenderTargets(const GlRenderTargets&) = delete;
+    GlRenderTargets& operator=(const GlRenderTargets&) = delete;
+
+    // The framebuffer that draws into `target` (made, or remade at a new size, as needed); the
+    // target learns its GL texture.
+    GLuint framebuffer(RenderTexture& target, const std::shared_ptr<RenderTexture>& owner);
+    // Lets go of the framebuffers of targets that nobody holds any more.
+    void dropUnused();
+
+private:
+    struct Target {
+        std::weak_ptr<RenderTexture> source;
+        GLuint framebuffer = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    static void release(Target& t);
+
+    std::unordered_map<const RenderTexture*, Target> targets_;
+};
+
+} // namespace nf

@@ -1,0 +1,39 @@
+#include "platform/render/mesh_assets.h"
+
+#include "platform/core/height_field.h"
+#include "platform/reflect/assets.h"
+#include "platform/render/primitive_meshes.h"
+#include "platform/render/terrain_mesh.h"
+
+#include <string_view>
+
+namespace nf {
+namespace {
+
+constexpr std::string_view kTerrainPrefix = "terrain:";
+
+std::shared_ptr<Mesh> makeNamedMesh(const std::string& name) {
+    if (auto kind = primitiveByName(name))
+        return std::make_shared<Mesh>(makePrimitive(*kind));
+    if (name.starts_with(kTerrainPrefix)) {
+        const auto field = Assets::find<HeightField>(name.substr(kTerrainPrefix.size()));
+        if (field)
+            return std::make_shared<Mesh>(makeTerrainMesh(*field, name));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool installMeshNames() {
+    Assets::setMaker<Mesh>(makeNamedMesh);
+    return true;
+}
+
+std::shared_ptr<Mesh> findMesh(const std::string& name) {
+    static const bool installed = installMeshNames();
+    (void)installed;
+    return Assets::find<Mesh>(name);
+}
+
+} // namespace nf

@@ -1,0 +1,25 @@
+#pragma once
+// Draws a mesh with a material at its object's place. Game code swaps `material` at run time
+// (gun skins); a renderer with no mesh draws nothing, one with no material draws plain grey.
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/render_world.h"
+#include "platform/scene/component.h"
+
+#include <memory>
+
+namespace nf {
+
+class MeshRenderer : public RenderListed<MeshRenderer> {
+public:
+    // By name in scene files: "box", "sphere", "terrain:World", ... (see mesh_assets.h).
+    std::shared_ptr<Mesh> mesh;
+    // By name in scene files (see material_assets.h).
+    std::shared_ptr<Material> material;
+    bool castShadows = true;
+
+    // `material`, or the default one when none is set.
+    const Material& drawnMaterial() const;
+};
+
+} // namespace nf

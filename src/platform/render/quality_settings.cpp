@@ -1,0 +1,62 @@
+#include "platform/render/quality_settings.h"
+
+#include <algorithm>
+
+namespace nf {
+namespace {
+
+constexpr int kDefaultLevel = 3;
+
+struct QualityState {
+    int level = kDefaultLevel;
+    ShadowQuality shadows = QualitySettings::levels()[kDefaultLevel].shadows;
+};
+
+QualityState& state() {
+    static QualityState s;
+    return s;
+}
+
+} // namespace
+
+const std::vector<QualityLevel>& QualitySettings::levels() {
+    static const std::vector<QualityLevel> kLevels{
+        {"Very Low", ShadowQuality::Disable, false, 512, 0, 150, 200},
+        {"Low", ShadowQuality::HardOnly, false, 1024, 25, 250, 500},
+        {"Medium", ShadowQuality::HardOnly, false, 1024, 40, 400, 1000},
+        {"High", ShadowQuality::All, true, 2048, 60, 600, 2000},
+        {"Very High", ShadowQuality::All, true, 2048, 90, 900, 4000},
+        {"Ultra", ShadowQuality::All, true, 4096, 130, 1500, 8000},
+    };
+    return kLevels;
+}
+
+std::vector<std::string> QualitySettings::names() {
+    std::vector<std::string> result;
+    for (const QualityLevel& level : levels())
+        result.push_back(level.name);
+    return result;
+}
+
+int QualitySettings::qualityLevel() {
+    return state().level;
+}
+
+void QualitySettings::setQualityLevel(int index, bool /*applyExpensiveChanges*/) {
+    state().level = std::clamp(index, 0, static_cast<int>(levels().size()) - 1);
+    state().shadows = current().shadows;
+}
+
+ShadowQuality QualitySettings::shadows() {
+    return state().shadows;
+}
+
+void QualitySettings::setShadows(ShadowQuality shadows) {
+    state().shadows = shadows;
+}
+
+void QualitySettings::setShadows(bool enabled) {
+    setShadows(enabled ? ShadowQuality::All : ShadowQuality::Disable);
+}
+
+} // namespace nf

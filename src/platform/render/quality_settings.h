@@ -1,0 +1,46 @@
+#pragma once
+// Graphics quality for the whole game: the level chosen in the settings panel and the shadow
+// switch that the game world turns off and the lobby turns on again. A level sets the shadows
+// to its own choice; setShadows changes them until the next level change.
+#include <string>
+#include <vector>
+
+namespace nf {
+
+enum class ShadowQuality {
+    Disable,  // no shadows
+    HardOnly, // sharp-edged shadows
+    All,      // hard and soft: soft edges where the level has them
+};
+
+struct QualityLevel {
+    std::string name;
+    ShadowQuality shadows;
+    bool softShadows;     // filtered edges when shadows are All
+    int shadowResolution; // [Units: px] side of the sun's shadow map
+    float shadowDistance; // [Units: m] from the camera, how far shadows reach
+    float drawDistance;   // [Units: m] cameras draw no farther than this
+    int particleBudget;   // most particles drawn in one frame, all systems together
+};
+
+class QualitySettings {
+public:
+    // "Very Low", "Low", "Medium", "High", "Very High", "Ultra", in that order.
+    static const std::vector<QualityLevel>& levels();
+    static std::vector<std::string> names();
+    static int qualityLevel();
+    static const QualityLevel& current() { return levels()[static_cast<size_t>(qualityLevel())]; }
+    // Switches to a level (clamped to the valid indices) with its shadows. Shadow-map size and
+    // the rest apply on the next frame either way, so `applyExpensiveChanges` changes nothing.
+    static void setQualityLevel(int index, bool applyExpensiveChanges = true);
+
+    static ShadowQuality shadows();
+    static void setShadows(ShadowQuality shadows);
+    // true: ShadowQuality::All; false: ShadowQuality::Disable.
+    static void setShadows(bool enabled);
+    static bool shadowsEnabled() { return shadows() != ShadowQuality::Disable; }
+    // Whether the sun's shadows are drawn with soft edges now.
+    static bool softShadows() { return shadows() == ShadowQuality::All && current().softShadows; }
+};
+
+} // namespace nf

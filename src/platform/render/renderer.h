@@ -1,0 +1,52 @@
+#pragma once
+// Draws the scenes through their cameras. Two forms: the GL renderer, made once a GL context is
+// current, and the headless one that works out the same frame and draws nothing (tests,
+// headless runs). Nothing needs a GL context unless a GL renderer is made.
+//
+// Per frame:   renderer->renderScene(engine.scene(), engine.persistentScene(), width, height);
+//              (then the UI, a screenshot if wanted, and the buffer swap)
+// The GL renderer owns GPU objects: destroy it while its context is still current.
+// The renderer calls into every render component, so a program that makes one links their
+// registrations (and their asset sections) in from the static platform library.
+#include "platform/render/frame_plan.h"
+
+#include <memory>
+
+namespace nf {
+
+class Scene;
+
+struct RenderStats {
+    int views = 0;     // cameras drawn
+    int items = 0;     // mesh renderers drawn, summed over the cameras, after culling
+    int particles = 0; // particles drawn, summed over the cameras
+    int drawCalls = 0; // GL draw calls (0 headless)
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Draws every enabled camera of both scenes, lowest depth first, onto a screen of that size
+    // in pixels (GL: the default framebuffer) or into their RenderTextures.
+    void renderScene(Scene& scene, Scene& persistent, int viewportWidth, int viewportHeight);
+    virtual bool headless() const = 0;
+
+    const RenderStats& stats() const { return stats_; }
+    // The frame worked out by the last renderScene.
+    const FramePlan& lastFrame() const { return plan_; }
+
+protected:
+    virtual void draw(const FramePlan& plan, RenderStats& stats) = 0;
+
+private:
+    FramePlan plan_;
+    RenderStats stats_;
+};
+
+std::unique_ptr<Renderer> makeHeadlessRenderer();
+// Needs a current OpenGL 3.3 core (or OpenGL ES 3.0) context; null, with the reason logged as an
+// error, when the context is too old or a shader does not build.
+std::unique_ptr<Renderer> makeGlRenderer();
+
+} // namespace nf

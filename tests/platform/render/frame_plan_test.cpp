@@ -1,0 +1,187 @@
+#include "platform/reflect/scene_loader.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/render_texture.h"
+#include "render_scene_fixture.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace nf::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
+
+class FramePlanTest : public RenderSceneTest {};
+
+TEST_F(FramePlanTest, EnabledCamerasDrawLowestDepthFirst) {
+    addCamera("Overlay", Vec3(0), Vec3(0), 2);
+    addCamera("Main", Vec3(0), Vec3(0), -1);
+    addCamera("Off", Vec3(0), Vec3(0), 0).setEnabled(false);
+    addCamera("Hidden", Vec3(0), Vec3(0), 1).gameObject().setActive(false);
+    const FramePlan& plan = render();
+    ASSERT_EQ(plan.views.size(), 2u);
+    EXPECT_EQ(plan.views[0].camera->gameObject().name, "Main");
+    EXPECT_EQ(plan.views[1].camera->gameObject().name, "Overlay");
+    EXPECT_EQ(renderer->stats().views, 2);
+}
+
+TEST_F(FramePlanTest, EachCameraDrawsOnlyWhatItSees) {
+    addCamera("Eye", Vec3(0), Vec3(0)).cullingMask = ~(1 << 10);
+    addRenderer("Ahead", Vec3(0, 0, 10));
+    addRenderer("Behind", Vec3(0, 0, -10));
+    addRenderer("Aside", Vec3(50, 0, 10));
+    addRenderer("Edge", Vec3(8, 0, 10)); // outside the view, but its corner reaches in
+    addRenderer("Enemy", Vec3(0, 0, 12)).gameObject().layer = 10;
+    addRenderer("NoMesh", Vec3(0, 0, 10)).mesh = nullptr;
+    addRenderer("Shrunk", Vec3(0, 0, 10)).transform().setLocalScale(Vec3(0));
+    addRenderer("Gone", Vec3(0, 0, 10)).gameObject().setActive(false);
+    const FramePlan& plan = render(800, 600);
+    ASSERT_EQ(plan.views.size(), 1u);
+    EXPECT_THAT(drawnNames(plan, plan.views[0]), UnorderedElementsAre("Ahead", "Edge"));
+}
+
+TEST_F(FramePlanTest, TheQualityDrawDistanceCutsTheFarPlane) {
+    addCamera("Eye", Vec3(0), Vec3(0)).farClip = 5000;
+    addRenderer("Near", Vec3(0, 0, 100));
+    addRenderer("Far", Vec3(0, 0, 1000));
+    QualitySettings::setQualityLevel(5);
+    EXPECT_THAT(drawnNames(render(), render().views[0]), UnorderedElementsAre("Near", "Far"));
+    QualitySettings::setQualityLevel(0);
+    const FramePlan& plan = render();
+    EXPECT_FLOAT_EQ(plan.views[0].farClip, QualitySettings::levels()[0].drawDistance);
+    EXPECT_THAT(drawnNames(plan, plan.views[0]), ElementsAre("Near"));
+}
+
+TEST_F(FramePlanTest, SeeThroughRenderersComeAfterSolidsFarthestFirst) {
+    addCamera("Eye", Vec3(0), Vec3(0));
+    auto glass =
+        std::make_shared<Material>(Material{.name = "Glass", .color = Color(1, 1, 1, 0.4f)});
+    addRenderer("NearGlass", Vec3(0, 0, 5)).material = glass;
+    addRenderer("Wall", Vec3(0, 0, 30));
+    addRenderer("FarGlass", Vec3(0, 0, 20)).material = glass;
+    const FramePlan& plan = render();
+    EXPECT_THAT(drawnNames(plan, plan.views[0]), ElementsAre("Wall", "FarGlass", "NearGlass"));
+}
+
+TEST_F(FramePlanTest, SolidsAreGroupedByMeshAndMaterialForInstancedDrawing) {
+    addCamera("Eye", Vec3(0), Vec3(0));
+    auto red = std::make_shared<Material>(Material{.name = "Red", .color = Color(1, 0, 0, 1)});
+    for (int i = 0; i < 6; ++i) {
+        MeshRenderer& r =
+            addRenderer("Crate" + std::to_string(i), Vec3(i - 3, 0, 10), i % 2 ? "box" : "sphere");
+        if (i % 3 == 0)
+            r.material = red;
+    }
+    const FramePlan& plan = render();
+    const auto& opaque = plan.views[0].opaque;
+    ASSERT_EQ(opaque.size(), 6u);
+    int groups = 1;
+    for (size_t i = 1; i < opaque.size(); ++i) {
+        const DrawItem &a = plan.items[opaque[i - 1]], &b = plan.items[opaque[i]];
+        groups += a.mesh != b.mesh || a.material != b.material;
+    }
+    EXPECT_EQ(groups, 4) << "box and sphere, each red and plain";
+}
+
+TEST_F(FramePlanTest, AMinimapCameraDrawsIntoItsTextureAtTheTexturesSize) {
+    Camera& map = addCamera("MiniMap", Vec3(0, 48, 0), Vec3(90, 0, 0));
+    map.targetTexture = std::make_shared<RenderTexture>("PlanMap", 256, 128);
+    map.viewportRect = Vec4(0, 0, 0.5f, 1);
+    const FramePlan& plan = render(1280, 720);
+    ASSERT_EQ(plan.views.size(), 1u);
+    const CameraView& v = plan.views[0];
+    EXPECT_EQ(v.target, map.targetTexture.get());
+    EXPECT_EQ(v.targetWidth, 256);
+    EXPECT_EQ(v.viewport.width, 128);
+    EXPECT_EQ(v.viewport.height, 128);
+    EXPECT_FLOAT_EQ(v.aspect, 1);
+    EXPECT_EQ(map.targetTexture->glTexture(), 0u);
+}
+
+TEST_F(FramePlanTest, ShadowsNeedTheQualitySwitchAndACastingSun) {
+    addCamera("Eye", Vec3(0), Vec3(0));
+    addRenderer("Crate", Vec3(0, 0, 10));
+    QualitySettings::setQualityLevel(3);
+    EXPECT_FALSE(render().shadows) << "no sun yet";
+    Light& lamp = addSun();
+    lamp.lightType = LightType::Point;
+    EXPECT_FALSE(render().shadows) << "point lights cast none";
+    Light& sun = addSun();
+    EXPECT_TRUE(render().shadows);
+    EXPECT_EQ(render().lights[static_cast<size_t>(render().sunLight)].type, LightType::Directional);
+    QualitySettings::setShadows(false);
+    EXPECT_FALSE(render().shadows) << "the game world switches them off";
+    QualitySettings::setShadows(ShadowQuality::All);
+    EXPECT_TRUE(render().shadows) << "the lobby switches them on";
+    sun.shadows = false;
+    EXPECT_FALSE(render().shadows);
+}
+
+TEST_F(FramePlanTest, LightsCarryTheirIntensityAsGameCodeChangesIt) {
+    addCamera("Eye", Vec3(0), Vec3(0));
+    Light& sun = addSun(Vec3(90, 0, 0));
+    sun.color = Color(1, 0.5f, 0.25f, 1);
+    sun.intensity = 0.6f;
+    ASSERT_EQ(render().lights.size(), 1u);
+    EXPECT_EQ(render().lights[0].radiance, Vec3(0.6f, 0.3f, 0.15f));
+    EXPECT_NEAR(render().lights[0].direction.y, -1, 1e-5f) << "shines down";
+    sun.intensity = 0.3f;
+    EXPECT_EQ(render().lights[0].radiance, Vec3(0.3f, 0.15f, 0.075f));
+    sun.intensity = 0;
+    EXPECT_TRUE(render().lights.empty());
+}
+
+TEST_F(FramePlanTest, TheScenesRenderSettingsReplaceTheDefaultEnvironment) {
+    EXPECT_EQ(render().environment.fogEnd, Environment{}.fogEnd);
+    auto& settings = engine.scene().createObject("World").addComponent<RenderSettings>();
+    settings.fogEnd = 123;
+    settings.skyTopColor = Color(0, 0, 0.2f, 1);
+    EXPECT_EQ(render().environment.fogEnd, 123);
+    EXPECT_EQ(render().environment.skyTopColor, Color(0, 0, 0.2f, 1));
+}
+
+TEST_F(FramePlanTest, ObjectsKeptThroughSceneLoadsAreStillDrawn) {
+    engine.setSceneSource([](int, Scene&) {});
+    addCamera("Eye", Vec3(0), Vec3(0));
+    MeshRenderer& kept = addRenderer("Kept", Vec3(0, 0, 10));
+    addRenderer("Left", Vec3(0, 0, 10));
+    dontDestroyOnLoad(kept.gameObject());
+    EXPECT_THAT(drawnNames(render(), render().views[0]), UnorderedElementsAre("Kept", "Left"));
+    engine.loadSceneNow(1);
+    addCamera("NewEye", Vec3(0), Vec3(0));
+    const FramePlan& plan = render();
+    ASSERT_EQ(plan.views.size(), 1u);
+    EXPECT_THAT(drawnNames(plan, plan.views[0]), ElementsAre("Kept"));
+    kept.setEnabled(false);
+    EXPECT_TRUE(render().items.empty());
+}
+
+TEST_F(FramePlanTest, TheHeadlessRendererDrawsALoadedSceneWithoutAGpu) {
+    loadSceneJson(engine.scene(), nlohmann::json::parse(R"({
+        "assets": {"materials": {"PlanRed": {"color": [1, 0, 0]}}},
+        "objects": [
+            {"name": "Main Camera", "position": [0, 2, -8], "rotation": [10, 0, 0],
+             "components": [{"type": "Camera", "fieldOfView": 60}]},
+            {"name": "Sun", "rotation": [50, 30, 0],
+             "components": [{"type": "Light", "lightType": "directional", "intensity": 0.6}]},
+            {"name": "Ground", "components": [{"type": "MeshRenderer", "mesh": "plane"}]},
+            {"name": "Crate", "position": [0, 0.5, 0],
+             "components": [{"type": "MeshRenderer", "mesh": "box", "material": "PlanRed"}]},
+            {"name": "Sparks", "position": [0, 1, 0],
+             "components": [{"type": "ParticleSystem", "burstCount": 20, "randomSeed": 3}]},
+            {"name": "Settings", "components": [{"type": "RenderSettings", "fog": false}]}]})"),
+                  "plan.json");
+    engine.frame(0.02f);
+    render(640, 360);
+    EXPECT_TRUE(renderer->headless());
+    EXPECT_EQ(renderer->stats().views, 1);
+    EXPECT_EQ(renderer->stats().items, 2);
+    EXPECT_EQ(renderer->stats().particles, 20);
+    EXPECT_EQ(renderer->stats().drawCalls, 0);
+    EXPECT_FALSE(renderer->lastFrame().environment.fog);
+}
+
+} // namespace
+} // namespace nf::testing
