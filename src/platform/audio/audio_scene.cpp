@@ -1,0 +1,18 @@
+#include "platform/audio/audio_scene.h"
+
+#include "platform/audio/voice_mixer.h"
+#include "platform/scene/engine.h"
+
+namespace nf {
+
+AudioScene::~AudioScene() {
+    outputMixer().withdraw(this);
+}
+
+void AudioScene::frameStep(float deltaTime) {
+    // Published before advancing: a voice started this frame is heard from its first sample.
+    outputMixer().publish(this, voices_.voices());
+    voices_.update(Engine::hasCurrent() ? Time::unscaledDeltaTime() : deltaTime);
+}
+
+} // namespace nf

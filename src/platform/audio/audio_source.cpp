@@ -1,0 +1,110 @@
+#include "platform/audio/audio_source.h"
+
+#include "platform/audio/audio_scene.h"
+#include "platform/audio/clip_synth.h"
+#include "platform/reflect/registry.h"
+#include "platform/scene/scene.h"
+
+namespace nf {
+
+NF_COMPONENT(AudioSource) {
+    t.field("clip", &AudioSource::clip);
+    t.field("loop", &AudioSource::loop);
+    t.field("volume", &AudioSource::volume);
+    t.field("pitch", &AudioSource::pitch);
+    t.field("playOnAwake", &AudioSource::playOnAwake);
+    t.method("play", &AudioSource::play);
+    t.method("stop", &AudioSource::stop);
+    t.method("pause", &AudioSource::pause);
+    t.method("unPause", &AudioSource::unPause);
+}
+
+namespace {
+
+// Scene files name clips in this component's fields: the names must be known before any loads.
+[[maybe_unused]] const bool kClipNamesInstalled = installSynthesisedClips();
+
+} // namespace
+
+VoiceTable* AudioSource::voices() const {
+    // The home scene is never reached through home_: after a move it may be gone.
+    Scene& scene = gameObject().scene();
+    return &scene == home_ ? &scene.system<AudioScene>().voices() : nullptr;
+}
+
+void AudioSource::followScene() {
+    if (home_ && home_ != &gameObject().scene()) {
+        home_ = &gameObject().scene();
+        main_ = 0;
+    }
+}
+
+void AudioSource::onEnable() {
+    home_ = &gameObject().scene();
+    if (playOnAwake)
+        play();
+}
+
+void AudioSource::lateUpdate() {
+    followScene();
+    if (VoiceTable* table = voices()) {
+        table->setOwnerLevels(this, volume, pitch);
+        if (Voice* v = table->find(main_))
+            v->loop = loop;
+    }
+}
+
+void AudioSource::onDisable() {
+    stop();
+    home_ = nullptr;
+}
+
+void AudioSource::play() {
+    followScene();
+    if (VoiceTable* table = voices()) {
+        table->stop(main_);
+        main_ = table->start(this, {clip, volume, pitch, loop});
+    }
+}
+
+void AudioSource::stop() {
+    followScene();
+    if (VoiceTable* table = voices())
+        table->stopOwner(this);
+    main_ = 0;
+}
+
+void AudioSource::pause() {
+    followScene();
+    if (VoiceTable* table = voices())
+        table->setOwnerPaused(this, true);
+}
+
+void AudioSource::unPause() {
+    followScene();
+    if (VoiceTable* table = voices())
+        table->setOwnerPaused(this, false);
+}
+
+bool AudioSource::isPlaying() const {
+    const VoiceTable* table = voices();
+    return table && table->ownerPlaying(this);
+}
+
+void AudioSource::playOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
+    followScene();
+    if (VoiceTable* table = voices())
+        table->start(this, {std::move(oneShot), volume, pitch, false, volumeScale});
+}
+
+float AudioSource::clipLength() const {
+    return clip ? clip->length() : 0.0f;
+}
+
+float AudioSource::time() const {
+    const VoiceTable* table = voices();
+    const Voice* v = table ? table->find(main_) : nullptr;
+    return v ? static_cast<float>(v->position) : 0.0f;
+}
+
+} // namespace nf

@@ -1,0 +1,87 @@
+#include "platform/audio/clip_synth.h"
+
+#include "platform/audio/music_loops.h"
+#include "platform/audio/weapon_sounds.h"
+#include "platform/audio/world_sounds.h"
+#include "platform/reflect/assets.h"
+
+#include <functional>
+#include <utility>
+
+namespace nf {
+namespace {
+
+using synth::ShotTone;
+using synth::Sound;
+
+// clang-format off
+//                                   seconds crack  body   cutoff thump  thumpTau echo  echoTau seed
+constexpr ShotTone kGlock   = {0.40f, 0.012f, 0.05f, 7000, 160, 0.05f, 0.25f, 0.12f, 11};
+constexpr ShotTone kAk      = {0.55f, 0.020f, 0.09f, 3500,  90, 0.08f, 0.35f, 0.18f, 13};
+constexpr ShotTone kBenelli = {0.90f, 0.030f, 0.20f, 2200,  55, 0.15f, 0.45f, 0.30f, 17};
+constexpr ShotTone kM4      = {0.50f, 0.015f, 0.07f, 5500, 120, 0.06f, 0.30f, 0.15f, 19};
+constexpr ShotTone kM249    = {0.60f, 0.025f, 0.11f, 2800,  70, 0.10f, 0.40f, 0.22f, 23};
+constexpr ShotTone kUzi     = {0.30f, 0.008f, 0.03f, 8000, 200, 0.03f, 0.15f, 0.08f, 29};
+// clang-format on
+
+const std::vector<std::pair<std::string, std::function<Sound()>>>& recipes() {
+    static const std::vector<std::pair<std::string, std::function<Sound()>>> table{
+        {"shot_glock", [] { return synth::gunshot(kGlock); }},
+        {"shot_ak", [] { return synth::gunshot(kAk); }},
+        {"shot_benelli", [] { return synth::gunshot(kBenelli); }},
+        {"shot_m4", [] { return synth::gunshot(kM4); }},
+        {"shot_m249", [] { return synth::gunshot(kM249); }},
+        {"shot_uzi", [] { return synth::gunshot(kUzi); }},
+        {"shot_rpg", synth::rocketLaunch},
+        {"mag_out", synth::magazineOut},
+        {"mag_in", synth::magazineIn},
+        {"pump", synth::pump},
+        {"bolt", synth::bolt},
+        {"rocket_flight", synth::rocketFlight},
+        {"explosion", synth::explosion},
+        {"footsteps", synth::footsteps},
+        {"jump", synth::jump},
+        {"hit", synth::hit},
+        {"strike", synth::meleeStrike},
+        {"spider", synth::spider},
+        {"alarm", synth::alarm},
+        {"car_motor", synth::carMotor},
+        {"car_crash", synth::carCrash},
+        {"click", synth::click},
+        {"coin", synth::coin},
+        {"pickup", synth::pickup},
+        {"level_up", synth::levelUp},
+        {"music_game", synth::gameMusic},
+        {"music_lobby", synth::lobbyMusic},
+    };
+    return table;
+}
+
+} // namespace
+
+const std::vector<std::string>& synthesisedClipNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const auto& [name, make] : recipes())
+            n.push_back(name);
+        return n;
+    }();
+    return names;
+}
+
+std::shared_ptr<AudioClip> synthesiseClip(const std::string& name) {
+    for (const auto& [recipeName, make] : recipes()) {
+        if (recipeName != name)
+            continue;
+        Sound s = make();
+        return std::make_shared<AudioClip>(name, s.channels, std::move(s.samples));
+    }
+    return nullptr;
+}
+
+bool installSynthesisedClips() {
+    Assets::setMaker<AudioClip>(synthesiseClip);
+    return true;
+}
+
+} // namespace nf

@@ -1,0 +1,12 @@
+#pragma once
+// The two background loops (see clip_synth.h for the names): stereo, 8 s, seamless.
+#include "platform/audio/synth_tools.h"
+
+namespace nf::synth {
+
+// In the game world: A minor, a soft pad over a pulsing bass and a light hi-hat, 120 bpm.
+Sound gameMusic();
+// In the lobby and shop: C major, plucked arpeggios over a pad, 120 bpm.
+Sound lobbyMusic();
+
+} // namespace nf::synth

@@ -1,0 +1,48 @@
+#pragma once
+// Turns the voices of every scene into the sound the listener hears: interleaved stereo floats
+// at the output rate, pulled by the sound card's thread (or by hand when headless). The main
+// thread publishes each scene's voices once a frame; the mixer keeps its own play position per
+// voice, from where the voice was when first seen, so the sound runs on smoothly between
+// frames. Pitch resamples the clip (linear interpolation); volume changes ramp over 3 ms so
+// they never click. Master volume and pause-all are read on every block.
+#include "platform/audio/voice_table.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+namespace nf {
+
+class VoiceMixer {
+public:
+    // Replaces what `table` (a scene's voices) plays. Voices left out stop.
+    void publish(const void* table, const std::vector<Voice>& voices);
+    // Stops everything `table` published (its scene is going).
+    void withdraw(const void* table);
+    // Adds the next `stereo.size() / 2` frames at `outputRate` [Units: Hz] into `stereo`
+    // (interleaved left, right), each sample kept within [-1, 1].
+    void mix(std::span<float> stereo, int outputRate);
+
+private:
+    struct Cursor {
+        double frame = 0; // [Units: clip frames] next frame to play
+        float gain = 0;   // gain at the end of the last block
+        bool finished = false;
+        std::uint64_t pass = 0; // last block the voice was heard in (to forget old voices)
+    };
+    void mixVoice(const Voice& v, Cursor& c, std::span<float> stereo, int outputRate,
+                  float targetGain);
+
+    std::mutex mutex_;
+    std::map<const void*, std::vector<Voice>> published_;
+    std::unordered_map<VoiceId, Cursor> cursors_;
+    std::uint64_t pass_ = 0;
+};
+
+// The mixer the open device plays; every scene publishes to it.
+VoiceMixer& outputMixer();
+
+} // namespace nf
