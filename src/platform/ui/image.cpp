@@ -1,6 +1,7 @@
 #include "platform/ui/image.h"
 
 #include "platform/reflect/registry.h"
+#include "platform/render/render_texture.h"
 
 namespace nf {
 
@@ -16,6 +17,7 @@ NF_COMPONENT(Image) {
     t.field("fillAmount", &Image::fillAmount);
     t.field("fillOrigin", &Image::fillOrigin);
     t.field("fillClockwise", &Image::fillClockwise);
+    t.field("texture", &Image::texture);
 }
 
 } // namespace nf

@@ -4,7 +4,11 @@
 // The game ships no image files: shapes and colours are drawn by the UI shader.
 #include "platform/ui/graphic.h"
 
+#include <memory>
+
 namespace nf {
+
+class RenderTexture;
 
 enum class ImageShape {
     Rectangle,
@@ -27,6 +31,8 @@ public:
     float fillAmount = 1;      // [0, 1] the part of the shape shown by the fill
     int fillOrigin = 0;        // [0, 3] see FillMethod
     bool fillClockwise = true; // for Radial
+    // A camera's picture (the minimap), multiplied by the colour; by asset name in scene files.
+    std::shared_ptr<RenderTexture> texture;
 
     // fillAmount clamped to [0, 1].
     void setFillAmount(float amount);
