@@ -20,7 +20,6 @@ struct Bounds {
     Vec3 min{0};
     Vec3 max{0};
     Vec3 center() const { return (min + max) * 0.5f; }
-    Vec3 size() const { return max - min; }
 };
 
 class Mesh {

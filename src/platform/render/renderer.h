@@ -6,8 +6,6 @@
 // Per frame:   renderer->renderScene(engine.scene(), engine.persistentScene(), width, height);
 //              (then the UI, a screenshot if wanted, and the buffer swap)
 // The GL renderer owns GPU objects: destroy it while its context is still current.
-// The renderer calls into every render component, so a program that makes one links their
-// registrations (and their asset sections) in from the static platform library.
 #include "platform/render/frame_plan.h"
 
 #include <memory>
