@@ -5,10 +5,23 @@
 // bodies' real motion.
 namespace nf {
 
+class PhysicsWorld;
+
 class PhysicsStepHook {
 public:
-    virtual ~PhysicsStepHook() = default;
+    PhysicsStepHook() = default;
+    PhysicsStepHook(const PhysicsStepHook&) = delete;
+    PhysicsStepHook& operator=(const PhysicsStepHook&) = delete;
+    virtual ~PhysicsStepHook(); // leaves its world
+
     virtual void beforeStep(float step) = 0; // [Units: s]
+
+    // The world it was added to; null before that and once that world is gone.
+    PhysicsWorld* world() const { return world_; }
+
+private:
+    friend class PhysicsWorld;
+    PhysicsWorld* world_ = nullptr;
 };
 
 } // namespace nf

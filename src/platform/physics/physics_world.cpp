@@ -248,18 +248,41 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : SceneSystem(scene), impl_(std::make_u
 
 PhysicsWorld::~PhysicsWorld() {
     Impl& im = *impl_;
-    for (auto& p : im.colliders) {
-        if (p->object)
-            im.world.removeCollisionObject(p->object.get());
-        ProxyAccess::world(*p->collider) = nullptr;
-        ProxyAccess::proxy(*p->collider) = nullptr;
+    for (PhysicsStepHook* hook : im.hooks)
+        hook->world_ = nullptr;
+    // Whatever is still here was moved into another scene (kept through loads) since the last
+    // sync: it joins that scene's world.
+    std::vector<Rigidbody*> bodies;
+    std::vector<Collider*> colliders;
+    for (auto& p : im.bodies)
+        bodies.push_back(p->rigidbody);
+    for (auto& p : im.colliders)
+        colliders.push_back(p->collider);
+    handOver(bodies, colliders);
+}
+
+void PhysicsWorld::handOver(const std::vector<Rigidbody*>& bodies,
+                            const std::vector<Collider*>& colliders) {
+    struct Motion {
+        Rigidbody* body;
+        btVector3 velocity, angularVelocity;
+    };
+    std::vector<Motion> motions;
+    for (Rigidbody* rb : bodies) {
+        const btRigidBody& b = *ProxyAccess::proxy(*rb)->body;
+        motions.push_back({rb, b.getLinearVelocity(), b.getAngularVelocity()});
+        removeBody(*rb);
     }
-    for (auto& p : im.bodies) {
-        if (p->inWorld)
-            im.world.removeRigidBody(p->body.get());
-        ProxyAccess::world(*p->rigidbody) = nullptr;
-        ProxyAccess::proxy(*p->rigidbody) = nullptr;
+    for (Collider* c : colliders)
+        removeCollider(*c);
+    for (const Motion& m : motions) {
+        PhysicsWorld& home = m.body->gameObject().scene().system<PhysicsWorld>();
+        home.addBody(*m.body);
+        ProxyAccess::proxy(*m.body)->body->setLinearVelocity(m.velocity);
+        ProxyAccess::proxy(*m.body)->body->setAngularVelocity(m.angularVelocity);
     }
+    for (Collider* c : colliders)
+        c->gameObject().scene().system<PhysicsWorld>().addCollider(*c);
 }
 
 Vec3 PhysicsWorld::gravity() const {
@@ -348,22 +371,16 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
 void PhysicsWorld::syncTransforms() {
     Impl& im = *impl_;
     // Objects moved into another scene (kept through loads) join that scene's world.
-    std::vector<Collider*> movedColliders;
     std::vector<Rigidbody*> movedBodies;
+    std::vector<Collider*> movedColliders;
     for (auto& p : im.bodies)
         if (&p->rigidbody->gameObject().scene() != &scene())
             movedBodies.push_back(p->rigidbody);
     for (auto& p : im.colliders)
         if (&p->collider->gameObject().scene() != &scene())
             movedColliders.push_back(p->collider);
-    for (Rigidbody* rb : movedBodies) {
-        removeBody(*rb);
-        rb->gameObject().scene().system<PhysicsWorld>().addBody(*rb);
-    }
-    for (Collider* c : movedColliders) {
-        removeCollider(*c);
-        c->gameObject().scene().system<PhysicsWorld>().addCollider(*c);
-    }
+    if (!movedBodies.empty() || !movedColliders.empty())
+        handOver(movedBodies, movedColliders);
 
     if (im.anyPending)
         placePending(im, *this);
@@ -405,11 +422,22 @@ void PhysicsWorld::frameStep(float) {
 }
 
 void PhysicsWorld::addStepHook(PhysicsStepHook& hook) {
+    if (hook.world_)
+        hook.world_->removeStepHook(hook);
+    hook.world_ = this;
     impl_->hooks.push_back(&hook);
 }
 
 void PhysicsWorld::removeStepHook(PhysicsStepHook& hook) {
+    if (hook.world_ != this)
+        return;
+    hook.world_ = nullptr;
     std::erase(impl_->hooks, &hook);
+}
+
+PhysicsStepHook::~PhysicsStepHook() {
+    if (world_)
+        world_->removeStepHook(*this);
 }
 
 void placePending(PhysicsWorld::Impl& im, const PhysicsWorld& world) {

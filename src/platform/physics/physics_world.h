@@ -52,7 +52,7 @@ public:
     // The Bullet body of an active Rigidbody of this world, or null.
     btRigidBody* bulletBody(const Rigidbody& body) const;
 
-    // Hooks run in the order added; a hook must be removed before it is destroyed.
+    // Hooks run in the order added; a hook leaves its world when it is destroyed.
     void addStepHook(PhysicsStepHook& hook);
     void removeStepHook(PhysicsStepHook& hook);
 
@@ -65,6 +65,9 @@ public:
     struct Impl;
 
 private:
+    // Moves components whose objects went into another scene over to that scene's world.
+    void handOver(const std::vector<Rigidbody*>& bodies, const std::vector<Collider*>& colliders);
+
     std::unique_ptr<Impl> impl_;
 };
 

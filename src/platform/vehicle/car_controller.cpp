@@ -56,7 +56,7 @@ VehicleAction* CarController::vehicle() {
         vehicle_.reset();
         return nullptr;
     }
-    if (vehicle_ && &vehicle_->world() == world && vehicle_->chassis() == world->bulletBody(*rb))
+    if (vehicle_ && vehicle_->world() == world && vehicle_->chassis() == world->bulletBody(*rb))
         return vehicle_.get();
     vehicle_.reset();
     const Transform& car = transform();

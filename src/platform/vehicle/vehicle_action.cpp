@@ -33,7 +33,7 @@ void* VehicleAction::Raycaster::castRay(const btVector3& from, const btVector3& 
 VehicleAction::VehicleAction(PhysicsWorld& world, Rigidbody& car,
                              const std::vector<WheelSetup>& wheels, const VehicleTuning& tuning,
                              float parkingBrakeForce)
-    : world_(world), chassis_(world.bulletBody(car)), parkingBrakeForce_(parkingBrakeForce) {
+    : car_(&car), chassis_(world.bulletBody(car)), parkingBrakeForce_(parkingBrakeForce) {
     raycaster_.world = &world;
     raycaster_.car = &car;
     btRaycastVehicle::btVehicleTuning bt;
@@ -53,11 +53,7 @@ VehicleAction::VehicleAction(PhysicsWorld& world, Rigidbody& car,
         info.m_rollInfluence = tuning.rollInfluence;
         wheels_.push_back({w.restRotation, w.front, w.hangingPoint, w.restRotation});
     }
-    world_.addStepHook(*this);
-}
-
-VehicleAction::~VehicleAction() {
-    world_.removeStepHook(*this);
+    world.addStepHook(*this);
 }
 
 Vec3 VehicleAction::wheelPosition(int wheel) const {
@@ -83,6 +79,9 @@ void VehicleAction::beforeStep(float step) {
         vehicle_->setBrake(in.brakeForce * step, i);
     }
     inputsGiven_ = false;
+    // The car's body may have left the world since this tick's fixedUpdate.
+    if (!car_ || world()->bulletBody(*car_) != chassis_)
+        return;
     // A resting car sleeps until it is woken (by Move or a knock): its impulses would pile up.
     if (!chassis_->isActive())
         return;

@@ -5,6 +5,8 @@
 // no inputs has no drive and holds the car with its parking brake.
 #include "platform/core/math.h"
 #include "platform/physics/physics_step_hook.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/scene/object.h"
 
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <memory>
@@ -13,7 +15,6 @@
 namespace nf {
 
 class PhysicsWorld;
-class Rigidbody;
 
 struct WheelSetup {
     Vec3 hangingPoint{0};          // [Units: m] wheel centre at full extension, car's axes
@@ -43,11 +44,6 @@ class VehicleAction : public PhysicsStepHook {
 public:
     VehicleAction(PhysicsWorld& world, Rigidbody& car, const std::vector<WheelSetup>& wheels,
                   const VehicleTuning& tuning, float parkingBrakeForce);
-    ~VehicleAction() override;
-    VehicleAction(const VehicleAction&) = delete;
-    VehicleAction& operator=(const VehicleAction&) = delete;
-
-    PhysicsWorld& world() const { return world_; }
     const btRigidBody* chassis() const { return chassis_; }
     int wheelCount() const { return static_cast<int>(wheels_.size()); }
     bool isFront(int wheel) const { return wheels_.at(static_cast<size_t>(wheel)).front; }
@@ -73,7 +69,7 @@ private:
         Quat rotation{1, 0, 0, 0};
     };
 
-    PhysicsWorld& world_;
+    Ref<Rigidbody> car_;
     btRigidBody* chassis_;
     Raycaster raycaster_;
     std::unique_ptr<btRaycastVehicle> vehicle_;

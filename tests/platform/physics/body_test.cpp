@@ -220,5 +220,23 @@ TEST_F(BodyTest, SameSeedAndInputsGiveTheSamePositions) {
     EXPECT_NE(run(8), first);
 }
 
+TEST_F(BodyTest, ObjectsKeptThroughLoadsStayInThePhysics) {
+    GameObject& early = box("KeptAtOnce", {0, 0, 3}).gameObject();
+    dontDestroyOnLoad(early); // the scene goes before any tick
+    engine.resetScene();
+    EXPECT_EQ(ray({0, 0, 0}, {0, 0, 1}).gameObject, &early);
+
+    GameObject& later = object("KeptLater", {5, 5, 0});
+    later.addComponent<SphereCollider>();
+    body(later).setVelocity({1, 0, 0});
+    dontDestroyOnLoad(later);
+    ticks(1);
+    engine.resetScene();
+    ticks(1);
+    EXPECT_EQ(ray({0, 0, 0}, {0, 0, 1}).gameObject, &early);
+    EXPECT_GT(later.transform().position().x, 5) << "moved by the other scene's world";
+    EXPECT_NEAR(later.getComponent<Rigidbody>()->velocity().x, 1, 1e-5f) << "at the same speed";
+}
+
 } // namespace
 } // namespace nf::testing
