@@ -56,6 +56,10 @@ void Scene::activate(Component& c) {
         // awake may have deactivated its own object.
         if (!c.gameObject().activeInHierarchy())
             return;
+        // awake may have moved its object to another scene (kept through loads): that scene
+        // lists it from now on.
+        if (Scene& moved = c.gameObject().scene(); &moved != this)
+            return moved.activate(c);
     }
     if (c.enabled_ && !c.enabledInScene_) {
         c.enabledInScene_ = true;
