@@ -15,10 +15,9 @@ NF_COMPONENT(BoxCollider) {
 
 void BoxCollider::appendWorldTriangles(std::vector<Vec3>& vertices,
                                        std::vector<int>& indices) const {
-    std::vector<Vec3> shapeVertices;
-    std::vector<int> shapeIndices;
-    appendBoxTriangles(size * 0.5f, shapeVertices, shapeIndices);
-    appendShapeTriangles(shapeVertices, shapeIndices, vertices, indices);
+    const size_t from = vertices.size();
+    appendBoxTriangles(size * 0.5f, vertices, indices);
+    moveToWorld(vertices, from);
 }
 
 std::unique_ptr<btCollisionShape> BoxCollider::makeShape(Vec3 scale, bool) const {

@@ -21,11 +21,10 @@ int CapsuleCollider::axis() const {
 
 void CapsuleCollider::appendWorldTriangles(std::vector<Vec3>& vertices,
                                            std::vector<int>& indices) const {
-    std::vector<Vec3> shapeVertices;
-    std::vector<int> shapeIndices;
-    appendCapsuleTriangles(radius, std::max(0.0f, height * 0.5f - radius), axis(), shapeVertices,
-                           shapeIndices);
-    appendShapeTriangles(shapeVertices, shapeIndices, vertices, indices);
+    const size_t from = vertices.size();
+    appendCapsuleTriangles(radius, std::max(0.0f, height * 0.5f - radius), axis(), vertices,
+                           indices);
+    moveToWorld(vertices, from);
 }
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::makeShape(Vec3 scale, bool) const {

@@ -34,18 +34,10 @@ void Collider::onDisable() {
         world_->removeCollider(*this);
 }
 
-Vec3 Collider::toWorld(Vec3 shapePoint) const {
-    return transform().transformPoint(center + shapePoint);
-}
-
-void Collider::appendShapeTriangles(const std::vector<Vec3>& shapeVertices,
-                                    const std::vector<int>& shapeIndices,
-                                    std::vector<Vec3>& vertices, std::vector<int>& indices) const {
-    const int base = static_cast<int>(vertices.size());
-    for (Vec3 v : shapeVertices)
-        vertices.push_back(toWorld(v));
-    for (int i : shapeIndices)
-        indices.push_back(base + i);
+void Collider::moveToWorld(std::vector<Vec3>& vertices, size_t from) const {
+    const Mat4 toWorld = transform().localToWorldMatrix();
+    for (size_t i = from; i < vertices.size(); ++i)
+        vertices[i] = Vec3(toWorld * Vec4(center + vertices[i], 1));
 }
 
 } // namespace nf

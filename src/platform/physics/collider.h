@@ -39,12 +39,9 @@ public:
     void onDisable() override;
 
 protected:
-    // A point of the shape, given relative to `center` in the object's own axes, in world space.
-    Vec3 toWorld(Vec3 shapePoint) const;
-    // Appends triangles given in shape space (relative to `center`), moved into world space.
-    void appendShapeTriangles(const std::vector<Vec3>& shapeVertices,
-                              const std::vector<int>& shapeIndices, std::vector<Vec3>& vertices,
-                              std::vector<int>& indices) const;
+    // Moves vertices[from..] from shape space (relative to `center`, in the object's own axes)
+    // into world space.
+    void moveToWorld(std::vector<Vec3>& vertices, size_t from) const;
 
 private:
     friend struct ProxyAccess;

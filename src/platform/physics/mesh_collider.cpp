@@ -34,7 +34,12 @@ std::vector<int> MeshCollider::validTriangles() const {
 }
 
 void MeshCollider::appendWorldTriangles(std::vector<Vec3>& out, std::vector<int>& indices) const {
-    appendShapeTriangles(sourceVertices(), validTriangles(), out, indices);
+    const size_t from = out.size();
+    const int base = static_cast<int>(from);
+    out.insert(out.end(), sourceVertices().begin(), sourceVertices().end());
+    for (int i : validTriangles())
+        indices.push_back(base + i);
+    moveToWorld(out, from);
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::makeShape(Vec3 scale, bool convexOnly) const {

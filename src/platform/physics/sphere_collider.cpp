@@ -14,10 +14,9 @@ NF_COMPONENT(SphereCollider) {
 
 void SphereCollider::appendWorldTriangles(std::vector<Vec3>& vertices,
                                           std::vector<int>& indices) const {
-    std::vector<Vec3> shapeVertices;
-    std::vector<int> shapeIndices;
-    appendCapsuleTriangles(radius, 0, 1, shapeVertices, shapeIndices);
-    appendShapeTriangles(shapeVertices, shapeIndices, vertices, indices);
+    const size_t from = vertices.size();
+    appendCapsuleTriangles(radius, 0, 1, vertices, indices);
+    moveToWorld(vertices, from);
 }
 
 std::unique_ptr<btCollisionShape> SphereCollider::makeShape(Vec3 scale, bool) const {

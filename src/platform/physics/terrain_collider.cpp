@@ -25,9 +25,9 @@ void TerrainCollider::appendWorldTriangles(std::vector<Vec3>& vertices,
     const int base = static_cast<int>(vertices.size());
     for (int z = 0; z < f.samplesZ; ++z)
         for (int x = 0; x < f.samplesX; ++x)
-            vertices.push_back(
-                toWorld(f.origin + Vec3(static_cast<float>(x) * f.cellSize, f.sample(x, z),
-                                        static_cast<float>(z) * f.cellSize)));
+            vertices.push_back(f.origin + Vec3(static_cast<float>(x) * f.cellSize, f.sample(x, z),
+                                               static_cast<float>(z) * f.cellSize));
+    moveToWorld(vertices, static_cast<size_t>(base));
     // Each cell splits along the same diagonal as the collision shape's, from (x+1, z) to
     // (x, z+1).
     for (int z = 0; z + 1 < f.samplesZ; ++z)
