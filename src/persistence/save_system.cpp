@@ -8,6 +8,7 @@
 #include "platform/storage/data_dir.h"
 #include "platform/storage/keep_aside.h"
 #include "platform/storage/settings.h"
+#include "player/Controllers.h"
 #include "player/SettingsMenu.h"
 
 namespace {
@@ -74,6 +75,13 @@ bool saveSystem::savePlayer(const PlayerDATA& data, bool logPath) {
         return true;
     nf::logError("cannot write save file " + path + ": " + why);
     return false;
+}
+
+bool saveSystem::savePlayer(const Controllers& player) {
+    return savePlayer(PlayerDATA(player.money, player.gunsIHave, player.gunToUse,
+                                 player.higherKills, player.shotSensitivity,
+                                 player.touchfieldSensitivity),
+                      false);
 }
 
 bool saveSystem::savePlayer(const SettingsMenu& player) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+class Controllers;
 class SettingsMenu;
 
 enum class SaveFileState {
@@ -39,6 +40,9 @@ public:
     // other whole. A failure is logged as an error and leaves the old file; the result says
     // whether the record was written.
     static bool savePlayer(const PlayerDATA& data, bool logPath);
+    // Saves the player controller's six record fields (at every game start), without the path
+    // line.
+    static bool savePlayer(const Controllers& player);
     // Saves the settings panel's six record fields, after the path as a debug line.
     static bool savePlayer(const SettingsMenu& player);
 

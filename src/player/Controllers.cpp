@@ -1,0 +1,317 @@
+#include "player/Controllers.h"
+
+#include "ads/adsMonetization.h"
+#include "persistence/save_system.h"
+#include "platform/audio/audio_settings.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/reflect/registry.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/quality_settings.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/preferences.h"
+#include "platform/time/time.h"
+#include "platform/ui/health_bar.h"
+#include "player/CounterCanvas.h"
+#include "player/Joystick.h"
+#include "player/MiniMapCamera.h"
+#include "player/TouchField.h"
+#include "player/levelUp.h"
+#include "player/strike.h"
+
+#include <algorithm>
+#include <glm/gtx/norm.hpp>
+#include <string>
+
+namespace {
+
+// The night-time skeleton controller, switched off when the player dies.
+constexpr const char* kSkeletonTimeName = "SkeletonTime";
+// Squared angular speed [Units: (rad/s)^2] from which the body counts as turning.
+constexpr float kTurningSquaredSpeed = 1e-10f;
+
+void showBar(nf::HealthBar* bar, float current, float maximum) {
+    if (bar)
+        bar->UpdateBar(current, maximum);
+}
+
+void setAllMaterials(nf::GameObject& gun, const std::shared_ptr<nf::Material>& skin) {
+    // The gun's own renderer even while the gun is inactive; the search below skips inactive
+    // objects, so an inactive gun gets no more than that.
+    if (auto* own = gun.getComponent<nf::MeshRenderer>())
+        own->material = skin;
+    for (nf::MeshRenderer* renderer : gun.getComponentsInChildren<nf::MeshRenderer>())
+        renderer->material = skin;
+}
+
+} // namespace
+
+void Controllers::start() {
+    if (auto* ads = nf::findFirst<adsMonetization>())
+        ads->stopShowBannerAgain();
+    joystick = nf::findFirst<Joystick>();
+    counterCanvas = nf::findFirst<CounterCanvas>();
+    strike = nf::findFirst<::strike>();
+    touchfield = nf::findFirst<TouchField>();
+    miniMap = nf::findFirst<MiniMapCamera>();
+    levelUp = nf::findFirst<::levelUp>();
+    nf::AudioSettings::setMasterVolume(1);
+    nf::Time::setTargetFrameRate(kTargetFrameRate);
+    nf::QualitySettings::setShadows(nf::ShadowQuality::Disable);
+    touchFieldGameObject = touchfield ? &touchfield->gameObject() : nullptr;
+    totalMoney = nf::preferences().getInt("coins");
+    if (jumpAudio)
+        jumpAudio->stop();
+    nf::Time::setTimeScale(1);
+    if (dieManu)
+        dieManu->setActive(false);
+    ceackIfFirstTimePlayForSAVEOrLoad();
+    // Always the first gun, whatever gun the record names: the gun controller switches later.
+    if (!gunsArray.empty() && gunsArray[0])
+        gunsArray[0]->setActive(true);
+    showBar(healthBar00.get(), healthBar, SAVEMAXhealth);
+    showBar(shieldBar01.get(), shieldBar, SAVEMAXhealth);
+    saveTransform = transform().position();
+    if (backGroundAudio) {
+        backGroundAudio->loop = true;
+        backGroundAudio->play();
+    }
+    if (miniMap)
+        miniMap->updateMapPlayer();
+    paintGunSkins();
+}
+
+void Controllers::ceackIfFirstTimePlayForSAVEOrLoad() {
+    if (auto record = saveSystem::loadPlayer()) {
+        copyRecord(*record);
+        // 0 means the sensitivity was never set.
+        if (shotSensitivity == 0)
+            shotSensitivity = 1;
+        if (touchfieldSensitivity == 0)
+            touchfieldSensitivity = 1;
+        saveSystem::savePlayer(*this);
+        LoadPlayer();
+        return;
+    }
+    money = kFirstPlayMoney;
+    gunToUse = 0;
+    gunsIHave = std::make_shared<std::vector<std::int32_t>>(gunsArray.size(), 0);
+    if (!gunsIHave->empty())
+        (*gunsIHave)[0] = 1; // the first gun is owned from the start
+    shotSensitivity = 1;
+    touchfieldSensitivity = 1;
+    higherKills = 0;
+    saveSystem::savePlayer(*this);
+}
+
+void Controllers::LoadPlayer() {
+    if (auto record = saveSystem::loadPlayer())
+        copyRecord(*record);
+}
+
+void Controllers::copyRecord(const PlayerDATA& record) {
+    money = record.money;
+    gunToUse = record.GunToUse;
+    gunsIHave = record.gunsIHave;
+    higherKills = record.higherKills;
+    shotSensitivity = record.shotSensitivity;
+    touchfieldSensitivity = record.touchfieldSensitivity;
+}
+
+void Controllers::paintGunSkins() {
+    // One digit per gun index: the skin number of that gun. A position without a gun, a
+    // character that is not a digit or a skin number without a material leaves that gun as it
+    // is (the skins shop writes only valid strings, but the store may hold anything).
+    const std::string skins = nf::preferences().getString("gunMaterialsUse");
+    for (size_t i = 0; i < skins.size() && i < gunsArray.size(); ++i) {
+        if (skins[i] < '0' || skins[i] > '9')
+            continue;
+        const auto skin = static_cast<size_t>(skins[i] - '0');
+        if (skin >= materialsSkins.size() || !gunsArray[i])
+            continue;
+        setAllMaterials(*gunsArray[i], materialsSkins[skin]);
+    }
+}
+
+bool Controllers::bodyTurns() const {
+    return playerRigidBody &&
+           glm::length2(playerRigidBody->angularVelocity()) >= kTurningSquaredSpeed;
+}
+
+void Controllers::update() {
+    nf::Transform& body = transform();
+    body.rotate(nf::kForward, -body.localEulerAngles().z, nf::Space::Self);
+    const bool looking = touchfield && touchfield->Pressed;
+    if (!(looking || bodyTurns()) || !cameraRotation)
+        return;
+    const nf::Vec3 rig = cameraRotation->transform().localEulerAngles();
+    body.setEulerAngles({rig.x, rig.y, body.localEulerAngles().z});
+}
+
+void Controllers::movePlayer() {
+    const nf::Vec2 stick = joystick ? joystick->AxisNormalized() : nf::Vec2(0);
+    nf::Transform& body = transform();
+    const float dt = nf::Time::deltaTime();
+    // Forward carries the pitch copied from the rig, so walking while looking up or down also
+    // lifts or lowers the body; gravity brings it back.
+    if (stick.y != 0) {
+        body.translate(body.forward() * dt * kForwardSpeed * stick.y, nf::Space::World);
+        active = true;
+    }
+    if (stick.x != 0) {
+        body.translate(body.right() * dt * kSidewaysSpeed * stick.x, nf::Space::World);
+        active = true;
+    }
+    if (miniMap)
+        miniMap->updateMapPlayer();
+}
+
+void Controllers::joyStickSaveTransform() {
+    nf::Transform& body = transform();
+    if (active) {
+        saveTransform = body.position();
+        active = false;
+        return;
+    }
+    body.setPosition({saveTransform.x, body.position().y, saveTransform.z});
+}
+
+void Controllers::jumpPlayer() {
+    if (!bodyTurns())
+        return;
+    playerRigidBody->addForce(transform().up() * kJumpForce, nf::ForceMode::Force);
+    if (jumpAudio)
+        jumpAudio->play();
+}
+
+void Controllers::TakeDamage(float amount) {
+    nf::logDebug("damage down");
+    if (shieldBar <= 0) {
+        healthBar -= amount;
+        showBar(healthBar00.get(), healthBar, SAVEMAXhealth);
+    } else {
+        shieldBar -= amount;
+        showBar(shieldBar01.get(), shieldBar, SAVEMAXhealth);
+        if (shieldBar < 0) {
+            // The excess passes to health; the shield keeps its negative value, so the next
+            // damage goes straight to health.
+            healthBar += shieldBar;
+            showBar(healthBar00.get(), healthBar, SAVEMAXhealth);
+        }
+    }
+    if (healthBar <= 0 && !needToDie) {
+        needToDie = true;
+        stopGame();
+    }
+}
+
+void Controllers::stopGame() {
+    if (nf::GameObject* skeletonTime = nf::find(kSkeletonTimeName))
+        skeletonTime->setActive(false);
+    if (touchFieldGameObject)
+        touchFieldGameObject->setActive(false);
+    if (dieManu)
+        dieManu->setActive(true);
+    nf::AudioSettings::setMasterVolume(0);
+    if (auto* ads = nf::findFirst<adsMonetization>()) {
+        ads->showBannerAgain();
+        ads->displayAd(false);
+    }
+    nf::Time::setTimeScale(0);
+}
+
+bool Controllers::initHealth() {
+    return refill(healthBar, healthBar00.get());
+}
+
+bool Controllers::initShield() {
+    return refill(shieldBar, shieldBar01.get());
+}
+
+bool Controllers::refill(float& bar, nf::HealthBar* widget) {
+    if (bar >= kFullBar)
+        return false;
+    bar = SAVEMAXhealth;
+    showBar(widget, SAVEMAXhealth, SAVEMAXhealth);
+    return true;
+}
+
+void Controllers::addCoins() {
+    const int n = nf::random().range(kCoinPickUpPay.from, kCoinPickUpPay.to);
+    moneyEarnedThisTime += n;
+    totalMoney += n;
+    if (auto* counters = nf::findFirst<CounterCanvas>())
+        counters->upCoinsCounter(n);
+    nf::preferences().setInt("coins", totalMoney);
+}
+
+void Controllers::saveMoneyWhenKillAndUpdateCounter() {
+    payKill(kSoldierPay);
+}
+
+void Controllers::saveMoneyWhenKillAndUpdateCounterSpider() {
+    payKill(kSpiderPay);
+}
+
+void Controllers::saveMoneyWhenKillAndUpdateCounterWolf() {
+    payKill(kWolfPay);
+}
+
+void Controllers::payKill(PayRange base) {
+    const int draw = nf::random().range(base.from, base.to);
+    const int streak = strike ? strike->addStrike() : 1;
+    killSomebody(draw * streak);
+}
+
+void Controllers::killSomebody(int rand) {
+    nf::Preferences& prefs = nf::preferences();
+    totalMoney += rand;
+    int kills = 0;
+    if (counterCanvas) {
+        counterCanvas->upCoinsCounter(rand);
+        counterCanvas->upSkullCounter();
+        kills = counterCanvas->returnNumOfKills();
+    }
+    higherKills = kills;
+    nf::logDebug("kills " + std::to_string(kills));
+    if (prefs.getInt("topKills") < kills)
+        prefs.setInt("topKills", kills);
+    prefs.setInt("allKills", prefs.getInt("allKills") + 1);
+    prefs.setInt("coins", totalMoney);
+    moneyEarnedThisTime += rand;
+    if (isUpLevel() && levelUp)
+        levelUp->Up();
+}
+
+int Controllers::levelForKills(int allKills) {
+    // Only a damaged store holds a negative total; near -1334 the divisor would be 0.
+    const int kills = std::max(allKills, 0);
+    const int divisor = static_cast<int>(static_cast<float>(kills) * 0.015f) + 20;
+    return kills / divisor + 1;
+}
+
+bool Controllers::isUpLevel() {
+    nf::Preferences& prefs = nf::preferences();
+    const int level = levelForKills(prefs.getInt("allKills"));
+    if (level <= prefs.getInt("level"))
+        return false;
+    prefs.setInt("level", level);
+    return true;
+}
+
+NF_COMPONENT(Controllers) {
+    t.field("cameraRotation", &Controllers::cameraRotation);
+    t.field("healthBar", &Controllers::healthBar);
+    t.field("shieldBar", &Controllers::shieldBar);
+    t.field("SAVEMAXhealth", &Controllers::SAVEMAXhealth);
+    t.field("dieManu", &Controllers::dieManu);
+    t.field("playerRigidBody", &Controllers::playerRigidBody);
+    t.field("gunsArray", &Controllers::gunsArray);
+    t.field("healthBar00", &Controllers::healthBar00);
+    t.field("shieldBar01", &Controllers::shieldBar01);
+    t.field("backGroundAudio", &Controllers::backGroundAudio);
+    t.field("jumpAudio", &Controllers::jumpAudio);
+    t.field("materialsSkins", &Controllers::materialsSkins);
+    t.method("jumpPlayer", &Controllers::jumpPlayer);
+}

@@ -1,0 +1,44 @@
+#include "persistence/save_system.h"
+#include "platform/core/log.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/scoped_data_dir.h"
+#include "platform/ui/text.h"
+#include "player/textByMoney.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MoneyTextTest : public ::testing::Test {
+protected:
+    MoneyTextTest() {
+        label.setText("money");
+        engine.scene().createObject("MoneyLabel").addComponent<textByMoney>().moneyTextCount =
+            &label;
+    }
+    static void saveMoney(int money) {
+        saveSystem::savePlayer(PlayerDATA(money, nullptr, 0, 0, 1, 1), false);
+    }
+
+    nf::test::ScopedDataDir dataDir;
+    nf::Engine engine;
+    nf::Text& label = engine.scene().createObject("Text").addComponent<nf::Text>();
+};
+
+TEST_F(MoneyTextTest, ShowsTheSavedMoneyEveryFrame) {
+    saveMoney(250);
+    nf::LogCapture log;
+    engine.frame(0.02f);
+    EXPECT_TRUE(log.has("250")) << "the money is written as a debug line at start";
+    EXPECT_EQ(label.text, "250");
+    saveMoney(180); // a gun bought in the shop
+    engine.frame(0.02f);
+    EXPECT_EQ(label.text, "180");
+}
+
+TEST_F(MoneyTextTest, WithoutASaveRecordTheTextStaysAsItWas) {
+    engine.frame(0.02f);
+    EXPECT_EQ(label.text, "money");
+}
+
+} // namespace
