@@ -2,39 +2,21 @@
 #include "platform/input/input_player.h"
 #include "platform/input/input_recorder.h"
 #include "platform/input/recording_error.h"
+#include "platform/storage/scoped_data_dir.h"
 
 #include <SDL2/SDL_scancode.h>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <string>
 
 namespace nf::testing {
 namespace {
 
 using Kind = InputEvent::Kind;
 
-// Recordings go to a fresh temporary folder, removed afterwards.
 class RecordingTest : public ::testing::Test {
 protected:
-    RecordingTest() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "nf-recording-test-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary directory");
-        dir = pattern;
-        Input::reset();
-    }
-    ~RecordingTest() override {
-        Input::reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
-    static void writeFile(const std::filesystem::path& path, const std::string& content) {
-        std::ofstream(path, std::ios::binary) << content;
-    }
-    std::filesystem::path dir;
+    RecordingTest() { Input::reset(); }
+    ~RecordingTest() override { Input::reset(); }
+    nf::test::ScopedDataDir dir;
 };
 
 TEST_F(RecordingTest, PlayerFeedsBackExactlyWhatTheRecorderWrote) {
@@ -93,7 +75,7 @@ TEST_F(RecordingTest, BadRecordingsNameTheLine) {
         {"nightfall-input 1\n-1 quit\n", "line 2: expected a frame index"},
     };
     for (const Case& c : cases) {
-        writeFile(dir / "bad.rec", c.content);
+        nf::test::writeFile(dir / "bad.rec", c.content);
         try {
             InputPlayer player(dir / "bad.rec");
             ADD_FAILURE() << "accepted: " << c.content;
