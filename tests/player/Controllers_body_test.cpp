@@ -7,7 +7,7 @@
 namespace player_scene_test {
 namespace {
 
-// Angles in degrees of a rotation, for messages and comparisons.
+// True when two rotations differ by less than a hundredth of a degree.
 bool sameRotation(nf::Quat a, nf::Quat b) {
     return nf::angleBetween(a, b) < 0.01f;
 }
