@@ -1,37 +1,106 @@
 #include "platform/app/front_end.h"
 
+#include "platform/audio/audio_device.h"
+#include "platform/audio/audio_settings.h"
+#include "platform/input/input.h"
+#include "platform/input/input_player.h"
+#include "platform/input/input_recorder.h"
+#include "platform/input/sdl_input.h"
+#include "platform/render/png_file.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/ui_renderer.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <iostream>
+#include <optional>
 
 namespace nf {
 namespace {
 
-class HeadlessFrontEnd : public FrontEnd {
+// What both front ends share: input from a recording (when playing one), the UI's pointer
+// hand-off and the drawing of a frame.
+class FrontEndBase : public FrontEnd {
 public:
-    explicit HeadlessFrontEnd(const AppOptions& options) : options_(options) {}
-    void attach(Engine&) override {}
-    void detach(Engine&) override {}
-    bool pumpEvents(long) override { return true; }
-    bool backgrounded() const override { return false; }
-    void waitWhileBackgrounded() override {}
-    void present(Engine&) override {}
-    void waitForNextFrame(int) override {}
-    bool inputFinished() const override { return false; }
-    bool screenshot(const std::filesystem::path& file) override {
-        std::cerr << "nightfall: no screenshot of a headless run (" << file.string() << ")\n";
-        return false;
+    explicit FrontEndBase(const AppOptions& options) {
+        const std::string& replay =
+            options.playFile.empty() ? options.timedemoFile : options.playFile;
+        if (!replay.empty())
+            player_.emplace(replay);
+        if (!options.recordFile.empty())
+            recorder_.emplace(options.recordFile);
     }
 
+    bool inputFinished() const override { return player_ && lastFrame_ >= player_->lastFrame(); }
+
+protected:
+    // Hands this frame's input to Input and the UI; false when the player closed the game.
+    bool takeInput(long frame, const std::function<void()>& live) {
+        lastFrame_ = frame;
+        Input::beginFrame();
+        if (player_)
+            player_->play(frame);
+        else
+            live();
+        EventSystem::dispatchInput();
+        return !Input::quitRequested();
+    }
+
+    void drawFrame(Engine& engine, int width, int height) {
+        renderer_->renderScene(engine.scene(), engine.persistentScene(), width, height);
+        ui_->draw(engine);
+    }
+
+    InputRecorder* recorder() { return recorder_ ? &*recorder_ : nullptr; }
+
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<AudioDevice> audio_;
+
 private:
-    const AppOptions& options_;
+    std::optional<InputPlayer> player_;
+    std::optional<InputRecorder> recorder_;
+    long lastFrame_ = -1;
 };
 
-class WindowFrontEnd : public FrontEnd {
+class HeadlessFrontEnd : public FrontEndBase {
 public:
-    explicit WindowFrontEnd(const AppOptions& options) : options_(options) {
+    explicit HeadlessFrontEnd(const AppOptions& options) : FrontEndBase(options) {
+        Screen::setSize({static_cast<float>(options.width), static_cast<float>(options.height)});
+    }
+    void attach(Engine&) override {
+        Input::reset();
+        audio_ = AudioDevice::openHeadless();
+        renderer_ = makeHeadlessRenderer();
+        ui_ = std::make_unique<UiRenderer>(UiRenderer::Mode::Headless);
+    }
+    void detach(Engine&) override {
+        ui_.reset();
+        renderer_.reset();
+        audio_.reset();
+    }
+    bool pumpEvents(long frame) override {
+        return takeInput(frame, [] {});
+    }
+    bool backgrounded() const override { return false; }
+    void waitWhileBackgrounded() override {}
+    void present(Engine& engine) override {
+        drawFrame(engine, static_cast<int>(Screen::width()), static_cast<int>(Screen::height()));
+    }
+    void waitForNextFrame(int) override {}
+    bool screenshot(const std::filesystem::path& file) override {
+        std::cerr << "nightfall: a headless run draws no pictures; run without --headless to write "
+                  << file.string() << "\n";
+        return false;
+    }
+};
+
+class WindowFrontEnd : public FrontEndBase {
+public:
+    explicit WindowFrontEnd(const AppOptions& options) : FrontEndBase(options) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
             throw FrontEndError(std::string("cannot start the video system: ") + SDL_GetError());
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -51,8 +120,12 @@ public:
             throw FrontEndError(std::string("cannot create an OpenGL 3.3 context: ") +
                                 SDL_GetError());
         SDL_GL_SetSwapInterval(1);
+        Screen::setSize(drawableSize());
     }
     ~WindowFrontEnd() override {
+        ui_.reset();
+        renderer_.reset();
+        audio_.reset();
         if (context_)
             SDL_GL_DeleteContext(context_);
         if (window_)
@@ -60,36 +133,53 @@ public:
         SDL_Quit();
     }
 
-    void attach(Engine&) override {}
-    void detach(Engine&) override {}
+    void attach(Engine&) override {
+        Input::reset();
+        Input::setMouseCaptureHandler(setSdlMouseCaptured);
+        audio_ = AudioDevice::openDefault();
+        renderer_ = makeGlRenderer();
+        if (!renderer_)
+            throw FrontEndError("cannot draw with this OpenGL (see the error above)");
+        try {
+            ui_ = std::make_unique<UiRenderer>(UiRenderer::Mode::Gl);
+        } catch (const UiRendererError& e) {
+            throw FrontEndError(std::string("cannot draw the UI: ") + e.what());
+        }
+    }
+    void detach(Engine&) override {
+        Input::setMouseCaptureHandler({});
+        setSdlMouseCaptured(false);
+    }
 
-    bool pumpEvents(long) override {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT)
-                return false;
-            if (e.type == SDL_WINDOWEVENT) {
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-                    e.window.event == SDL_WINDOWEVENT_HIDDEN)
-                    background_ = true;
-                else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                         e.window.event == SDL_WINDOWEVENT_SHOWN)
-                    background_ = false;
-            }
+    bool pumpEvents(long frame) override {
+        const bool open = takeInput(frame, [&] { pumpSdlEvents(window_, recorder(), frame); });
+        if (!open)
+            return false;
+        // A recording plays on; the window still answers being closed.
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0)
+            return false;
+        const bool background =
+            (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+        if (background != background_) {
+            background_ = background;
+            // No sound while in the background; it carries on where it was on return.
+            if (background)
+                AudioSettings::pauseAll();
+            else
+                AudioSettings::resumeAll();
         }
         return true;
     }
     bool backgrounded() const override { return background_; }
     void waitWhileBackgrounded() override { SDL_WaitEventTimeout(nullptr, 100); }
-    void present(Engine&) override {
-        int w = 0;
-        int h = 0;
-        SDL_GL_GetDrawableSize(window_, &w, &h);
-        glViewport(0, 0, w, h);
-        glClearColor(0.45f, 0.62f, 0.85f, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    void present(Engine& engine) override {
+        const Vec2 size = drawableSize();
+        drawFrame(engine, static_cast<int>(size.x), static_cast<int>(size.y));
+        lastEngine_ = &engine;
         SDL_GL_SwapWindow(window_);
     }
+
     void waitForNextFrame(int targetFrameRate) override {
         if (targetFrameRate <= 0)
             return;
@@ -100,16 +190,35 @@ public:
             SDL_Delay(static_cast<Uint32>((frameTicks - (now - lastFrame_)) * 1000 / frequency));
         lastFrame_ = SDL_GetPerformanceCounter();
     }
-    bool inputFinished() const override { return false; }
+
     bool screenshot(const std::filesystem::path& file) override {
-        std::cerr << "nightfall: screenshots are not available yet (" << file.string() << ")\n";
-        return false;
+        if (!lastEngine_) {
+            std::cerr << "nightfall: no frame was drawn, so there is no screenshot\n";
+            return false;
+        }
+        // The last frame is drawn again into the back buffer and read before any swap.
+        const Vec2 size = drawableSize();
+        drawFrame(*lastEngine_, static_cast<int>(size.x), static_cast<int>(size.y));
+        std::string error;
+        if (!readFramebufferToPng(file, static_cast<int>(size.x), static_cast<int>(size.y),
+                                  &error)) {
+            std::cerr << "nightfall: cannot write the screenshot: " << error << "\n";
+            return false;
+        }
+        return true;
     }
 
 private:
-    const AppOptions& options_;
+    Vec2 drawableSize() const {
+        int w = 0;
+        int h = 0;
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+        return {static_cast<float>(std::max(1, w)), static_cast<float>(std::max(1, h))};
+    }
+
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
+    Engine* lastEngine_ = nullptr;
     bool background_ = false;
     Uint64 lastFrame_ = 0;
 };
