@@ -7,6 +7,8 @@
 #include "player/Controllers_scene.h"
 #include "player/RecordKillings.h"
 
+#include <ostream>
+
 namespace player_scene_test {
 namespace {
 
@@ -319,9 +321,13 @@ TEST_F(ControllersSkinsTest, TheActiveGunGetsItsSkinEverywhereTheInactiveOnlyOnI
 }
 
 struct MalformedSkins {
-    const char* stored;
+    const char* name;             // of the test case
+    const char* stored;           // "gunMaterialsUse"
     std::vector<std::string> own; // expected skins of the guns' own renderers
 };
+void PrintTo(const MalformedSkins& c, std::ostream* out) {
+    *out << '"' << c.stored << '"';
+}
 
 class ControllersMalformedSkinsTest : public ControllersSkinsTest,
                                       public ::testing::WithParamInterface<MalformedSkins> {};
@@ -335,12 +341,14 @@ TEST_P(ControllersMalformedSkinsTest, APositionThatNamesNoSkinOrNoGunIsSkipped) 
 INSTANTIATE_TEST_SUITE_P(
     StoredValues, ControllersMalformedSkinsTest,
     ::testing::Values(
-        MalformedSkins{"x2", {"-", "skin2", "-", "-", "-", "-", "-"}}, // not a digit
-        MalformedSkins{"52", {"-", "skin2", "-", "-", "-", "-", "-"}}, // past the last skin
-        MalformedSkins{"-1 ", {"-", "skin1", "-", "-", "-", "-", "-"}},
-        // Longer than the gun list: the positions without a gun are dropped.
-        MalformedSkins{"44444441",
-                       {"skin4", "skin4", "skin4", "skin4", "skin4", "skin4", "skin4"}}));
+        MalformedSkins{"NotADigit", "x2", {"-", "skin2", "-", "-", "-", "-", "-"}},
+        MalformedSkins{"PastTheLastSkin", "52", {"-", "skin2", "-", "-", "-", "-", "-"}},
+        MalformedSkins{"Punctuation", "-1 ", {"-", "skin1", "-", "-", "-", "-", "-"}},
+        // The positions without a gun are dropped.
+        MalformedSkins{"LongerThanTheGunList",
+                       "44444441",
+                       {"skin4", "skin4", "skin4", "skin4", "skin4", "skin4", "skin4"}}),
+    [](const ::testing::TestParamInfo<MalformedSkins>& info) { return info.param.name; });
 
 } // namespace
 } // namespace player_scene_test
