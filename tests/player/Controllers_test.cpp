@@ -20,7 +20,9 @@ std::shared_ptr<Flags> flags(Flags values) {
 class ControllersTest : public PlayerSceneTest {};
 
 TEST_F(ControllersTest, FirstPlayWritesTheStartingRecord) {
+    nf::LogCapture log;
     startGame();
+    EXPECT_FALSE(log.has(saveSystem::savePath())) << "the game start saves without a path line";
     const PlayerDATA record = savedRecord();
     EXPECT_EQ(record.money, 70);
     EXPECT_EQ(record.GunToUse, 0);
