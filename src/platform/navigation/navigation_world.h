@@ -1,0 +1,87 @@
+#pragma once
+// The navigation of one scene (scene.system<NavigationWorld>()): its mesh, built on first use
+// from the static colliders of the scene as it is then, and the crowd of its agents, moved
+// once per physics tick after the components' fixedUpdate. Large meshes (more than one tile)
+// are kept in the data directory, keyed by the geometry and the settings, so a level is built
+// only once per change.
+#include "platform/core/math.h"
+#include "platform/navigation/nav_build_settings.h"
+#include "platform/navigation/nav_mesh.h"
+#include "platform/scene/scene_system.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class dtCrowd;
+struct dtCrowdAgentParams;
+
+namespace nf {
+
+class NavMeshAgent;
+class Random;
+
+class NavigationWorld : public SceneSystem {
+public:
+    // [Units: m] How far from a point the mesh is looked for: destinations, placing agents.
+    static constexpr Vec3 kSearchHalfExtents{10, 20, 10};
+
+    explicit NavigationWorld(Scene& scene);
+    ~NavigationWorld() override;
+
+    // How the mesh is built; a NavMeshSettings component in the scene takes their place.
+    NavBuildSettings buildSettings;
+    // Keeps large meshes in the data directory between runs.
+    bool cacheLargeMeshes = true;
+
+    // The scene's mesh, built on first use; null when nothing in the scene is walkable.
+    NavMesh* mesh();
+    // Uses `mesh` from now on (tools, tests, benchmarks); null drops the mesh, so that the next
+    // use builds it again from the scene. Agents are placed on the new mesh.
+    void setMesh(std::shared_ptr<NavMesh> mesh);
+
+    // The walkable surface as triangles, made once per mesh; empty without a mesh.
+    const NavMeshTriangulation& triangulation();
+    std::optional<Vec3> nearestPoint(Vec3 point, Vec3 searchHalfExtents = kSearchHalfExtents);
+    std::optional<Vec3> randomPoint(Random& random);
+
+    // Moves every agent by one physics step (seconds).
+    void fixedStep(float step) override;
+
+    int agentCount() const { return static_cast<int>(agents_.size()); }
+
+private:
+    friend class NavMeshAgent;
+    void addAgent(NavMeshAgent& agent);
+    void removeAgent(NavMeshAgent& agent);
+    bool setDestination(NavMeshAgent& agent, Vec3 target);
+    void resetPath(NavMeshAgent& agent);
+    float remainingDistance(const NavMeshAgent& agent) const;
+    Vec3 velocity(const NavMeshAgent& agent) const;
+    bool warp(NavMeshAgent& agent, Vec3 position);
+
+    std::shared_ptr<NavMesh> buildFromScene();
+    bool ensureCrowd();
+    void rebuildCrowd(int capacity, float maxRadius);
+    void dropCrowd();
+    // Brings the crowd up to date with the agent's object and fields before the crowd moves.
+    void syncIn(NavMeshAgent& agent);
+    // Moves the object to where the crowd put the agent; ends arrived or failed paths.
+    void syncOut(NavMeshAgent& agent, float step);
+    // The crowd's steering parameters for the agent's fields, noted as the ones given.
+    dtCrowdAgentParams takeSteering(NavMeshAgent& agent);
+    void join(NavMeshAgent& agent);
+    void leave(NavMeshAgent& agent);
+    bool requestTarget(NavMeshAgent& agent, const NavLocation& target);
+    bool arrived(const NavMeshAgent& agent) const;
+
+    std::shared_ptr<NavMesh> mesh_;
+    bool meshTried_ = false;
+    std::optional<NavMeshTriangulation> triangulation_;
+    std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
+    int crowdCapacity_ = 0;
+    float crowdMaxRadius_ = 0;
+    std::vector<NavMeshAgent*> agents_;
+};
+
+} // namespace nf
