@@ -145,6 +145,23 @@ TEST_F(NavigationTest, AgentTurnsToFaceWhereItGoes) {
     EXPECT_NEAR(a.transform().up().y, 1, 1e-4f) << "stays upright";
 }
 
+TEST_F(NavigationTest, AgentGivenAMovingTargetEveryTickCatchesUp) {
+    ground(15);
+    NavMeshAgent& chaser = agent({-10, 0, -10});
+    chaser.speed = 5;
+    float closest = 100;
+    for (int i = 0; i < 500; ++i) {
+        // The quarry walks a circle at 2 m/s, slower than the chaser.
+        const float angle = 2.0f * static_cast<float>(i) * kTick / 8;
+        const Vec3 quarry{8 * std::cos(angle), 0, 8 * std::sin(angle)};
+        ASSERT_TRUE(chaser.setDestination(quarry));
+        engine.frame(kTick);
+        if (i > 250)
+            closest = std::min(closest, glm::distance(chaser.transform().position(), quarry));
+    }
+    EXPECT_LT(closest, 1);
+}
+
 TEST_F(NavigationTest, TwoAgentsPassEachOtherWithoutOverlapping) {
     ground(15);
     NavMeshAgent& a = agent({0, 0, -8}, "A");
