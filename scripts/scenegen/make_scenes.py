@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Writes the game's scene files (scenes/*.json) from the layouts in this folder.
+
+The scene files are the game's data and are committed; run this after changing a layout:
+    python3 scripts/scenegen/make_scenes.py
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+
+import guns  # noqa: E402
+import hud  # noqa: E402
+import menus  # noqa: E402
+import props  # noqa: E402
+import world_extras  # noqa: E402
+import world_map  # noqa: E402
+import world_player  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+
+
+def shared_materials():
+    materials = {}
+    for table in (world_map.MATERIALS, props.CAR_MATERIALS, props.PICKUP_MATERIALS, props.GUN_MATERIALS):
+        materials.update(table)
+    return materials
+
+
+def world_scene():
+    materials = shared_materials()
+    materials["TerrainGround"] = {"color": [1, 1, 1]}
+    return {
+        "name": "World",
+        "assets": {"heightFields": {"World": world_map.TERRAIN}, "materials": materials,
+                   "renderTextures": {"MiniMap": {"width": 512, "height": 512}}},
+        "objects": world_map.map_objects() + world_player.objects() + world_extras.objects() + hud.objects()
+        + [{"name": "Ads", "components": [{"type": "adsMonetization"}]}],
+    }
+
+
+def menu_scene(name, objects):
+    materials = shared_materials()
+    materials.update(menus.BACKDROP_MATERIALS)
+    return {"name": name, "assets": {"materials": materials}, "objects": objects}
+
+
+def write(name, scene):
+    path = os.path.join(ROOT, "scenes", name)
+    with open(path, "w") as f:
+        json.dump(scene, f, indent=1)
+        f.write("\n")
+    print("wrote", os.path.relpath(path, ROOT))
+
+
+def main():
+    write("lobby.json", menu_scene("Lobby", menus.lobby_scene_objects()))
+    write("world.json", world_scene())
+    write("shop.json", menu_scene("Shop", menus.shop_scene_objects()))
+
+
+if __name__ == "__main__":
+    main()
