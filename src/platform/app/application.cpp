@@ -50,7 +50,10 @@ public:
         engine_.loadSceneNow(options_.scene);
         loadMs_ = std::chrono::duration<float, std::milli>(Clock::now() - loadStart).count();
 
-        const bool fixedStep = options_.headless || !options_.timedemoFile.empty();
+        // Recording steps by the same fixed frame time as a headless replay, so the replay of a
+        // recorded game is that game exactly.
+        const bool fixedStep =
+            options_.headless || !options_.timedemoFile.empty() || !options_.recordFile.empty();
         const long frameLimit = frameLimitFor(fixedStep);
         const auto runStart = Clock::now();
         auto last = Clock::now();
@@ -89,7 +92,10 @@ public:
             std::printf("timedemo: %ld frames in %.3f seconds: %.1f frames per second\n", frames,
                         seconds, seconds > 0 ? static_cast<double>(frames) / seconds : 0.0);
         if (options_.stats)
-            std::printf("%s", tickReport(loadMs_, timings_).c_str());
+            std::printf("%s%s", tickReport(loadMs_, timings_).c_str(),
+                        stateReport(engine_).c_str());
+        for (const std::string& name : options_.watch)
+            std::printf("%s\n", positionReport(engine_, name).c_str());
         front_.detach(engine_);
         return code;
     }

@@ -22,7 +22,7 @@ std::string usageText() {
     return "usage: nightfall [--scene N] [--headless] [--seconds S | --frames N] [--seed N]\n"
            "                 [--data-dir DIR] [--screenshot FILE] [--size WxH] [--fullscreen]\n"
            "                 [--play FILE] [--record FILE] [--timedemo FILE] [--stats]\n"
-           "                 [--content DIR]\n"
+           "                 [--watch NAME] [--content DIR]\n"
            "       nightfall save show [--data-dir DIR]\n"
            "       nightfall save write [--data-dir DIR] JSON\n"
            "       nightfall prefs show [--data-dir DIR]\n";
@@ -69,6 +69,8 @@ AppOptions parseCommandLine(const std::vector<std::string>& args) {
             o.timedemoFile = value();
         else if (flag == "--stats")
             o.stats = true;
+        else if (flag == "--watch")
+            o.watch.push_back(value());
         else if (flag == "--content")
             o.contentDir = value();
         else

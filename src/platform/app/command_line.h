@@ -2,7 +2,7 @@
 // The game's command line:
 //   nightfall [--scene N] [--headless] [--seconds S | --frames N] [--seed N] [--data-dir DIR]
 //             [--screenshot FILE] [--size WxH] [--fullscreen] [--play FILE] [--record FILE]
-//             [--timedemo FILE] [--stats] [--content DIR]
+//             [--timedemo FILE] [--stats] [--watch NAME] [--content DIR]
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,11 +21,12 @@ struct AppOptions {
     int width = 1280;              // [Units: px] window size
     int height = 720;
     bool fullscreen = false;
-    std::string playFile;     // recorded input to feed back
-    std::string recordFile;   // where to record this run's input
-    std::string timedemoFile; // recorded input to play as fast as frames can be drawn
-    bool stats = false;       // print load and tick times at exit
-    std::string contentDir;   // where scenes/ lives; empty: found next to the program
+    std::string playFile;           // recorded input to feed back
+    std::string recordFile;         // where to record this run's input
+    std::string timedemoFile;       // recorded input to play as fast as frames can be drawn
+    bool stats = false;             // print load and tick times and a digest of the state at exit
+    std::vector<std::string> watch; // objects whose world position is printed at exit
+    std::string contentDir;         // where scenes/ lives; empty: found next to the program
 };
 
 class CommandLineError : public std::runtime_error {

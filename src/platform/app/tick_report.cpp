@@ -15,6 +15,51 @@ float percentile(std::vector<float> samples, float fraction) {
     return samples[index];
 }
 
+namespace {
+void mix(std::uint64_t& hash, const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i)
+        hash = (hash ^ bytes[i]) * 1099511628211ull; // FNV-1a
+}
+
+void digestScene(std::uint64_t& hash, const Scene& scene) {
+    for (const auto& object : scene.objects()) {
+        if (!object)
+            continue;
+        mix(hash, object->name.data(), object->name.size());
+        const bool active = object->activeInHierarchy();
+        mix(hash, &active, sizeof active);
+        const Vec3 p = object->transform().position();
+        const Quat q = object->transform().rotation();
+        mix(hash, &p, sizeof p);
+        mix(hash, &q, sizeof q);
+    }
+}
+} // namespace
+
+std::string stateReport(Engine& engine) {
+    std::uint64_t hash = 14695981039346656037ull;
+    digestScene(hash, engine.persistentScene());
+    digestScene(hash, engine.scene());
+    char text[64];
+    std::snprintf(text, sizeof text, "state digest: %016llx\n",
+                  static_cast<unsigned long long>(hash));
+    return text;
+}
+
+std::string positionReport(Engine& engine, const std::string& name) {
+    const GameObject* object = engine.scene().find(name);
+    if (!object)
+        object = engine.persistentScene().find(name);
+    if (!object)
+        return name + ": not found";
+    const Vec3 p = object->transform().position();
+    char text[128];
+    std::snprintf(text, sizeof text, " at %.4f %.4f %.4f", static_cast<double>(p.x),
+                  static_cast<double>(p.y), static_cast<double>(p.z));
+    return name + text;
+}
+
 std::string tickReport(float sceneLoadMs, const TickTimings& timings) {
     char text[512];
     std::snprintf(text, sizeof text,
