@@ -1,7 +1,9 @@
 // The nightfall executable: the game, or the tools for its two stores.
+#include "ad_service_setup.h"
 #include "persistence/store_commands.h"
 #include "platform/app/application.h"
 #include "platform/app/command_line.h"
+#include "platform/storage/data_dir.h"
 
 #include <iostream>
 #include <string>
@@ -16,7 +18,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        return nf::runApplication(nf::parseCommandLine(args));
+        const nf::AppOptions options = nf::parseCommandLine(args);
+        // The ad service reads its settings from the data directory: pick that first.
+        if (!options.dataDir.empty())
+            nf::setDataDirectory(options.dataDir);
+        installGameAdService();
+        return nf::runApplication(options);
     } catch (const nf::CommandLineError& e) {
         std::cerr << "nightfall: " << e.what() << "\n" << nf::usageText();
         return 2;
