@@ -14,6 +14,7 @@ namespace {
 class WalledYard : public NavigationTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
+        NavigationTest::SetUp();
         nav().buildSettings.tileSize = GetParam();
         ground(15);
         solid("Wall", kWallMin, kWallMax);

@@ -14,6 +14,7 @@ protected:
         ground(15);
         solid("Crate", {crateX - 1, 0, -1}, {crateX + 1, 1.5f, 1});
         NavigationWorld& world = nav();
+        world.cacheLargeMeshes = true;
         world.buildSettings.tileSize = 24;
         return world;
     }
@@ -65,6 +66,7 @@ TEST_F(NavCacheTest, DamagedCacheIsBuiltAgain) {
 
 TEST_F(NavCacheTest, SmallMeshIsNotCached) {
     ground(10);
+    nav().cacheLargeMeshes = true;
     EXPECT_FALSE(nav().triangulation().indices.empty());
     EXPECT_TRUE(test::entries(dataDir.path()).empty());
 }

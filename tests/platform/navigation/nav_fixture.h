@@ -31,6 +31,10 @@ struct LevelTriangles {
 
 class NavigationTest : public ::testing::Test {
 protected:
+    // Large meshes would be kept in the data directory; only the cache tests, in a directory
+    // of their own, keep them.
+    void SetUp() override { nav().cacheLargeMeshes = false; }
+
     NavigationWorld& nav() { return engine.scene().system<NavigationWorld>(); }
 
     GameObject& object(const std::string& name, Vec3 position) {
