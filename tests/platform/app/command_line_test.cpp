@@ -1,0 +1,65 @@
+#include "platform/app/command_line.h"
+#include "platform/app/tick_report.h"
+
+#include <gtest/gtest.h>
+
+namespace nf {
+namespace {
+
+TEST(CommandLineTest, ReadsEveryOption) {
+    const AppOptions o =
+        parseCommandLine({"--scene", "1", "--headless", "--frames", "5", "--seed", "42",
+                          "--data-dir", "/tmp/d", "--size", "800x600", "--play", "walk.rec",
+                          "--stats", "--watch", "thePlayer", "--watch", "Car Red"});
+    EXPECT_EQ(o.scene, 1);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 5);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 600);
+    EXPECT_EQ(o.playFile, "walk.rec");
+    EXPECT_TRUE(o.stats);
+    EXPECT_EQ(o.watch, (std::vector<std::string>{"thePlayer", "Car Red"}));
+}
+
+struct BadLine {
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class BadCommandLineTest : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadCommandLineTest, GivesOneClearMessage) {
+    try {
+        parseCommandLine(GetParam().args);
+        FAIL() << "accepted a bad command line";
+    } catch (const CommandLineError& e) {
+        EXPECT_STREQ(e.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadCommandLineTest,
+    ::testing::Values(
+        BadLine{{"--bogus"}, "unknown option \"--bogus\""},
+        BadLine{{"--scene", "3"}, "--scene takes a number from 0 to 2, not \"3\""},
+        BadLine{{"--frames", "ten"}, "--frames takes a number from 0 to 1000000000, not \"ten\""},
+        BadLine{{"--size", "800"}, "--size takes WIDTHxHEIGHT, such as 1280x720, not \"800\""},
+        BadLine{{"--seed"}, "--seed needs a value"},
+        BadLine{{"--frames", "5", "--seconds", "1"}, "give --seconds or --frames, not both"},
+        BadLine{{"--record", "a", "--play", "b"},
+                "--record cannot be combined with --play or --timedemo"}));
+
+TEST(TickReportTest, PercentilesByNearestRank) {
+    std::vector<float> samples;
+    for (int i = 1; i <= 100; ++i)
+        samples.push_back(static_cast<float>(i));
+    EXPECT_EQ(percentile(samples, 0.5f), 50);
+    EXPECT_EQ(percentile(samples, 0.99f), 99);
+    EXPECT_EQ(percentile({}, 0.5f), 0);
+    EXPECT_EQ(percentile({7}, 0.99f), 7);
+}
+
+} // namespace
+} // namespace nf
