@@ -1,5 +1,6 @@
 #include "platform/app/front_end.h"
 
+#include "platform/app/background.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_settings.h"
 #include "platform/input/input.h"
@@ -121,8 +122,10 @@ public:
                                 SDL_GetError());
         SDL_GL_SetSwapInterval(1);
         Screen::setSize(drawableSize());
+        setAppWindow(window_);
     }
     ~WindowFrontEnd() override {
+        setAppWindow(nullptr);
         ui_.reset();
         renderer_.reset();
         audio_.reset();
@@ -174,6 +177,11 @@ public:
     void waitWhileBackgrounded() override { SDL_WaitEventTimeout(nullptr, 100); }
 
     void present(Engine& engine) override {
+        // The game may switch vertical sync (its night-event clock asks for 120 frames a second).
+        if (Time::vSyncCount() != swapInterval_) {
+            swapInterval_ = Time::vSyncCount();
+            SDL_GL_SetSwapInterval(swapInterval_ > 0 ? 1 : 0);
+        }
         const Vec2 size = drawableSize();
         drawFrame(engine, static_cast<int>(size.x), static_cast<int>(size.y));
         lastEngine_ = &engine;
@@ -220,6 +228,7 @@ private:
     SDL_GLContext context_ = nullptr;
     Engine* lastEngine_ = nullptr;
     bool background_ = false;
+    int swapInterval_ = 1;
     Uint64 lastFrame_ = 0;
 };
 
