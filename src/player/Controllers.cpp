@@ -314,4 +314,12 @@ NF_COMPONENT(Controllers) {
     t.field("jumpAudio", &Controllers::jumpAudio);
     t.field("materialsSkins", &Controllers::materialsSkins);
     t.method("jumpPlayer", &Controllers::jumpPlayer);
+    // Reachable by name from scene bindings and the runner's --call, as enemies will call them.
+    t.method("TakeDamage", &Controllers::TakeDamage);
+    t.method("addCoins", &Controllers::addCoins);
+    t.method("saveMoneyWhenKillAndUpdateCounter", &Controllers::saveMoneyWhenKillAndUpdateCounter);
+    t.method("saveMoneyWhenKillAndUpdateCounterSpider",
+             &Controllers::saveMoneyWhenKillAndUpdateCounterSpider);
+    t.method("saveMoneyWhenKillAndUpdateCounterWolf",
+             &Controllers::saveMoneyWhenKillAndUpdateCounterWolf);
 }

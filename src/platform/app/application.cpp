@@ -2,6 +2,7 @@
 
 #include "platform/app/content.h"
 #include "platform/app/front_end.h"
+#include "platform/app/scheduled_call.h"
 #include "platform/app/tick_report.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -34,7 +35,10 @@ using Clock = std::chrono::steady_clock;
 
 class MainLoop {
 public:
-    MainLoop(const AppOptions& options, FrontEnd& front) : options_(options), front_(front) {}
+    MainLoop(const AppOptions& options, FrontEnd& front) : options_(options), front_(front) {
+        for (const std::string& text : options.calls)
+            calls_.push_back(parseScheduledCall(text));
+    }
 
     int run(const Content& content) {
         engine_.setSceneSource([&content](int index, Scene& scene) {
@@ -75,6 +79,9 @@ public:
                                  : std::min(kLongestFrame,
                                             std::chrono::duration<float>(now - last).count());
             last = now;
+            for (const ScheduledCall& call : calls_)
+                if (call.frame == frames)
+                    runScheduledCall(engine_, call);
             engine_.frame(dt);
             front_.present(engine_);
             ++frames;
@@ -113,6 +120,7 @@ private:
     FrontEnd& front_;
     Engine engine_;
     TickTimings timings_;
+    std::vector<ScheduledCall> calls_;
     float loadMs_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/app/command_line.h"
 
+#include "platform/app/scheduled_call.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -22,7 +24,7 @@ std::string usageText() {
     return "usage: nightfall [--scene N] [--headless] [--seconds S | --frames N] [--seed N]\n"
            "                 [--data-dir DIR] [--screenshot FILE] [--size WxH] [--fullscreen]\n"
            "                 [--play FILE] [--record FILE] [--timedemo FILE] [--stats]\n"
-           "                 [--watch NAME] [--content DIR]\n"
+           "                 [--watch NAME] [--call FRAME:PATH:Type.method[=N]] [--content DIR]\n"
            "       nightfall save show [--data-dir DIR]\n"
            "       nightfall save write [--data-dir DIR] JSON\n"
            "       nightfall prefs show [--data-dir DIR]\n";
@@ -69,7 +71,10 @@ AppOptions parseCommandLine(const std::vector<std::string>& args) {
             o.timedemoFile = value();
         else if (flag == "--stats")
             o.stats = true;
-        else if (flag == "--watch")
+        else if (flag == "--call") {
+            o.calls.push_back(value());
+            parseScheduledCall(o.calls.back()); // a malformed call is a bad command line
+        } else if (flag == "--watch")
             o.watch.push_back(value());
         else if (flag == "--content")
             o.contentDir = value();

@@ -26,7 +26,9 @@ struct AppOptions {
     std::string timedemoFile;       // recorded input to play as fast as frames can be drawn
     bool stats = false;             // print load and tick times and a digest of the state at exit
     std::vector<std::string> watch; // objects whose world position is printed at exit
-    std::string contentDir;         // where scenes/ lives; empty: found next to the program
+    // Registered methods to call at given frames: "FRAME:OBJECT/PATH:Type.method[=NUMBER]".
+    std::vector<std::string> calls;
+    std::string contentDir; // where scenes/ lives; empty: found next to the program
 };
 
 class CommandLineError : public std::runtime_error {
