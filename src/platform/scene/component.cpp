@@ -1,8 +1,16 @@
 #include "platform/scene/component.h"
 
+#include "platform/scene/component_pool.h"
 #include "platform/scene/scene.h"
 
 namespace nf {
+
+void* Component::operator new(std::size_t size) {
+    return allocateComponentMemory(size);
+}
+void Component::operator delete(void* block, std::size_t size) {
+    releaseComponentMemory(block, size);
+}
 
 Transform& Component::transform() const {
     return owner_->transform();

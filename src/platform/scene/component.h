@@ -10,6 +10,7 @@
 #include "platform/core/math.h"
 #include "platform/scene/object.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,11 @@ class Component : public Object {
 public:
     Component() = default;
     ~Component() override;
+
+    // Components live in the component pool (see component_pool.h); sized delete through the
+    // virtual destructor gives back the block of the right size.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;

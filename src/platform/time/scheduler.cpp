@@ -9,15 +9,15 @@
 namespace nf {
 namespace {
 // std::*_heap keep the largest on top: "later" is the larger.
-bool later(const std::shared_ptr<InvokeEntry>& a, const std::shared_ptr<InvokeEntry>& b) {
-    return a->due != b->due ? a->due > b->due : a->order > b->order;
+template <class P> bool later(const P& a, const P& b) {
+    return a.due != b.due ? a.due > b.due : a.order > b.order;
 }
 } // namespace
 
 void Scheduler::add(std::shared_ptr<InvokeEntry> entry) {
     entry->order = nextOrder_++;
-    heap_.push_back(std::move(entry));
-    std::push_heap(heap_.begin(), heap_.end(), later);
+    heap_.push_back({entry->due, entry->order, std::move(entry)});
+    std::push_heap(heap_.begin(), heap_.end(), later<Pending>);
 }
 
 void Scheduler::add(std::shared_ptr<TaskSlot> slot) {
@@ -34,10 +34,12 @@ void Scheduler::runDueCalls(double gameTime) {
     // Calls asked for during this pass with no delay wait for the next frame.
     const std::uint64_t orderLimit = nextOrder_;
     while (!heap_.empty()) {
-        std::shared_ptr<InvokeEntry> top = heap_.front();
-        if (!top->cancelled && (top->due > gameTime + kTimeEpsilon || top->order >= orderLimit))
+        const Pending& front = heap_.front();
+        if (!front.entry->cancelled &&
+            (front.due > gameTime + kTimeEpsilon || front.order >= orderLimit))
             break;
-        std::pop_heap(heap_.begin(), heap_.end(), later);
+        std::shared_ptr<InvokeEntry> top = front.entry;
+        std::pop_heap(heap_.begin(), heap_.end(), later<Pending>);
         heap_.pop_back();
         if (top->cancelled)
             continue;

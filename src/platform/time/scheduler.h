@@ -43,7 +43,13 @@ private:
     void runDueCalls(double gameTime);
     void runTasks(double gameTime, double realTime, bool gameTimeRuns);
 
-    std::vector<std::shared_ptr<InvokeEntry>> heap_;
+    // The due time and order sit beside the entry, so sifting the heap reads no entries.
+    struct Pending {
+        double due;
+        std::uint64_t order;
+        std::shared_ptr<InvokeEntry> entry;
+    };
+    std::vector<Pending> heap_;
     std::vector<std::weak_ptr<TaskSlot>> tasks_;
     std::uint64_t nextOrder_ = 0;
 };
