@@ -77,16 +77,18 @@ bool saveSystem::savePlayer(const PlayerDATA& data, bool logPath) {
     return false;
 }
 
+namespace {
+// Every component that saves carries the record's six fields under the same names.
+template <class Source> PlayerDATA recordFrom(const Source& player) {
+    return PlayerDATA(player.money, player.gunsIHave, player.gunToUse, player.higherKills,
+                      player.shotSensitivity, player.touchfieldSensitivity);
+}
+} // namespace
+
 bool saveSystem::savePlayer(const Controllers& player) {
-    return savePlayer(PlayerDATA(player.money, player.gunsIHave, player.gunToUse,
-                                 player.higherKills, player.shotSensitivity,
-                                 player.touchfieldSensitivity),
-                      false);
+    return savePlayer(recordFrom(player), false);
 }
 
 bool saveSystem::savePlayer(const SettingsMenu& player) {
-    return savePlayer(PlayerDATA(player.money, player.gunsIHave, player.gunToUse,
-                                 player.higherKills, player.shotSensitivity,
-                                 player.touchfieldSensitivity),
-                      true);
+    return savePlayer(recordFrom(player), true);
 }
