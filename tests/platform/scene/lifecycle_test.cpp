@@ -124,5 +124,21 @@ TEST_F(LifecycleTest, SurvivorsKeepThroughSceneLoads) {
     EXPECT_NE(findFirst<Recorder>(), nullptr);
 }
 
+TEST_F(LifecycleTest, AnObjectKeptFromItsOwnAwakeTicksInTheKeptSceneAcrossLoads) {
+    engine.setSceneSource([](int, Scene& scene) { scene.createObject("Level"); });
+    loadSceneJson(engine.scene(), nlohmann::json::parse(R"({"objects": [
+        {"name": "Service", "components": [{"type": "Survivor"}]}]})"),
+                  "test.json");
+    auto* survivor = findFirst<Survivor>();
+    ASSERT_NE(survivor, nullptr);
+    EXPECT_EQ(&survivor->gameObject().scene(), &engine.persistentScene());
+    engine.frame(0.02f);
+    loadScene(1);
+    engine.frame(0.02f);
+    engine.frame(0.02f);
+    EXPECT_EQ(survivor->updates, 3) << "ticked once a frame, in the kept scene only";
+    EXPECT_EQ(findFirst<Survivor>(), survivor);
+}
+
 } // namespace
 } // namespace nf::testing

@@ -16,6 +16,8 @@ NF_COMPONENT(Recorder) {
     t.method("call", &Recorder::call);
 }
 
+NF_COMPONENT(Survivor) {}
+
 NF_COMPONENT(SelfCanceller) {
     t.method("tick", &SelfCanceller::tick);
 }

@@ -2,6 +2,7 @@
 // Small components that record what the engine does to them, for the core's tests.
 #include "platform/reflect/registry.h"
 #include "platform/scene/component.h"
+#include "platform/scene/engine.h"
 
 #include <string>
 #include <vector>
@@ -35,6 +36,14 @@ public:
 
 private:
     void note(const char* hook) { Journal::lines().push_back(label + "." + hook); }
+};
+
+// Keeps its own object through scene loads from its awake, as a service component does.
+class Survivor : public Component {
+public:
+    int updates = 0;
+    void awake() override { dontDestroyOnLoad(gameObject()); }
+    void update() override { ++updates; }
 };
 
 // Cancels its own repeating call from inside it on the third call.
