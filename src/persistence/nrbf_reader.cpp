@@ -1,6 +1,7 @@
 #include "persistence/nrbf_reader.h"
 
 #include "persistence/nrbf_graph.h"
+#include "persistence/player_members.h"
 
 #include <algorithm>
 #include <bit>
@@ -85,19 +86,7 @@ PlayerRead readPlayerRecord(std::span<const std::uint8_t> bytes) {
         root.classInfo->name != playerDataNames::className)
         return {PlayerReadStatus::NotAPlayerRecord, std::nullopt, {}};
     try {
-        namespace names = playerDataNames;
-        const PlayerMembers members(graph, root);
-        // One at a time, so the first faulty member in record order is the one reported.
-        const std::int32_t money = members.int32(names::money);
-        auto gunsIHave = members.int32Array(names::gunsIHave);
-        const std::int32_t gunToUse = members.int32(names::gunToUse);
-        const std::int32_t higherKills = members.int32(names::higherKills);
-        const float shotSensitivity = members.single(names::shotSensitivity);
-        const float touchfieldSensitivity = members.single(names::touchfieldSensitivity);
-        return {PlayerReadStatus::Loaded,
-                PlayerDATA(money, std::move(gunsIHave), gunToUse, higherKills, shotSensitivity,
-                           touchfieldSensitivity),
-                {}};
+        return {PlayerReadStatus::Loaded, playerFromMembers(PlayerMembers(graph, root)), {}};
     } catch (const MemberError& e) {
         return {PlayerReadStatus::Malformed, std::nullopt, e.what()};
     }

@@ -1,5 +1,6 @@
 #include "persistence/player_record_json.h"
 
+#include "persistence/player_members.h"
 #include "persistence/save_limits.h"
 #include "platform/storage/json_int.h"
 
@@ -115,15 +116,7 @@ std::optional<PlayerDATA> playerFromJson(std::string_view text, std::string& err
                 key != names::higherKills && key != names::shotSensitivity &&
                 key != names::touchfieldSensitivity)
                 throw FieldError("unknown key \"" + key + "\"");
-        const RecordObject members(object);
-        const std::int32_t money = members.int32(names::money);
-        auto gunsIHave = members.int32Array(names::gunsIHave);
-        const std::int32_t gunToUse = members.int32(names::gunToUse);
-        const std::int32_t higherKills = members.int32(names::higherKills);
-        const float shotSensitivity = members.single(names::shotSensitivity);
-        const float touchfieldSensitivity = members.single(names::touchfieldSensitivity);
-        return PlayerDATA(money, std::move(gunsIHave), gunToUse, higherKills, shotSensitivity,
-                          touchfieldSensitivity);
+        return playerFromMembers(RecordObject(object));
     } catch (const FieldError& e) {
         error = e.what();
         return std::nullopt;

@@ -20,6 +20,20 @@ void readKey(const nlohmann::json& obj, const char* key, T& out, FieldReader& r)
         FieldTraits<T>::read(out, obj[key], r);
 }
 
+// Appends one element per entry of the array under `key`, filled by `fill`.
+template <class T, class Fill>
+void readList(const nlohmann::json& obj, const char* key, const char* what, std::vector<T>& out,
+              FieldReader& r, Fill fill) {
+    if (!obj.contains(key))
+        return;
+    r.expect(obj[key].is_array(), what, obj[key]);
+    for (const auto& entry : obj[key]) {
+        T item{};
+        fill(entry, item);
+        out.push_back(item);
+    }
+}
+
 HeightFieldRecipe readRecipe(const nlohmann::json& v, FieldReader& r) {
     r.expect(v.is_object(), "a height field recipe", v);
     static const char* kKeys[] = {"origin",     "size", "cellSize", "baseHeight", "noiseAmplitude",
@@ -41,27 +55,19 @@ HeightFieldRecipe readRecipe(const nlohmann::json& v, FieldReader& r) {
         r.fail("a height field needs a positive size and cellSize");
     if (recipe.size.x / recipe.cellSize > 4096 || recipe.size.y / recipe.cellSize > 4096)
         r.fail("a height field has at most 4096 cells a side");
-    if (v.contains("hills")) {
-        r.expect(v["hills"].is_array(), "an array of hills", v["hills"]);
-        for (const auto& h : v["hills"]) {
-            HillFeature hill{};
-            readKey(h, "center", hill.center, r);
-            readKey(h, "radius", hill.radius, r);
-            readKey(h, "height", hill.height, r);
-            recipe.hills.push_back(hill);
-        }
-    }
-    if (v.contains("flats")) {
-        r.expect(v["flats"].is_array(), "an array of flat areas", v["flats"]);
-        for (const auto& f : v["flats"]) {
-            FlatArea flat{};
-            readKey(f, "min", flat.min, r);
-            readKey(f, "max", flat.max, r);
-            readKey(f, "height", flat.height, r);
-            readKey(f, "blend", flat.blend, r);
-            recipe.flats.push_back(flat);
-        }
-    }
+    readList(v, "hills", "an array of hills", recipe.hills, r,
+             [&](const nlohmann::json& h, HillFeature& hill) {
+                 readKey(h, "center", hill.center, r);
+                 readKey(h, "radius", hill.radius, r);
+                 readKey(h, "height", hill.height, r);
+             });
+    readList(v, "flats", "an array of flat areas", recipe.flats, r,
+             [&](const nlohmann::json& f, FlatArea& flat) {
+                 readKey(f, "min", flat.min, r);
+                 readKey(f, "max", flat.max, r);
+                 readKey(f, "height", flat.height, r);
+                 readKey(f, "blend", flat.blend, r);
+             });
     return recipe;
 }
 
