@@ -2,6 +2,7 @@
 
 #include "persistence/nrbf_cursor.h"
 #include "persistence/save_limits.h"
+#include "platform/core/log.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -427,8 +428,11 @@ Graph Parser::read() {
         else
             in_.fail("record type " + recordName(code) + " cannot stand at the top level");
     }
+    // The standard reader stops at the end record and never looks further, so a file with
+    // something appended still holds the player's progress: read it, and say what was left.
     if (in_.remaining() > 0)
-        in_.fail(std::to_string(in_.remaining()) + " bytes after the end of the message");
+        nf::logDebug(std::to_string(in_.remaining()) +
+                     " bytes after the end of the message are ignored");
     checkReferences();
     return std::move(graph_);
 }

@@ -1,6 +1,7 @@
 #include "persistence/nrbf_reader.h"
 #include "persistence/nrbf_writer.h"
 #include "persistence/save_limits.h"
+#include "platform/core/log.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,25 @@ void standard(Stream& s) {
     s.int32Array(3, {1, 0, 1}).end();
 }
 
+// The standard reader stops at the end record: a file with bytes appended (a copy tool's
+// padding, a partly overwritten longer file) still holds the player's progress.
+TEST(NrbfReader, BytesAfterTheEndRecordAreIgnoredWithADebugLine) {
+    Stream plain;
+    standard(plain);
+    for (const Bytes& tail : {Bytes{0}, Bytes{0x0B}, Bytes(300, 0xFF)}) {
+        Stream s;
+        standard(s);
+        for (std::uint8_t b : tail)
+            s.byte(b);
+        nf::LogCapture cap;
+        const PlayerRead result = read(s.bytes());
+        ASSERT_EQ(result.status, PlayerReadStatus::Loaded) << result.error;
+        EXPECT_TRUE(sameRecord(*result.record, *read(plain.bytes()).record));
+        EXPECT_TRUE(cap.has(std::to_string(tail.size()) +
+                            " bytes after the end of the message are ignored"));
+    }
+}
+
 TEST(NrbfReader, RejectsMalformedStreamsWithAClearMessage) {
     const MalformedCase cases[] = {
         {"empty", [](Stream&) {}, "at byte 0: the data ends early"},
@@ -261,12 +281,6 @@ TEST(NrbfReader, RejectsMalformedStreamsWithAClearMessage) {
              s.header(1).library(2).playerClass(1, 2).playerValues(12, 0, 2, 5, 0.5f, 2.0f);
          },
          "the data ends early"},
-        {"bytes after the end",
-         [](Stream& s) {
-             standard(s);
-             s.byte(0);
-         },
-         "1 bytes after the end of the message"},
         {"malformed string length",
          [](Stream& s) {
              s.header(1);
