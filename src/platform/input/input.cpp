@@ -156,7 +156,10 @@ bool Input::mouseButtonUp(int button) {
 }
 
 bool Input::key(int scancode) {
-    return state().keys.count(scancode) > 0;
+    // A tap shorter than a frame (down and up between two frames) counts as held for the frame
+    // it arrived in, so it is never lost on a slow machine.
+    const InputState& s = state();
+    return s.keys.count(scancode) > 0 || s.keysDown.count(scancode) > 0;
 }
 
 bool Input::keyDown(int scancode) {

@@ -105,6 +105,19 @@ TEST_F(DesktopBindingsTest, EscapeClicksTheFirstShownOfItsButtons) {
     EXPECT_EQ(pauseProbe.events.size(), 3u);
 }
 
+// A quick tap on a slow machine: the key goes down and up between two frames.
+TEST_F(DesktopBindingsTest, AKeyTappedBetweenTwoFramesIsHeldForOneFrameAndClicks) {
+    frame({{.kind = Kind::KeyDown, .key = SDL_SCANCODE_ESCAPE},
+           {.kind = Kind::KeyUp, .key = SDL_SCANCODE_ESCAPE}});
+    EXPECT_TRUE(Input::key(SDL_SCANCODE_ESCAPE)) << "held for the frame it arrived in";
+    frame();
+    EXPECT_FALSE(Input::key(SDL_SCANCODE_ESCAPE));
+    ASSERT_EQ(pauseProbe.events.size(), 3u);
+    EXPECT_EQ(pauseProbe.events.back().rfind("click", 0), 0u);
+    frame();
+    EXPECT_EQ(pauseProbe.events.size(), 3u) << "one tap, one click";
+}
+
 TEST_F(DesktopBindingsTest, MovementKeysWorkTheDrivingButtonsWhileTheStickIsHidden) {
     GameObject& gas = box(root, "Gas", {1, 0}, {-100, 100}, {150, 150});
     UiProbe& gasProbe = probe(gas);
