@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/saturating.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/preferences.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr const char* kDefaultGameId = "nightfall-strike";
 
 void addCoins(int coins) {
-    nf::preferences().setInt("coins", nf::preferences().getInt("coins") + coins);
+    nf::preferences().setInt("coins", nf::addSaturated(nf::preferences().getInt("coins"), coins));
 }
 } // namespace
 
@@ -42,10 +43,14 @@ void adsMonetization::onDestroy() {
 }
 
 nf::Task adsMonetization::waitForBanner() {
+    const int request = ++bannerRequest_;
     // Game time, as every timed wait of the game: the retries pause while the time scale is 0
     // and go on when the game runs again.
-    while (!nf::adService().isReady(placementBannerId))
+    while (!nf::adService().isReady(placementBannerId)) {
         co_await nf::WaitForSeconds{kBannerRetrySeconds};
+        if (request != bannerRequest_)
+            co_return;
+    }
     nf::adService().showBanner(placementBannerId);
 }
 
@@ -61,6 +66,7 @@ void adsMonetization::showBannerAgain() {
 
 void adsMonetization::stopShowBannerAgain() {
     nf::logDebug("hideee");
+    ++bannerRequest_;
     nf::adService().hideBanner();
 }
 
@@ -136,7 +142,7 @@ void adsMonetization::grantFinishedReward(const std::string& placement) {
         // scene's first one here, if there is one.
     } else if (placement == placementRewardedVideoX3Money) {
         // The game paid the earned coins once already; twice more makes three times in all.
-        addCoins(2 * money);
+        addCoins(nf::addSaturated(money, money));
         // closeMeAfter (the reward message) is not built yet: take the scene's first visible
         // one here, set its scale to 1 and its first child's Text to
         // "you earn " + std::to_string(3 * money) + " coins!".

@@ -55,7 +55,8 @@ public:
     void randomAd();
     // Shows the banner again if its placement is ready now; does not wait.
     void showBannerAgain();
-    // Hides the banner without destroying it.
+    // Hides the banner without destroying it. It also wins over a banner still waiting to
+    // load: that one is not shown when it loads.
     void stopShowBannerAgain();
     // Puts the banner at the bottom centre and waits for it to load.
     void showBanner();
@@ -75,8 +76,11 @@ public:
     void onDestroy() override;
 
 private:
+    // Shows the banner once it has loaded, unless a hide came after this request.
     nf::Task waitForBanner();
     void grantFinishedReward(const std::string& placement);
 
     bool listening_ = false;
+    // Counts banner requests and hides; a waiting banner shows only while it is the latest.
+    int bannerRequest_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/saturating.h"
 #include "platform/reflect/registry.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/quality_settings.h"
@@ -239,8 +240,8 @@ bool Controllers::refill(float& bar, nf::HealthBar* widget) {
 
 void Controllers::addCoins() {
     const int n = nf::random().range(kCoinPickUpPay.from, kCoinPickUpPay.to);
-    moneyEarnedThisTime += n;
-    totalMoney += n;
+    moneyEarnedThisTime = nf::addSaturated(moneyEarnedThisTime, n);
+    totalMoney = nf::addSaturated(totalMoney, n);
     if (auto* counters = nf::findFirst<CounterCanvas>())
         counters->upCoinsCounter(n);
     nf::preferences().setInt("coins", totalMoney);
@@ -266,7 +267,7 @@ void Controllers::payKill(PayRange base) {
 
 void Controllers::killSomebody(int rand) {
     nf::Preferences& prefs = nf::preferences();
-    totalMoney += rand;
+    totalMoney = nf::addSaturated(totalMoney, rand);
     int kills = 0;
     if (counterCanvas) {
         counterCanvas->upCoinsCounter(rand);
@@ -277,9 +278,9 @@ void Controllers::killSomebody(int rand) {
     nf::logDebug("kills " + std::to_string(kills));
     if (prefs.getInt("topKills") < kills)
         prefs.setInt("topKills", kills);
-    prefs.setInt("allKills", prefs.getInt("allKills") + 1);
+    prefs.setInt("allKills", nf::addSaturated(prefs.getInt("allKills"), 1));
     prefs.setInt("coins", totalMoney);
-    moneyEarnedThisTime += rand;
+    moneyEarnedThisTime = nf::addSaturated(moneyEarnedThisTime, rand);
     if (isUpLevel() && levelUp)
         levelUp->Up();
 }
@@ -294,10 +295,13 @@ int Controllers::levelForKills(int allKills) {
 bool Controllers::isUpLevel() {
     nf::Preferences& prefs = nf::preferences();
     const int level = levelForKills(prefs.getInt("allKills"));
-    if (level <= prefs.getInt("level"))
+    const int stored = prefs.getInt("level");
+    if (level <= stored)
         return false;
     prefs.setInt("level", level);
-    return true;
+    // "level" reads 0 until a level was first stored (a fresh install): every player starts at
+    // level 1, so reaching it is no level-up.
+    return level > std::max(stored, kFirstLevel);
 }
 
 NF_COMPONENT(Controllers) {

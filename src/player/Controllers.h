@@ -51,6 +51,7 @@ public:
     static constexpr PayRange kSpiderPay{20, 100};
     static constexpr PayRange kWolfPay{70, 220};
     static constexpr PayRange kCoinPickUpPay{100, 400}; // no streak multiplier
+    static constexpr int kFirstLevel = 1;               // the level of a player with no kills
 
     // Fields in declared order. References marked (editor) are set in the scene; the others are
     // found or loaded at start.

@@ -1,5 +1,6 @@
 #include "player/CounterCanvas.h"
 
+#include "platform/core/saturating.h"
 #include "platform/reflect/registry.h"
 
 #include <charconv>
@@ -17,7 +18,7 @@ int parsed(const std::string& text) {
 
 void addTo(nf::Text* counter, int amount) {
     if (counter)
-        counter->setText(std::to_string(parsed(counter->text) + amount));
+        counter->setText(std::to_string(nf::addSaturated(parsed(counter->text), amount)));
 }
 
 } // namespace

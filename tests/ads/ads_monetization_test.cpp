@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,23 @@ TEST_F(AdsMonetizationTest, BannerTaskLooksEveryHalfSecondOfGameTimeUntilTheBann
     EXPECT_EQ(ads->bannersShown, std::vector<std::string>{kBanner});
     frames(20);
     EXPECT_EQ(ads->readyQueries[kBanner], 5) << "the task ends once the banner is shown";
+}
+
+// A game that starts before the banner has loaded hides it; the banner that loads later must
+// not appear over the game.
+TEST_F(AdsMonetizationTest, AHideAfterTheBannerWasAskedForWinsWhenTheBannerLoads) {
+    adsMonetization& ad = create();
+    frames(3);
+    ad.stopShowBannerAgain();
+    ads->setReady(kBanner);
+    frames(20);
+    EXPECT_TRUE(ads->bannersShown.empty()) << "the waiting banner came up after the hide";
+
+    ads->setReady(kBanner, false);
+    ad.showBanner();
+    ads->setReady(kBanner);
+    frames(5);
+    EXPECT_EQ(ads->bannersShown, std::vector<std::string>{kBanner}) << "a later request shows";
 }
 
 TEST_F(AdsMonetizationTest, ShowBannerPlacesItAtTheBottomAndWaitsForIt) {
@@ -300,6 +318,18 @@ TEST_F(AdsMonetizationTest, FinishedAdsPayTheirCoinsAndOthersPayNothing) {
         EXPECT_EQ(log.has("The ad did not finish due to an error."), c.warned);
     }
     EXPECT_TRUE(loads.empty());
+}
+
+TEST_F(AdsMonetizationTest, RewardsOnABalanceNearTheLimitStopAtTheLimit) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    adsMonetization& ad = create();
+    ads->setReady(kX3Money);
+    ad.ShowRewardedVideoX3Money(kMax / 2 + 5);
+    for (const std::string& placement : {kRewarded, kX3Money}) {
+        preferences().setInt("coins", kMax - 100);
+        ads->finish(placement, ShowResult::Finished);
+        EXPECT_EQ(preferences().getInt("coins"), kMax) << placement;
+    }
 }
 
 TEST_F(AdsMonetizationTest, ServiceErrorWritesItsDebugLine) {

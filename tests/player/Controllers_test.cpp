@@ -241,6 +241,35 @@ TEST_F(ControllersPayTest, TheKillThatMakesTwentyRaisesTheLevelOnce) {
     EXPECT_FALSE(levelBanner.activeSelf()) << "no level-up, no banner";
 }
 
+TEST_F(ControllersPayTest, TheFirstKillOfAFreshInstallStoresLevelOneWithNoBanner) {
+    ASSERT_FALSE(prefs().hasKey("level"));
+    player.saveMoneyWhenKillAndUpdateCounter();
+    EXPECT_EQ(prefs().getInt("level"), 1);
+    EXPECT_FALSE(levelBanner.activeSelf()) << "level 1 is where every player starts";
+
+    // With no level stored, a total that already makes level 2 is a level-up all the same.
+    prefs().setInt("allKills", 19);
+    prefs().deleteKey("level");
+    player.saveMoneyWhenKillAndUpdateCounter();
+    EXPECT_EQ(prefs().getInt("level"), 2);
+    EXPECT_TRUE(levelBanner.activeSelf());
+}
+
+TEST_F(ControllersPayTest, PaymentsOnABalanceAtTheLimitStayAtTheLimit) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    prefs().setInt("coins", kMax - 10);
+    prefs().setInt("allKills", kMax);
+    player.totalMoney = kMax - 10;
+    player.moneyEarnedThisTime = kMax - 10;
+    player.saveMoneyWhenKillAndUpdateCounter();
+    player.addCoins();
+    EXPECT_EQ(player.totalMoney, kMax);
+    EXPECT_EQ(player.moneyEarnedThisTime, kMax);
+    EXPECT_EQ(prefs().getInt("coins"), kMax);
+    EXPECT_EQ(prefs().getInt("allKills"), kMax);
+    EXPECT_GT(prefs().getInt("level"), 0);
+}
+
 TEST_F(ControllersPayTest, TopKillsRisesOnlyWhenThisGameBeatsIt) {
     prefs().setInt("topKills", 12);
     nf::LogCapture log;
