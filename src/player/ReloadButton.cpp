@@ -2,8 +2,7 @@
 
 #include "platform/reflect/registry.h"
 
-// No gun class exists in the game yet, so there is no magazine to refill: the press is heard
-// and changes nothing until the guns arrive.
+// The call into the gun base belongs here once the guns exist.
 void ReloadButton::onPointerDown(const nf::PointerEvent&) {}
 
 NF_COMPONENT(ReloadButton) {}

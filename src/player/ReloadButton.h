@@ -1,6 +1,7 @@
 #pragma once
-// The reload button: a press reloads the gun in use when its magazine is not full; with a full
-// magazine (or no gun) it does nothing.
+// The reload button. Its press is where a manual reload starts: the gun base will take it (the
+// first gun in the scene reloads when its magazine is not full). There is no gun in the game
+// yet, so today a press is taken and changes nothing.
 #include "platform/scene/component.h"
 
 class ReloadButton : public nf::Component {

@@ -37,10 +37,13 @@ void SimpleCollectibleScript::onTriggerEnter(nf::Collider& other) {
     if (!takeBy(*player, *cc))
         return;
     cc->addCollectibles();
-    nf::GameObject* effect = collectEffect.get();
-    if (effect)
-        nf::destroy(&nf::instantiate(*effect, transform().position(), nf::kIdentityRotation),
-                    kEffectLifetimeSeconds);
+    if (nf::GameObject* effect = collectEffect.get()) {
+        nf::GameObject& copy =
+            nf::instantiate(*effect, transform().position(), nf::kIdentityRotation);
+        // The template waits hidden in the scene and copies keep its state: a copy is shown.
+        copy.setActive(true);
+        nf::destroy(&copy, kEffectLifetimeSeconds);
+    }
     nf::destroy(&gameObject());
 }
 
