@@ -15,9 +15,13 @@ def controls():
         image([1, 0.4, 0.3, 0.15], "circle"), comp("ShotingJoyStick"),
     ], children=[element("Handle", (0.5, 0.5), (0, 0), (90, 90), [image([1, 0.45, 0.35, 0.5], "circle")])])
     return [
-        # The look area sits below the buttons: everything after it is on top.
+        # The look area sits below the buttons: everything after it is on top. The pause button
+        # lives on it, so that it goes wherever the look area goes (a pause, death): it stays at
+        # the top centre of the screen, which is 0.15 / 0.65 of the way across the look area.
         element("TouchField", (0.35, 0), (0, 0), (0, 0), [image(CLEAR), comp("TouchField")],
-                pivot=(0.5, 0.5), anchor_max=(1, 1)),
+                pivot=(0.5, 0.5), anchor_max=(1, 1), children=[
+                    button("PauseButton", "II", (0.15 / 0.65, 1), (0, -60), (100, 80),
+                           [call(HUD, "PauseMenuByMe", "pause")])]),
         stick,
         fire_stick,
         round_button("FireButton", "FIRE", (1, 0), (-210, 230), 230, [comp("shotButton")], color=[0.8, 0.2, 0.15, 0.6]),
@@ -26,7 +30,6 @@ def controls():
         round_button("CrouchButton", "C", (1, 0), (-90, 610), 110, [comp("crouchButton")], color=[0.2, 0.25, 0.35, 0.6]),
         round_button("PickupButton", "E", (1, 0), (-250, 590), 110, [comp("pickupButton")], color=[0.2, 0.25, 0.35, 0.6]),
         button("EnterCarButton", "ENTER CAR", (0.5, 0), (0, 180), (260, 90), active=False),
-        button("PauseButton", "II", (0.5, 1), (0, -60), (100, 80), [call(HUD, "PauseMenuByMe", "pause")]),
     ]
 
 
@@ -142,7 +145,9 @@ def settings_panel():
                        label("Quality Label", "GRAPHICS", (0.5, 1), (0, -440), (600, 50), 34),
                        element("QualityDropdown", (0.5, 1), (0, -500), (420, 70), [
                            image(BUTTON, "roundedRectangle", cornerRadius=14),
-                           comp("Dropdown", options=["Low", "Medium", "High"], value=2,
+                           # One option per quality level, in the platform's order: option i is level i.
+                           comp("Dropdown", options=["Very Low", "Low", "Medium", "High", "Very High", "Ultra"],
+                                value=3,
                                 captionText=f"{HUD}/SettingsPanel/QualityDropdown/Caption",
                                 onValueChanged=[call(HUD, "SettingsMenu", "setQuality")])],
                                children=[label("Caption", "High", (0.5, 0.5), (0, 0), (400, 70), 36)]),
@@ -186,7 +191,7 @@ def hud():
         comp("DesktopBindings", movementStick=f"{HUD}/MoveStick", lookArea=f"{HUD}/TouchField",
              fireButtons=[f"{HUD}/FireButton"], jumpButtons=[f"{HUD}/JumpButton"],
              reloadButtons=[f"{HUD}/ReloadButton"], carButtons=[f"{HUD}/EnterCarButton", f"{HUD}/CarCanvas/ExitCar"],
-             pauseButtons=[f"{HUD}/PauseButton", f"{HUD}/PauseMenu/Resume"],
+             pauseButtons=[f"{HUD}/PauseMenu/Resume", f"{HUD}/TouchField/PauseButton"],
              forwardButtons=[f"{HUD}/CarCanvas/Gas"], backButtons=[f"{HUD}/CarCanvas/Brake"],
              leftButtons=[f"{HUD}/CarCanvas/SteerLeft"], rightButtons=[f"{HUD}/CarCanvas/SteerRight"]),
     ]

@@ -6,6 +6,7 @@
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
 #include "platform/time/time.h"
+#include "player/Controllers.h"
 
 namespace {
 
@@ -24,9 +25,16 @@ void play(const nf::Ref<nf::AudioSource>& sound) {
 void PauseMenuByMe::start() {
     show(loadingPanel, false);
     show(pauseManu, false);
+    player_ = nf::findFirst<Controllers>();
+}
+
+bool PauseMenuByMe::playerIsDead() const {
+    return player_ && player_->needToDie;
 }
 
 void PauseMenuByMe::pause() {
+    if (playerIsDead())
+        return;
     if (adsMonetization* ads = adsMonetization::mon) {
         ads->showBannerAgain();
         ads->displayAd(false);
@@ -44,6 +52,8 @@ void PauseMenuByMe::pause() {
 }
 
 void PauseMenuByMe::resume() {
+    if (playerIsDead())
+        return;
     nf::Time::setTimeScale(1);
     nf::AudioSettings::setMasterVolume(1);
     if (adsMonetization* ads = adsMonetization::mon)

@@ -3,11 +3,16 @@
 // brings the game back, restart() loads the game world afresh and lobby() goes back to the
 // lobby. All four are bound to buttons in the scene. The driving controls, when shown at the
 // pause, are hidden with the look area and shown again on resume.
+//
+// Death is final: once the player controller is dead, pause() and resume() do nothing, so the
+// death menu stays and the body cannot walk again. (The pause button sits on the look area in the
+// scene, so it goes when the look area goes, at a pause and at death.)
 #include "platform/scene/component.h"
 
 namespace nf {
 class AudioSource;
 } // namespace nf
+class Controllers;
 
 class PauseMenuByMe : public nf::Component {
 public:
@@ -32,4 +37,9 @@ public:
     void lobby();
 
     void start() override;
+
+private:
+    bool playerIsDead() const;
+
+    nf::Ref<Controllers> player_; // the game's player controller, found at start; none in the shop
 };

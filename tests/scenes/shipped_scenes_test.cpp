@@ -1,9 +1,8 @@
 // The scene files the game ships: each loads, runs, and the world plays as the player sees it.
 #include "persistence/save_system.h"
-#include "platform/app/application.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/scene/engine.h"
-#include "platform/storage/data_dir.h"
+#include "shipped_run.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,33 +10,8 @@
 
 namespace {
 
-const std::filesystem::path kScenes = std::filesystem::path(NF_SOURCE_DIR) / "scenes";
-
-class ShippedScenesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dataDir =
-            std::filesystem::temp_directory_path() /
-            ("nf-scenes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-        nf::setDataDirectory(dataDir);
-        nf::setPrefabDirectory(kScenes / "prefabs");
-    }
-    void TearDown() override { std::filesystem::remove_all(dataDir); }
-
-    // Runs the game headless as `nightfall --headless` would, returning what it printed.
-    std::string run(std::vector<std::string> args) {
-        args.insert(args.end(),
-                    {"--headless", "--content", NF_SOURCE_DIR, "--data-dir", dataDir.string()});
-        ::testing::internal::CaptureStdout();
-        exitCode = nf::runApplication(nf::parseCommandLine(args));
-        return ::testing::internal::GetCapturedStdout();
-    }
-
-    std::filesystem::path dataDir;
-    int exitCode = -1;
-};
+using nf::test::kScenes;
+using ShippedScenesTest = nf::test::ShippedRun;
 
 TEST_F(ShippedScenesTest, EverySceneLoadsAndRuns) {
     for (const char* file : {"lobby.json", "world.json", "shop.json"}) {
@@ -62,7 +36,6 @@ TEST_F(ShippedScenesTest, AFirstGameWritesTheFirstPlayRecord) {
 
 TEST_F(ShippedScenesTest, ARecordedWalkReplaysExactlyAndMovesThePlayer) {
     const auto walk = dataDir / "walk.rec";
-    std::filesystem::create_directories(dataDir);
     // A finger on the movement stick (its centre at 230, 230 of the 1920 x 1080 layout, here
     // 1280 x 720), pushed up for two seconds.
     std::ofstream(walk) << "nightfall-input 1\n0 resize 1280 720\n2 finger-down 0 153 153\n"
@@ -76,13 +49,16 @@ TEST_F(ShippedScenesTest, ARecordedWalkReplaysExactlyAndMovesThePlayer) {
     auto tail = [](const std::string& out) { return out.substr(out.find("state digest")); };
     EXPECT_EQ(tail(first), tail(again));
 
-    const std::string still = run({"--scene", "1", "--frames", "200", "--watch", "thePlayer"});
-    EXPECT_NE(first.substr(first.find("thePlayer at")), still.substr(still.find("thePlayer at")));
+    // The push is past the stick's edge, so the body walks at its full 5 m/s forward for the
+    // 117 frames the finger is held: from z = -300 to about -290.25, straight ahead.
+    const auto body = watched(first, "thePlayer");
+    ASSERT_TRUE(body) << first;
+    EXPECT_NEAR(body->x, -35, 0.1);
+    EXPECT_NEAR(body->z, -300 + 5 * 117 / 60.0f, 0.3);
 }
 
 TEST_F(ShippedScenesTest, ABadRecordingStopsTheRunWithAMessage) {
     const auto bad = dataDir / "bad.rec";
-    std::filesystem::create_directories(dataDir);
     std::ofstream(bad) << "not a recording\n";
     ::testing::internal::CaptureStderr();
     run({"--scene", "1", "--frames", "5", "--play", bad.string()});

@@ -1,0 +1,124 @@
+// The game world as a player meets it: its own pause, death and settings controls, and its
+// pick-ups, pressed and walked onto through the shipped scene.
+#include "platform/reflect/scene_loader.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/quality_settings.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/dropdown.h"
+#include "player/SimpleCollectibleScript.h"
+#include "shipped_run.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using nf::test::kScenes;
+using WorldControls = nf::test::ShippedRun;
+
+// Where the player stands when the world starts, and how far a full stick walks it in 4 s.
+constexpr float kStartZ = -300;
+constexpr float kFourSecondsForward = 4 * 5; // [Units: m] 5 m/s forward speed
+// The pause button in a 1280 x 720 window: top centre, 40 px below the top edge.
+constexpr const char* kPauseButtonTap = "640 680";
+
+TEST_F(WorldControls, EscapeTwiceResumesAndTheBodyWalksForward) {
+    const std::string out =
+        run({"--scene", "1", "--frames", "320", "--watch", "thePlayer", "--watch", "PauseMenu",
+             "--play",
+             recording("esc.rec", "20 key-down Escape\n21 key-up Escape\n40 key-down Escape\n"
+                                  "41 key-up Escape\n60 key-down W\n300 key-up W\n")});
+    ASSERT_EQ(exitCode, 0);
+    const auto body = watched(out, "thePlayer");
+    ASSERT_TRUE(body) << out;
+    EXPECT_NEAR(body->x, -35, 0.01);
+    EXPECT_NEAR(body->z, kStartZ + kFourSecondsForward, 0.5) << out;
+    EXPECT_FALSE(watched(out, "PauseMenu")) << "the pause menu is still shown";
+}
+
+TEST_F(WorldControls, AKeyTappedBetweenTwoFramesStillPauses) {
+    const std::string out = run(
+        {"--scene", "1", "--frames", "200", "--watch", "thePlayer", "--watch", "PauseMenu",
+         "--play", recording("tap.rec", "20 key-down Escape\n20 key-up Escape\n60 key-down W\n")});
+    ASSERT_EQ(exitCode, 0);
+    EXPECT_TRUE(watched(out, "PauseMenu")) << out;
+    const auto body = watched(out, "thePlayer");
+    ASSERT_TRUE(body) << out;
+    EXPECT_NEAR(body->z, kStartZ, 0.01) << "a paused body walked";
+}
+
+TEST_F(WorldControls, AfterDeathNeitherEscapeNorThePauseButtonBringsTheBodyBack) {
+    const std::vector<std::string> die{
+        "--scene", "1",         "--frames",
+        "320",     "--call",    "30:thePlayer:Controllers.TakeDamage=250",
+        "--watch", "thePlayer", "--watch",
+        "DieMenu", "--watch",   "PauseMenu"};
+    const std::string still = run(die);
+    ASSERT_EQ(exitCode, 0);
+    std::vector<std::string> pressing = die;
+    const std::string tap = kPauseButtonTap;
+    pressing.insert(pressing.end(),
+                    {"--play", recording("dead.rec", "50 key-down Escape\n51 key-up Escape\n"
+                                                     "60 finger-down 1 " +
+                                                         tap +
+                                                         "\n"
+                                                         "62 finger-up 1 " +
+                                                         tap +
+                                                         "\n"
+                                                         "70 key-down Escape\n71 key-up Escape\n"
+                                                         "80 key-down W\n300 key-up W\n")});
+    const std::string pressed = run(pressing);
+    ASSERT_EQ(exitCode, 0);
+    const auto died = watched(still, "thePlayer");
+    const auto after = watched(pressed, "thePlayer");
+    ASSERT_TRUE(died && after) << pressed;
+    EXPECT_EQ(*after, *died) << "the dead body moved";
+    EXPECT_TRUE(watched(pressed, "DieMenu")) << "the death menu went away";
+    EXPECT_FALSE(watched(pressed, "PauseMenu")) << "the pause menu opened over the death menu";
+}
+
+class WorldScene : public nf::test::ShippedRun {
+protected:
+    void SetUp() override {
+        ShippedRun::SetUp();
+        nf::loadSceneFile(engine.scene(), kScenes / "world.json");
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i)
+            engine.frame(1.0f / 60);
+    }
+    nf::Engine engine;
+};
+
+TEST_F(WorldScene, EachGraphicsOptionSelectsTheLevelItNames) {
+    auto* dropdown =
+        engine.scene().findPath("HUD/SettingsPanel/QualityDropdown")->getComponent<nf::Dropdown>();
+    ASSERT_TRUE(dropdown);
+    frames(1);
+    ASSERT_EQ(dropdown->options, nf::QualitySettings::names());
+    for (int option = static_cast<int>(dropdown->options.size()) - 1; option >= 0; --option) {
+        dropdown->setValue(option);
+        EXPECT_EQ(nf::QualitySettings::qualityLevel(), option) << dropdown->options[option];
+    }
+}
+
+TEST_F(WorldScene, WalkingOntoAPickUpShowsItsEffect) {
+    frames(5);
+    nf::GameObject* coin = nullptr;
+    for (auto* item : engine.scene().findAll<SimpleCollectibleScript>())
+        if (item->gameObject().name.starts_with("Coin"))
+            coin = &item->gameObject();
+    ASSERT_TRUE(coin) << "no coin was scattered";
+    nf::GameObject* player = engine.scene().find("thePlayer");
+    ASSERT_TRUE(player);
+    player->transform().setPosition(coin->transform().position());
+    frames(10);
+    ASSERT_TRUE(coin->destroyRequested() || !engine.scene().find(coin->name))
+        << "the coin was not taken";
+    const nf::GameObject* effect = engine.scene().find("Pickup Sparkle(Clone)");
+    ASSERT_TRUE(effect) << "no effect is shown where the coin was taken";
+    const auto* particles = effect->getComponent<nf::ParticleSystem>();
+    ASSERT_TRUE(particles);
+    EXPECT_TRUE(particles->isPlaying());
+}
+
+} // namespace
