@@ -51,6 +51,14 @@ const std::vector<std::pair<std::string, std::function<Sound()>>>& recipes() {
         {"coin", synth::coin},
         {"pickup", synth::pickup},
         {"level_up", synth::levelUp},
+    };
+    return table;
+}
+
+// The music loops take longer to make than the rest together: they are made on a worker, so
+// that loading a scene never waits for them (the music comes in a few frames late).
+const std::vector<std::pair<std::string, std::function<Sound()>>>& musicRecipes() {
+    static const std::vector<std::pair<std::string, std::function<Sound()>>> table{
         {"music_game", synth::gameMusic},
         {"music_lobby", synth::lobbyMusic},
     };
@@ -64,6 +72,8 @@ const std::vector<std::string>& synthesisedClipNames() {
         std::vector<std::string> n;
         for (const auto& [name, make] : recipes())
             n.push_back(name);
+        for (const auto& [name, make] : musicRecipes())
+            n.push_back(name);
         return n;
     }();
     return names;
@@ -76,6 +86,10 @@ std::shared_ptr<AudioClip> synthesiseClip(const std::string& name) {
         Sound s = make();
         return std::make_shared<AudioClip>(name, s.channels, std::move(s.samples));
     }
+    for (const auto& [recipeName, make] : musicRecipes())
+        if (recipeName == name)
+            return std::make_shared<AudioClip>(name, 2, synth::musicLoopFrames(),
+                                               [make] { return make().samples; });
     return nullptr;
 }
 

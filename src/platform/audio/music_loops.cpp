@@ -83,6 +83,10 @@ Sound finishLoop(Sound s) {
 
 } // namespace
 
+int musicLoopFrames() {
+    return framesIn(kLoopSeconds);
+}
+
 Sound gameMusic() {
     // Am, F, Dm, E: dark, but calm enough to play under gunfire.
     const std::array<Chord, 4> chords{chord(45, 57, 60, 64), chord(41, 57, 60, 65),

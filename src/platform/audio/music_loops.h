@@ -8,5 +8,7 @@ namespace nf::synth {
 Sound gameMusic();
 // In the lobby and shop: C major, plucked arpeggios over a pad, 120 bpm.
 Sound lobbyMusic();
+// Both loops are this long, stereo. [Units: frames at 44.1 kHz]
+int musicLoopFrames();
 
 } // namespace nf::synth

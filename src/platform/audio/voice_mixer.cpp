@@ -33,6 +33,10 @@ void VoiceMixer::mix(std::span<float> stereo, int outputRate) {
     const float master = AudioSettings::masterVolume();
     for (const auto& [table, voices] : published_) {
         for (const Voice& v : voices) {
+            // A clip still being made is silent; its voice joins in where the game's clock has
+            // it by then (the cursor starts from the voice's position once the clip is ready).
+            if (!v.clip->ready())
+                continue;
             const double start = v.position * v.clip->sampleRate();
             Cursor& c = cursors_.try_emplace(v.id, Cursor{start, v.volume * v.scale * master})
                             .first->second;

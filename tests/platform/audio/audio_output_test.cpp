@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <stdexcept>
 
 namespace nf::testing {
@@ -118,6 +119,31 @@ TEST_F(VoiceMixerTest, VoicesLeftOutOfAPublicationOrWithdrawnStop) {
     EXPECT_FLOAT_EQ(pull(1).front(), 0.5f);
     mixer.withdraw(&table);
     EXPECT_EQ(audibleFrames(pull(100)), 0);
+}
+
+// Long clips are made on a worker: a voice of one that is not made yet is silent, and joins in
+// where the game's clock has it once the samples are there.
+TEST_F(VoiceMixerTest, AClipStillBeingMadeIsSilentThenPlaysFromTheVoicesPlace) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto clip = std::make_shared<AudioClip>("made later", 1, 1000, [released] {
+        released.wait();
+        std::vector<float> s(1000);
+        for (size_t i = 0; i < s.size(); ++i)
+            s[i] = static_cast<float>(i + 1) / 1000.0f;
+        return s;
+    });
+    EXPECT_FLOAT_EQ(clip->length(), 1000.0f / AudioClip::kSampleRate) << "known at once";
+    EXPECT_FALSE(clip->ready());
+    table.start(&owner, {clip});
+    publish();
+    EXPECT_EQ(audibleFrames(pull(100)), 0);
+
+    release.set_value();
+    EXPECT_EQ(clip->samples().size(), 1000u) << "samples() waits for the worker";
+    EXPECT_TRUE(clip->ready());
+    EXPECT_FLOAT_EQ(pull(1).front(), clip->sample(0, 0))
+        << "the voice starts at its own place (the table has not moved it on)";
 }
 
 TEST_F(VoiceMixerTest, LoudMixesAreKeptWithinFullScale) {

@@ -18,6 +18,7 @@ struct ClipFeatures {
 };
 
 inline std::vector<float> monoOf(const AudioClip& clip) {
+    clip.samples(); // a clip made on a worker: wait for it
     std::vector<float> mono(static_cast<size_t>(clip.frames()));
     for (int i = 0; i < clip.frames(); ++i)
         mono[static_cast<size_t>(i)] = 0.5f * (clip.sample(i, 0) + clip.sample(i, 1));

@@ -95,6 +95,7 @@ TEST(ClipSynthTest, EveryClipSoundsDifferentFromEveryOther) {
 TEST(ClipSynthTest, LoopsRunFromTheirEndIntoTheirStartWithoutAClick) {
     for (const std::string& name : kLoops) {
         auto clip = synthesiseClip(name);
+        clip->samples(); // the music is made on a worker: wait for it
         for (int ch = 0; ch < clip->channels(); ++ch) {
             std::vector<float> steps;
             for (int i = 0; i + 1 < clip->frames(); ++i)
