@@ -61,17 +61,20 @@ std::string positionReport(Engine& engine, const std::string& name) {
 }
 
 std::string tickReport(float sceneLoadMs, const TickTimings& timings) {
-    char text[512];
-    std::snprintf(text, sizeof text,
-                  "scene load: %.1f ms\n"
-                  "frame ticks: %zu, median %.3f ms, 99th percentile %.3f ms\n"
-                  "physics ticks: %zu, median %.3f ms, 99th percentile %.3f ms\n",
-                  static_cast<double>(sceneLoadMs), timings.frameMs.size(),
-                  static_cast<double>(percentile(timings.frameMs, 0.5f)),
-                  static_cast<double>(percentile(timings.frameMs, 0.99f)), timings.physicsMs.size(),
-                  static_cast<double>(percentile(timings.physicsMs, 0.5f)),
-                  static_cast<double>(percentile(timings.physicsMs, 0.99f)));
-    return text;
+    // The longest is printed beside the percentiles: one stall (a build, a disk wait) hides
+    // inside the 99th percentile of a long run.
+    auto line = [](const char* what, const std::vector<float>& ms) {
+        char text[192];
+        std::snprintf(text, sizeof text,
+                      "%s ticks: %zu, median %.3f ms, 99th percentile %.3f ms, longest %.3f ms\n",
+                      what, ms.size(), static_cast<double>(percentile(ms, 0.5f)),
+                      static_cast<double>(percentile(ms, 0.99f)),
+                      static_cast<double>(percentile(ms, 1.0f)));
+        return std::string(text);
+    };
+    char load[64];
+    std::snprintf(load, sizeof load, "scene load: %.1f ms\n", static_cast<double>(sceneLoadMs));
+    return load + line("frame", timings.frameMs) + line("physics", timings.physicsMs);
 }
 
 } // namespace nf

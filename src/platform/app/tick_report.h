@@ -1,6 +1,6 @@
 #pragma once
 // The --stats report: scene load time, and frame and physics tick times (median, 99th
-// percentile) of the run.
+// percentile and longest) of the run.
 #include "platform/scene/engine.h"
 
 #include <string>

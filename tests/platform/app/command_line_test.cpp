@@ -59,6 +59,7 @@ TEST(TickReportTest, PercentilesByNearestRank) {
     EXPECT_EQ(percentile(samples, 0.99f), 99);
     EXPECT_EQ(percentile({}, 0.5f), 0);
     EXPECT_EQ(percentile({7}, 0.99f), 7);
+    EXPECT_EQ(percentile(samples, 1.0f), 100) << "the whole range: the longest";
 }
 
 } // namespace
