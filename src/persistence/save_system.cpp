@@ -8,10 +8,13 @@
 #include "platform/storage/data_dir.h"
 #include "platform/storage/keep_aside.h"
 #include "platform/storage/settings.h"
+#include "platform/storage/write_behind.h"
 #include "player/Controllers.h"
 #include "player/SettingsMenu.h"
 
 namespace {
+
+std::uint64_t savesStaged = 0;
 
 // Why `data` cannot go into a file that reads back, or "" when it can.
 std::string whyUnsaveable(const PlayerDATA& data, const std::string& library) {
@@ -31,7 +34,7 @@ std::string saveSystem::savePath() {
 }
 
 SaveFileInspection saveSystem::inspectPlayer() {
-    const nf::FileRead file = nf::readWholeFile(savePath(), maxSaveFileBytes);
+    const nf::FileRead file = nf::readNewest(savePath(), maxSaveFileBytes);
     if (file.status == nf::ReadStatus::NotFound)
         return {SaveFileState::Missing, std::nullopt, {}};
     if (file.status != nf::ReadStatus::Ok)
@@ -70,11 +73,18 @@ bool saveSystem::savePlayer(const PlayerDATA& data, bool logPath) {
     const std::string library =
         nf::settingString("save.libraryName",
                           "NightfallStrike, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null");
-    std::string why = whyUnsaveable(data, library);
-    if (why.empty() && nf::writeFileAtomically(path, writePlayerRecord(data, library), &why))
-        return true;
-    nf::logError("cannot write save file " + path + ": " + why);
-    return false;
+    const std::string why = whyUnsaveable(data, library);
+    if (!why.empty()) {
+        nf::logError("cannot write save file " + path + ": " + why);
+        return false;
+    }
+    nf::stageFile(path, writePlayerRecord(data, library), "save file");
+    ++savesStaged;
+    return true;
+}
+
+std::uint64_t saveSystem::generation() {
+    return savesStaged;
 }
 
 namespace {

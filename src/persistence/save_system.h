@@ -1,8 +1,11 @@
 #pragma once
-// The save file: one PlayerDATA record in "player.dG6Bdq" in the data directory. Every call reads
-// or writes the whole file; nothing is cached.
+// The save file: one PlayerDATA record in "player.dG6Bdq" in the data directory. A save is held in
+// memory and written behind at the end of the frame (platform/storage/write_behind.h); until it
+// is on disk, loads are served from memory, so a load always sees the last save. Otherwise every
+// load reads the whole file.
 #include "persistence/player_data.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -35,10 +38,11 @@ public:
     // it.
     static std::optional<PlayerDATA> loadPlayer();
 
-    // Replaces the save file with `data`, first writing the path as a debug line when `logPath`.
-    // The new file is written beside the old one and renamed over it, so a crash leaves one or the
-    // other whole. A failure is logged as an error and leaves the old file; the result says
-    // whether the record was written.
+    // Replaces the save record with `data`, first writing the path as a debug line when `logPath`.
+    // Loads see it at once; the file follows after the end of the frame, written beside the old
+    // one and renamed over it, so a crash leaves one or the other whole. A record that could not
+    // be read back is refused with an error line (false). A failed file write is logged once by
+    // the writer; the record then stays in memory for the rest of the run.
     static bool savePlayer(const PlayerDATA& data, bool logPath);
     // Saves the player controller's six record fields (at every game start), without the path
     // line.
@@ -46,6 +50,11 @@ public:
     // Saves the settings panel's six record fields, after the path as a debug line.
     static bool savePlayer(const SettingsMenu& player);
 
-    // What the save file holds, without changing anything on disk (for tools that show it).
+    // What the save file holds (its newest content, as loadPlayer sees it), without changing
+    // anything on disk (for tools that show it).
     static SaveFileInspection inspectPlayer();
+
+    // Changes with every save of this run, so a reader can tell that the record may have changed
+    // without reading it.
+    static std::uint64_t generation();
 };

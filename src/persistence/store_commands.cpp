@@ -4,6 +4,7 @@
 #include "persistence/save_system.h"
 #include "platform/storage/data_dir.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/write_behind.h"
 
 namespace {
 
@@ -32,7 +33,11 @@ int writeSave(const std::string& json, std::ostream& err) {
         err << "save write: " << error << "\n";
         return badUsage;
     }
-    if (!saveSystem::savePlayer(*record, false)) {
+    // The save goes to disk behind; a tool waits for it, and a record still in memory afterwards
+    // is one the writer could not write.
+    const bool saved = saveSystem::savePlayer(*record, false);
+    nf::waitForStoreWriter();
+    if (!saved || nf::hasUnwritten(saveSystem::savePath())) {
         err << "save write: cannot write " << saveSystem::savePath() << " (see the log)\n";
         return storeFailed;
     }
@@ -41,6 +46,7 @@ int writeSave(const std::string& json, std::ostream& err) {
 
 int showPreferences(std::ostream& out, std::ostream& err) {
     // Read without the store's own load, which would move an unreadable file aside.
+    nf::waitForStoreWriter();
     const nf::PreferencesFile file = nf::readPreferencesFile(nf::dataDirectory());
     if (file.state == nf::PreferencesFileState::Unreadable) {
         err << "preferences store in " << nf::dataDirectory().string()

@@ -6,15 +6,24 @@
 
 #include <string>
 
+std::optional<std::int32_t> textByMoney::showSavedMoney() {
+    shownGeneration_ = saveSystem::generation();
+    const auto record = saveSystem::loadPlayer();
+    if (!record)
+        return std::nullopt;
+    if (moneyTextCount)
+        moneyTextCount->setText(std::to_string(record->money));
+    return record->money;
+}
+
 void textByMoney::start() {
-    if (auto record = saveSystem::loadPlayer())
-        nf::logDebug(std::to_string(record->money));
+    if (const auto money = showSavedMoney())
+        nf::logDebug(std::to_string(*money));
 }
 
 void textByMoney::update() {
-    auto record = saveSystem::loadPlayer();
-    if (record && moneyTextCount)
-        moneyTextCount->setText(std::to_string(record->money));
+    if (saveSystem::generation() != shownGeneration_)
+        showSavedMoney();
 }
 
 NF_COMPONENT(textByMoney) {

@@ -1,9 +1,11 @@
+#include "persistence/nrbf_reader.h"
 #include "persistence/nrbf_writer.h"
 #include "persistence/save_limits.h"
 #include "persistence/save_system.h"
 #include "platform/core/log.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/scoped_data_dir.h"
+#include "platform/storage/write_behind.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -34,13 +36,35 @@ TEST_F(SaveSystem, MissingFileLoadsAsNoneWithTheDebugLine) {
 
 TEST_F(SaveSystem, SavedRecordLoadsBackAndLeavesOnlyTheSaveFile) {
     ASSERT_TRUE(saveSystem::savePlayer(firstPlayRecord(), false));
+    nf::waitForStoreWriter();
     EXPECT_EQ(readFile(file), toString(hexFixture("first_play.hex")));
     const PlayerDATA changed(40, guns({1, 1, 0, 0, 0, 0, 0}), 1, 0, 0.35f, 1.0f);
     ASSERT_TRUE(saveSystem::savePlayer(changed, false));
-    const std::optional<PlayerDATA> loaded = saveSystem::loadPlayer();
+    nf::waitForStoreWriter();
+    const std::optional<PlayerDATA> loaded = saveSystem::loadPlayer(); // from the file
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(sameRecord(*loaded, changed));
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"player.dG6Bdq"});
+}
+
+TEST_F(SaveSystem, ASaveLoadsBackBeforeItsFileIsWritten) {
+    ASSERT_TRUE(saveSystem::savePlayer(firstPlayRecord(), false));
+    const PlayerDATA changed(40, guns({1, 1, 0, 0, 0, 0, 0}), 1, 0, 0.35f, 1.0f);
+    ASSERT_TRUE(saveSystem::savePlayer(changed, false));
+    EXPECT_FALSE(std::filesystem::exists(file)) << "the file waits for the end of the frame";
+    nf::LogCapture cap;
+    const std::optional<PlayerDATA> loaded = saveSystem::loadPlayer();
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(sameRecord(*loaded, changed));
+    EXPECT_FALSE(cap.has("save file not found!"));
+
+    const std::uint64_t writesBefore = nf::storeWriter().writeCount();
+    nf::waitForStoreWriter();
+    EXPECT_EQ(nf::storeWriter().writeCount(), writesBefore + 1) << "two saves, one write";
+    const std::string onDisk = readFile(file);
+    const PlayerRead read = readPlayerRecord(Bytes(onDisk.begin(), onDisk.end()));
+    ASSERT_TRUE(read.record);
+    EXPECT_TRUE(sameRecord(*read.record, changed));
 }
 
 TEST_F(SaveSystem, PathIsLoggedOnlyWhenAsked) {
@@ -54,6 +78,7 @@ TEST_F(SaveSystem, PathIsLoggedOnlyWhenAsked) {
 TEST_F(SaveSystem, LibraryNameComesFromTheSettings) {
     writeFile(dir / "settings.json", R"({"save.libraryName":"Custom"})");
     ASSERT_TRUE(saveSystem::savePlayer(firstPlayRecord(), false));
+    nf::waitForStoreWriter();
     const std::string bytes = readFile(file);
     EXPECT_EQ(bytes.substr(22, 7), "\x06"
                                    "Custom");
@@ -103,27 +128,35 @@ TEST_F(SaveSystem, RecordOfAnotherClassLoadsAsNoneAndStaysInPlace) {
     EXPECT_EQ(readFile(file), toString(other.bytes()));
 }
 
-TEST_F(SaveSystem, FailedWriteIsLoggedAndKeepsTheOldFile) {
+TEST_F(SaveSystem, FailedWriteIsLoggedKeepsTheOldFileAndTheRecordStaysInMemory) {
     ASSERT_TRUE(saveSystem::savePlayer(firstPlayRecord(), false));
+    nf::waitForStoreWriter();
     const std::string old = readFile(file);
     // A directory in the way of the temporary file makes the write fail, even for root.
     std::filesystem::create_directories(nf::temporaryPathFor(file) / "blocker");
     nf::LogCapture cap;
-    EXPECT_FALSE(saveSystem::savePlayer(PlayerDATA(1, nullptr, 2, 3, 4, 5), false));
+    const PlayerDATA unwritten(1, nullptr, 2, 3, 4, 5);
+    EXPECT_TRUE(saveSystem::savePlayer(unwritten, false));
+    nf::waitForStoreWriter();
     ASSERT_EQ(cap.lines().size(), 1u);
     EXPECT_NE(cap.lines()[0].find("cannot write save file " + saveSystem::savePath()),
               std::string::npos)
         << cap.lines()[0];
     EXPECT_EQ(readFile(file), old);
+    const std::optional<PlayerDATA> loaded = saveSystem::loadPlayer();
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(sameRecord(*loaded, unwritten));
 }
 
 TEST_F(SaveSystem, RecordThatWouldNotReadBackIsNotWritten) {
     ASSERT_TRUE(saveSystem::savePlayer(firstPlayRecord(), false));
+    nf::waitForStoreWriter();
     const std::string old = readFile(file);
     nf::LogCapture cap;
     const PlayerDATA tooManyGuns(1, guns(std::vector<std::int32_t>(maxGunsIHaveLength + 1)), 0, 0,
                                  1, 1);
     EXPECT_FALSE(saveSystem::savePlayer(tooManyGuns, false));
+    nf::waitForStoreWriter();
     EXPECT_EQ(cap.lines().size(), 1u);
     EXPECT_EQ(readFile(file), old);
 }

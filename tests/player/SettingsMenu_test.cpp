@@ -5,6 +5,7 @@
 #include "platform/render/quality_settings.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/scoped_data_dir.h"
+#include "platform/storage/write_behind.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -121,6 +122,7 @@ TEST_F(SettingsMenuTest, ASliderMoveIsStoredAtOnceAndShownWithThreeDecimals) {
 
 TEST_F(SettingsMenuTest, PanelOpensOnlyWithARecordOnTheCurrentQualityLevel) {
     startPanel();
+    nf::waitForStoreWriter(); // the start's save is on disk, so removing the file removes it
     std::filesystem::remove(saveSystem::savePath());
     menu().settingsButton();
     EXPECT_FALSE(panel().activeSelf());

@@ -10,6 +10,7 @@
 #include "platform/reflect/scene_loader.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/data_dir.h"
+#include "platform/storage/write_behind.h"
 
 #include <algorithm>
 #include <chrono>
@@ -69,7 +70,9 @@ public:
             if (!front_.pumpEvents(frames) || engine_.quitRequested())
                 break;
             if (front_.backgrounded()) {
-                // No ticks and no sound while in the background; no catch-up on return.
+                // No ticks and no sound while in the background; no catch-up on return. An app
+                // in the background may be ended without notice, so the stores go to disk.
+                waitForStoreWriter();
                 front_.waitWhileBackgrounded();
                 last = Clock::now();
                 continue;
@@ -134,8 +137,14 @@ int runApplication(const AppOptions& options) {
         const Content content = findContent(options.contentDir, NF_INSTALL_DATA_DIR, NF_SOURCE_DIR);
         setPrefabDirectory(content.scenesDir / "prefabs");
         std::unique_ptr<FrontEnd> front = makeFrontEnd(options);
-        MainLoop loop(options, *front);
-        return loop.run(content);
+        int code = 0;
+        {
+            MainLoop loop(options, *front);
+            code = loop.run(content);
+        }
+        // After the engine is gone, so what the last scene saved on its way out is on disk too.
+        waitForStoreWriter();
+        return code;
     } catch (const SceneError& e) {
         std::cerr << "nightfall: bad scene data: " << e.what() << "\n";
         return 1;

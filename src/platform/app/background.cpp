@@ -1,5 +1,7 @@
 #include "platform/app/background.h"
 
+#include "platform/storage/write_behind.h"
+
 #include <SDL.h>
 
 #if defined(NF_ANDROID)
@@ -16,6 +18,8 @@ void setAppWindow(SDL_Window* window) {
 }
 
 void sendAppToBackground() {
+    // An app in the background may be ended without notice: the stores go to disk first.
+    waitForStoreWriter();
 #if defined(NF_ANDROID)
     // Activity.moveTaskToBack(true): the task goes behind the launcher, as the home key does.
     auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());

@@ -1,6 +1,7 @@
 #include "platform/scene/engine.h"
 
 #include "platform/core/log.h"
+#include "platform/storage/write_behind.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -49,6 +50,8 @@ void Engine::loadSceneNow(int buildIndex) {
     if (!source_)
         throw std::runtime_error("no scene source is set");
     scene_.reset();
+    // A load is a pause anyway: what the old scene saved is on disk before the new one starts.
+    waitForStoreWriter();
     scene_ = std::make_unique<Scene>("Scene " + std::to_string(buildIndex), buildIndex);
     source_(buildIndex, *scene_);
     for (auto& listener : loadedListeners_)
@@ -71,6 +74,7 @@ void Engine::frame(float realDeltaSeconds) {
     eachScene([](Scene& s) { s.runLateUpdate(); });
     eachScene([&](Scene& s) { s.stepSystemsFrame(time_.deltaTime); });
     eachScene([&](Scene& s) { s.flushDestroyed(time_.time); });
+    flushStoresAtFrameEnd(); // this frame's store changes go to the writer thread
     if (timings_)
         timings_->frameMs.push_back(millisecondsSince(frameStart));
     if (pendingLoad_ >= 0)

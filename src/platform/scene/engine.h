@@ -48,7 +48,8 @@ public:
     // One frame of `realDeltaSeconds` of real time:
     //   starts, physics ticks (fixedUpdate, then systems) from the accumulator with a cap,
     //   starts, update, delayed calls and waiting tasks, lateUpdate, systems' frame step,
-    //   timed destruction, and a requested scene load.
+    //   timed destruction, the hand-off of changed stores to their writer, and a requested scene
+    //   load.
     void frame(float realDeltaSeconds);
 
     // Starts (or with null stops) collecting tick timings.

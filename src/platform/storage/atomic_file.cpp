@@ -53,10 +53,15 @@ bool fillTemporary(const std::filesystem::path& temp, std::span<const std::uint8
 
 // Makes a finished rename durable. The new file is already in place, so a failure here only
 // means it might not survive a power cut; it is worth a warning, not an error.
-void syncDirectory(const std::filesystem::path& directory) {
+void syncDirectory(const std::filesystem::path& directory, std::string* warning) {
     const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0)
-        logWarning(failure("cannot flush directory", directory));
+    if (fd < 0 || ::fsync(fd) != 0) {
+        const std::string why = failure("cannot flush directory", directory);
+        if (warning)
+            *warning = why;
+        else
+            logWarning(why);
+    }
     if (fd >= 0)
         ::close(fd);
 }
@@ -70,7 +75,7 @@ std::filesystem::path temporaryPathFor(const std::filesystem::path& target) {
 }
 
 bool writeFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
-                         std::string* error) {
+                         std::string* error, std::string* warning) {
     const std::filesystem::path temp = temporaryPathFor(target);
     std::string why;
     bool ok = fillTemporary(temp, bytes, why);
@@ -85,7 +90,7 @@ bool writeFileAtomically(const std::filesystem::path& target, std::span<const st
         return false;
     }
     const std::filesystem::path directory = target.parent_path();
-    syncDirectory(directory.empty() ? std::filesystem::path(".") : directory);
+    syncDirectory(directory.empty() ? std::filesystem::path(".") : directory, warning);
     return true;
 }
 

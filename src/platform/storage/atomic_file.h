@@ -13,9 +13,10 @@ namespace nf {
 // file or the new one, never a torn mix: the bytes go to temporaryPathFor(target), are flushed to
 // disk, the temporary is renamed over the target, and the directory is flushed. The target is
 // never truncated in place. On failure the target is as it was, the temporary is removed, and
-// `error` (when not null) says what failed.
+// `error` (when not null) says what failed. A directory flush that fails after the rename is only
+// a warning: it goes to `warning` when not null (callers off the main thread), else to the log.
 bool writeFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
-                         std::string* error);
+                         std::string* error, std::string* warning = nullptr);
 
 // The temporary file that writes of `target` go through: the target's name with ".tmp" appended,
 // in the same directory (a rename is only atomic within one file system).

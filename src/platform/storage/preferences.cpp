@@ -5,6 +5,7 @@
 #include "platform/storage/data_dir.h"
 #include "platform/storage/json_int.h"
 #include "platform/storage/keep_aside.h"
+#include "platform/storage/write_behind.h"
 
 #include <system_error>
 
@@ -23,7 +24,7 @@ bool isStoredValue(const nlohmann::json& value) {
 
 PreferencesFile readPreferencesFile(const std::filesystem::path& directory) {
     PreferencesFile result;
-    const FileRead read = readWholeFile(directory / fileName, maxStoreBytes);
+    const FileRead read = readNewest(directory / fileName, maxStoreBytes);
     if (read.status == ReadStatus::NotFound)
         return result;
     result.state = PreferencesFileState::Unreadable;
@@ -57,7 +58,8 @@ PreferencesFile readPreferencesFile(const std::filesystem::path& directory) {
 Preferences::Preferences(std::filesystem::path directory) : directory_(std::move(directory)) {
     const std::filesystem::path file = directory_ / fileName;
     std::error_code ec;
-    if (std::filesystem::remove(temporaryPathFor(file), ec))
+    // While a write of the file is on its way its temporary may be in use, not left by a crash.
+    if (!hasUnwritten(file) && std::filesystem::remove(temporaryPathFor(file), ec))
         logDebug("removed the temporary file of an unfinished preferences write");
     PreferencesFile read = readPreferencesFile(directory_);
     if (read.state == PreferencesFileState::Ok) {
@@ -104,11 +106,8 @@ void Preferences::deleteKey(const std::string& key) {
 void Preferences::store() const {
     // Keys and strings are meant to be UTF-8; stray bytes become U+FFFD rather than a failure.
     const std::string text = values_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    const std::filesystem::path file = directory_ / fileName;
-    std::string why;
-    if (!writeFileAtomically(
-            file, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, &why))
-        logError("cannot write preferences store " + file.string() + ": " + why);
+    stageFile(directory_ / fileName, std::vector<std::uint8_t>(text.begin(), text.end()),
+              "preferences store");
 }
 
 Preferences& preferences() {

@@ -2,6 +2,7 @@
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/scoped_data_dir.h"
+#include "platform/storage/write_behind.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ TEST_F(PreferencesStore, ValuesSurviveAReload) {
         store.setString("gunMaterialsUse", "");
         store.setInt("coins", 9500); // replaces
     }
+    waitForStoreWriter(); // the reload below reads the file, not the copy held in memory
     const Preferences reloaded(dir.path());
     EXPECT_EQ(reloaded.getInt("coins"), 9500);
     EXPECT_EQ(reloaded.getInt("allKills"), -3);
@@ -63,7 +65,8 @@ TEST_F(PreferencesStore, DeletedKeysAreGoneOnDiskToo) {
     store.deleteKey("topKills");
     store.deleteKey("never there");
     EXPECT_FALSE(store.hasKey("topKills"));
-    EXPECT_EQ(Preferences(dir.path()).all(), nlohmann::json::parse(R"({"level":2})"));
+    waitForStoreWriter();
+    EXPECT_EQ(nlohmann::json::parse(readFile(file)), nlohmann::json::parse(R"({"level":2})"));
 }
 
 TEST_F(PreferencesStore, LeftoverTemporaryFromACrashIsIgnoredAndRemoved) {
@@ -100,6 +103,7 @@ TEST_F(PreferencesStore, UnreadableStoreIsKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_FALSE(std::filesystem::exists(file));
 
         store.setInt("coins", 1); // the new store never touches the copy kept aside
+        waitForStoreWriter();
         EXPECT_EQ(readFile(dir / "prefs.json.unreadable"), c.content);
         std::filesystem::remove(dir / "prefs.json.unreadable");
     }
@@ -114,16 +118,31 @@ TEST_F(PreferencesStore, ReadOnlyLookLeavesAnUnreadableFileInPlace) {
     EXPECT_EQ(readPreferencesFile(dir / "elsewhere").state, PreferencesFileState::Missing);
 }
 
-TEST_F(PreferencesStore, FailedWriteIsLoggedAndTheValueHoldsForTheRun) {
+TEST_F(PreferencesStore, FailedWriteIsLoggedOnceAndTheValuesHoldForTheRun) {
     writeFile(file, R"({"coins":5})");
     Preferences store(dir.path());
+    // A directory in the way of the temporary file makes the write fail, even for root.
     std::filesystem::create_directories(temporaryPathFor(file) / "blocker");
     LogCapture cap;
     store.setInt("coins", 6);
     EXPECT_EQ(store.getInt("coins"), 6);
+    waitForStoreWriter();
     ASSERT_EQ(cap.lines().size(), 1u);
-    EXPECT_NE(cap.lines()[0].find("cannot write preferences store"), std::string::npos);
+    EXPECT_NE(cap.lines()[0].find("cannot write preferences store " + file.string()),
+              std::string::npos)
+        << cap.lines()[0];
     EXPECT_EQ(readFile(file), R"({"coins":5})");
+
+    store.setInt("coins", 7); // fails again, quietly
+    waitForStoreWriter();
+    EXPECT_EQ(cap.lines().size(), 1u);
+    EXPECT_EQ(Preferences(dir.path()).getInt("coins"), 7) << "a reload finds the values in memory";
+
+    std::filesystem::remove_all(temporaryPathFor(file)); // room again
+    store.setInt("coins", 8);
+    waitForStoreWriter();
+    EXPECT_EQ(readFile(file), R"({"coins":8})");
+    EXPECT_EQ(cap.lines().size(), 1u);
 }
 
 TEST(PreferencesAccess, FollowsTheDataDirectory) {
@@ -135,6 +154,7 @@ TEST(PreferencesAccess, FollowsTheDataDirectory) {
         EXPECT_EQ(preferences().getInt("coins"), 0);
         EXPECT_EQ(&preferences(), &store); // one object, re-bound
         preferences().setInt("coins", 2);
+        waitForStoreWriter();
         EXPECT_TRUE(std::filesystem::exists(second / "prefs.json"));
     }
     setDataDirectory(first.path());

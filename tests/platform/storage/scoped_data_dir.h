@@ -1,7 +1,9 @@
 #pragma once
-// A fresh, empty data directory for one test, made the current one and removed afterwards, so no
-// test touches the user's real data folder. Header-only: the persistence tests use it too.
+// A fresh, empty data directory for one test, made the current one and removed afterwards (once
+// the store writer has finished with it), so no test touches the user's real data folder.
+// Header-only: the persistence tests use it too.
 #include "platform/storage/data_dir.h"
+#include "platform/storage/write_behind.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,6 +27,8 @@ public:
         setDataDirectory(path_);
     }
     ~ScopedDataDir() {
+        // Writes still on their way would land in (or fail on) a directory that is gone.
+        waitForStoreWriter();
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
