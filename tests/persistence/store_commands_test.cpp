@@ -1,5 +1,7 @@
+#include "persistence/player_record_json.h"
 #include "persistence/save_system.h"
 #include "persistence/store_commands.h"
+#include "platform/storage/atomic_file.h"
 #include "platform/storage/scoped_data_dir.h"
 #include "test_support.h"
 
@@ -59,6 +61,7 @@ TEST_F(StoreCommands, WriteThenShowGivesTheSameRecord) {
         R"("higherKills":3,"shotSensitivity":0.1,"touchfieldSensitivity":2.5})";
     const Run written = run({"save", "write", json});
     EXPECT_EQ(written.code, 0) << written.err;
+    EXPECT_TRUE(std::filesystem::exists(file)) << "the command waits for the file";
     EXPECT_EQ(run({"save", "show"}).out, json + "\n");
     const std::optional<PlayerDATA> loaded = saveSystem::loadPlayer();
     ASSERT_TRUE(loaded);
@@ -98,6 +101,15 @@ TEST_F(StoreCommands, WriteRefusesBadInputAndWritesNothing) {
             << c.json.substr(0, 80) << " -> " << result.err;
         EXPECT_FALSE(std::filesystem::exists(file));
     }
+}
+
+TEST_F(StoreCommands, WriteThatCannotReachTheDiskFails) {
+    // A directory in the way of the temporary file makes the write fail, even for root.
+    std::filesystem::create_directories(nf::temporaryPathFor(file) / "blocker");
+    const Run result = run({"save", "write", playerToJson(firstPlayRecord())});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_NE(result.err.find("cannot write " + file.string()), std::string::npos) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(StoreCommands, WriteRefusesAnOverlongGunArray) {
