@@ -62,11 +62,18 @@ bool StoreWriter::busy() const {
     });
 }
 
+// The first waiting file after the one written last, wrapping round, so that a file changed every
+// frame cannot hold the others back while the disk is slow.
+StoreWriter::Files::iterator StoreWriter::nextWaiting() {
+    const auto waiting = [](const auto& entry) { return entry.second.waiting; };
+    const auto after = std::find_if(files_.upper_bound(lastWritten_), files_.end(), waiting);
+    return after != files_.end() ? after : std::find_if(files_.begin(), files_.end(), waiting);
+}
+
 void StoreWriter::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        const auto next = std::find_if(files_.begin(), files_.end(),
-                                       [](const auto& entry) { return entry.second.waiting; });
+        const auto next = nextWaiting();
         if (next != files_.end()) {
             writeOne(lock, next->first, next->second);
             continue;
@@ -91,6 +98,7 @@ void StoreWriter::writeOne(std::unique_lock<std::mutex>& lock, const std::filesy
     const bool written = write_(target, *bytes, &error, &warning);
     lock.lock();
     file.writing = false;
+    lastWritten_ = target;
     ++writeCount_;
     if (!warning.empty())
         reports_.push_back({LogLevel::Warning, warning});
@@ -99,9 +107,8 @@ void StoreWriter::writeOne(std::unique_lock<std::mutex>& lock, const std::filesy
             {LogLevel::Error, "cannot write " + file.what + " " + target.string() + ": " + error});
     file.failing = !written;
     // On disk and nothing newer: the file is read from disk again. A failed snapshot stays.
-    const std::filesystem::path path = target; // `target` is the key about to be erased
     if (written && !file.waiting)
-        files_.erase(path);
+        files_.erase(lastWritten_); // a copy: `target` is the key being erased
     idle_.notify_all();
 }
 

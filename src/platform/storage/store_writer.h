@@ -68,7 +68,10 @@ private:
         bool failing = false; // its last write failed (and was reported)
     };
 
+    using Files = std::map<std::filesystem::path, FileState>;
+
     void run();
+    Files::iterator nextWaiting();
     void writeOne(std::unique_lock<std::mutex>& lock, const std::filesystem::path& target,
                   FileState& file);
     bool busy() const;
@@ -77,7 +80,8 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable work_; // something is waiting, or the writer is to stop
     std::condition_variable idle_; // a write finished
-    std::map<std::filesystem::path, FileState> files_;
+    Files files_;
+    std::filesystem::path lastWritten_; // where nextWaiting() looks first
     std::vector<StoreReport> reports_;
     std::uint64_t writeCount_ = 0;
     bool stopping_ = false;

@@ -16,7 +16,8 @@ std::vector<std::uint8_t> bytesOf(const std::string& text) {
 }
 
 // A disk that holds the first write until the test opens it, so the test knows the writer is busy
-// with that write while it hands over more; every later write goes straight through.
+// with that write while it hands over more; every later write goes straight through. It notes
+// the files in the order they were written.
 class HeldDisk {
 public:
     StoreWriter::WriteFile write() {
@@ -24,6 +25,7 @@ public:
                       std::string* error, std::string* warning) {
             {
                 std::unique_lock lock(mutex_);
+                order_.push_back(target.filename().string());
                 if (!entered_) {
                     entered_ = true;
                     changed_.notify_all();
@@ -42,8 +44,13 @@ public:
         open_ = true;
         changed_.notify_all();
     }
+    std::vector<std::string> order() {
+        const std::lock_guard lock(mutex_);
+        return order_;
+    }
 
 private:
+    std::vector<std::string> order_;
     std::mutex mutex_;
     std::condition_variable changed_;
     bool entered_ = false;
@@ -72,6 +79,21 @@ TEST_F(StoreWriterTest, ABusyWriterWritesOnlyTheNewestSnapshotNext) {
     EXPECT_EQ(writer.writeCount(), 2u) << "the held write, then only the newest of the fifty";
     EXPECT_FALSE(writer.unwritten(file)) << "once on disk, the file is read from disk again";
     EXPECT_TRUE(writer.takeReports().empty());
+}
+
+TEST_F(StoreWriterTest, AFileChangedAgainAndAgainDoesNotHoldTheOthersBack) {
+    const std::filesystem::path save = dir / "player.dG6Bdq";
+    HeldDisk disk;
+    StoreWriter writer(disk.write());
+    writer.submit(save, bytesOf("record 1"), "save file");
+    disk.waitUntilWriting();
+    writer.submit(save, bytesOf("record 2"), "save file");
+    writer.submit(file, bytesOf("{}"), "preferences store");
+    disk.open();
+    writer.wait();
+    EXPECT_EQ(disk.order(),
+              (std::vector<std::string>{"player.dG6Bdq", "prefs.json", "player.dG6Bdq"}));
+    EXPECT_EQ(readFile(save), "record 2");
 }
 
 TEST_F(StoreWriterTest, NothingHandedOverIsLostWhenTheWriterStops) {
