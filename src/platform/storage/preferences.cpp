@@ -90,20 +90,20 @@ bool Preferences::hasKey(const std::string& key) const {
 
 void Preferences::setInt(const std::string& key, int value) {
     values_[key] = value;
-    store();
+    stage();
 }
 
 void Preferences::setString(const std::string& key, const std::string& value) {
     values_[key] = value;
-    store();
+    stage();
 }
 
 void Preferences::deleteKey(const std::string& key) {
     if (values_.erase(key) > 0)
-        store();
+        stage();
 }
 
-void Preferences::store() const {
+void Preferences::stage() const {
     // Keys and strings are meant to be UTF-8; stray bytes become U+FFFD rather than a failure.
     const std::string text = values_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     stageFile(directory_ / fileName, std::vector<std::uint8_t>(text.begin(), text.end()),

@@ -34,7 +34,8 @@ public:
     const std::filesystem::path& directory() const { return directory_; }
 
 private:
-    void store() const;
+    // Stages the whole store for the writer behind it (write_behind.h).
+    void stage() const;
 
     std::filesystem::path directory_;
     nlohmann::json values_ = nlohmann::json::object();
