@@ -6,27 +6,24 @@
 #include "platform/storage/write_behind.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
+// A data directory of this process's own, removed once the writer has finished with it.
 class BenchDataDir {
 public:
-    BenchDataDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "nf-stores-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary directory");
-        path_ = pattern;
+    BenchDataDir()
+        : path_(std::filesystem::temp_directory_path() /
+                ("nf-stores-bench-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path_);
         nf::setDataDirectory(path_);
     }
     ~BenchDataDir() {
         nf::waitForStoreWriter();
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
+        std::filesystem::remove_all(path_);
     }
     const std::filesystem::path& path() const { return path_; }
 
