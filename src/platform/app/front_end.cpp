@@ -75,22 +75,16 @@ public:
     void attach(Engine&) override {
         Input::reset();
         audio_ = AudioDevice::openHeadless();
-        renderer_ = makeHeadlessRenderer();
-        ui_ = std::make_unique<UiRenderer>(UiRenderer::Mode::Headless);
     }
-    void detach(Engine&) override {
-        ui_.reset();
-        renderer_.reset();
-        audio_.reset();
-    }
+    void detach(Engine&) override { audio_.reset(); }
     bool pumpEvents(long frame) override {
         return takeInput(frame, [] {});
     }
     bool backgrounded() const override { return false; }
     void waitWhileBackgrounded() override {}
-    void present(Engine& engine) override {
-        drawFrame(engine, static_cast<int>(Screen::width()), static_cast<int>(Screen::height()));
-    }
+    // Nothing is shown, so no frame is worked out either: cameras, renderers and the UI cost
+    // nothing in a headless run.
+    void present(Engine&) override {}
     void waitForNextFrame(int) override {}
     bool screenshot(const std::filesystem::path& file) override {
         std::cerr << "nightfall: a headless run draws no pictures; run without --headless to write "
