@@ -71,6 +71,30 @@ bool layerDrawn(int mask, int layer) {
     return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
 }
 
+void chooseLights(const FramePlan& plan, CameraView& v) {
+    v.directionalLights.clear();
+    v.pointLights.clear();
+    if (plan.sunLight >= 0)
+        v.directionalLights.push_back(static_cast<std::uint32_t>(plan.sunLight));
+    for (std::uint32_t i = 0; i < plan.lights.size(); ++i) {
+        if (plan.lights[i].type == LightType::Point)
+            v.pointLights.push_back(i);
+        else if (static_cast<int>(i) != plan.sunLight)
+            v.directionalLights.push_back(i);
+    }
+    if (v.directionalLights.size() > kMaxDirectionalLightsPerView)
+        v.directionalLights.resize(kMaxDirectionalLightsPerView);
+    const auto reachDistance = [&](std::uint32_t i) {
+        const LightInfo& l = plan.lights[i];
+        return glm::length(l.position - v.position) - l.range;
+    };
+    std::stable_sort(
+        v.pointLights.begin(), v.pointLights.end(),
+        [&](std::uint32_t a, std::uint32_t b) { return reachDistance(a) < reachDistance(b); });
+    if (v.pointLights.size() > kMaxPointLightsPerView)
+        v.pointLights.resize(kMaxPointLightsPerView);
+}
+
 // Fills `v` for the camera; false when it has no pixels to draw.
 bool fillView(const Camera& camera, int screenWidth, int screenHeight, const FramePlan& plan,
               CameraView& v) {
@@ -118,6 +142,7 @@ bool fillView(const Camera& camera, int screenWidth, int screenHeight, const Fra
             frustum.intersectsSphere(s.center, s.radius))
             v.particleSystems.push_back(i);
     }
+    chooseLights(plan, v);
     return true;
 }
 

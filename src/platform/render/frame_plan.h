@@ -36,6 +36,10 @@ struct DrawItem {
     bool castShadows = true;
 };
 
+// The most lights of each kind one view is lit by (the lit shader's arrays hold this many).
+inline constexpr int kMaxDirectionalLightsPerView = 2;
+inline constexpr int kMaxPointLightsPerView = 8;
+
 struct CameraView {
     const Camera* camera = nullptr;
     RenderTexture* target = nullptr; // null: the screen
@@ -51,6 +55,11 @@ struct CameraView {
     std::vector<std::uint32_t> transparent;
     // Indices into FramePlan::particleSystems that it sees.
     std::vector<std::uint32_t> particleSystems;
+    // Indices into FramePlan::lights that light it. Directional: the sun first (its shadows go
+    // with the first slot), then the others in plan order. Point: the nearest to the camera,
+    // measured to the edge of their reach, nearest first.
+    std::vector<std::uint32_t> directionalLights; // at most kMaxDirectionalLightsPerView
+    std::vector<std::uint32_t> pointLights;       // at most kMaxPointLightsPerView
 };
 
 struct LightInfo {

@@ -133,6 +133,67 @@ TEST_F(FramePlanTest, LightsCarryTheirIntensityAsGameCodeChangesIt) {
     EXPECT_TRUE(render().lights.empty());
 }
 
+// The names of the lights a view is lit by, directional then point, in the order it uses them.
+std::vector<std::string> lightNames(const FramePlan& plan, const CameraView& view,
+                                    const std::vector<Light*>& lights) {
+    std::vector<std::string> names;
+    for (const auto* list : {&view.directionalLights, &view.pointLights})
+        for (std::uint32_t i : *list) {
+            const LightInfo& info = plan.lights[i];
+            for (const Light* l : lights)
+                if (l->transform().position() == info.position && l->lightType == info.type)
+                    names.push_back(l->gameObject().name);
+        }
+    return names;
+}
+
+TEST_F(FramePlanTest, AViewIsLitByTheSunFirstAndTheNearestLampsWithinTheShadersLimits) {
+    addCamera("Eye", Vec3(0), Vec3(0));
+    std::vector<Light*> lights;
+    const auto addLight = [&](const std::string& name, LightType type, Vec3 at, float range) {
+        Light& l = addSun();
+        l.gameObject().name = name;
+        l.transform().setPosition(at);
+        l.lightType = type;
+        l.range = range;
+        l.shadows = name == "Sun";
+        lights.push_back(&l);
+    };
+    addLight("Moon", LightType::Directional, Vec3(0, 1, 0), 10);
+    addLight("Sun", LightType::Directional, Vec3(0, 2, 0), 10);
+    addLight("Dusk", LightType::Directional, Vec3(0, 3, 0), 10);
+    // Lamps 10, 20, ... 100 m ahead; the farthest reaches 95 m, so it counts as 5 m away.
+    for (int i = 1; i <= 10; ++i)
+        addLight("Lamp" + std::to_string(i), LightType::Point,
+                 Vec3(0, 0, 10.0f * static_cast<float>(i)), i == 10 ? 95.0f : 1.0f);
+    const FramePlan& plan = render();
+    ASSERT_EQ(plan.views.size(), 1u);
+    EXPECT_THAT(lightNames(plan, plan.views[0], lights),
+                ElementsAre("Sun", "Moon", "Lamp10", "Lamp1", "Lamp2", "Lamp3", "Lamp4", "Lamp5",
+                            "Lamp6", "Lamp7"))
+        << "the sun, then the first other directional light; the 8 lamps nearest by reach";
+
+    // A camera elsewhere gets the lamps near it.
+    Camera& far = addCamera("Far", Vec3(0, 0, 90), Vec3(0), 1);
+    far.viewportRect = Vec4(0, 0, 0.5f, 0.5f);
+    const FramePlan& twoViews = render();
+    ASSERT_EQ(twoViews.views.size(), 2u);
+    EXPECT_THAT(lightNames(twoViews, twoViews.views[1], lights),
+                ElementsAre("Sun", "Moon", "Lamp10", "Lamp9", "Lamp8", "Lamp7", "Lamp6", "Lamp5",
+                            "Lamp4", "Lamp3"));
+}
+
+TEST_F(FramePlanTest, AViewWithoutASunTakesTheDirectionalLightsInOrder) {
+    addCamera("Eye", Vec3(0), Vec3(0));
+    addSun().shadows = false;
+    Light& lamp = addSun();
+    lamp.lightType = LightType::Point;
+    const FramePlan& plan = render();
+    EXPECT_EQ(plan.sunLight, -1);
+    EXPECT_THAT(plan.views[0].directionalLights, ElementsAre(0u));
+    EXPECT_THAT(plan.views[0].pointLights, ElementsAre(1u));
+}
+
 TEST_F(FramePlanTest, TheScenesRenderSettingsReplaceTheDefaultEnvironment) {
     EXPECT_EQ(render().environment.fogEnd, Environment{}.fogEnd);
     auto& settings = engine.scene().createObject("World").addComponent<RenderSettings>();

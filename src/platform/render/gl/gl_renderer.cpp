@@ -292,40 +292,22 @@ void GlRenderer::setViewUniforms(const FramePlan& plan, const CameraView& view,
     glUniform3fv(u.cameraPosition, 1, &view.position[0]);
     glUniform3fv(u.ambient, 1, &env.ambientColor[0]);
 
-    // The sun first (its shadows go with slot 0), then the other directional lights.
-    std::vector<const LightInfo*> directional, point;
-    if (plan.sunLight >= 0)
-        directional.push_back(&plan.lights[static_cast<size_t>(plan.sunLight)]);
-    for (size_t i = 0; i < plan.lights.size(); ++i) {
-        const LightInfo& l = plan.lights[i];
-        if (l.type == LightType::Point)
-            point.push_back(&l);
-        else if (static_cast<int>(i) != plan.sunLight)
-            directional.push_back(&l);
-    }
-    // The point lights nearest to the camera, measured to the edge of their reach.
-    const auto reachDistance = [&](const LightInfo* l) {
-        return glm::length(l->position - view.position) - l->range;
-    };
-    std::stable_sort(point.begin(), point.end(), [&](const LightInfo* a, const LightInfo* b) {
-        return reachDistance(a) < reachDistance(b);
-    });
-    const int directionalCount =
-        std::min<int>(static_cast<int>(directional.size()), shaders::kMaxDirectionalLights);
-    const int pointCount = std::min<int>(static_cast<int>(point.size()), shaders::kMaxPointLights);
-    Vec3 directions[shaders::kMaxDirectionalLights], radiance[shaders::kMaxPointLights];
+    Vec3 directions[kMaxDirectionalLightsPerView], radiance[kMaxPointLightsPerView];
+    const int directionalCount = static_cast<int>(view.directionalLights.size());
     for (int i = 0; i < directionalCount; ++i) {
-        directions[i] = glm::normalize(directional[static_cast<size_t>(i)]->direction);
-        radiance[i] = directional[static_cast<size_t>(i)]->radiance;
+        const LightInfo& l = plan.lights[view.directionalLights[static_cast<size_t>(i)]];
+        directions[i] = glm::normalize(l.direction);
+        radiance[i] = l.radiance;
     }
     glUniform1i(u.directionalCount, directionalCount);
     glUniform3fv(u.directionalDirection, directionalCount, &directions[0][0]);
     glUniform3fv(u.directionalRadiance, directionalCount, &radiance[0][0]);
-    Vec4 positionRange[shaders::kMaxPointLights];
+    Vec4 positionRange[kMaxPointLightsPerView];
+    const int pointCount = static_cast<int>(view.pointLights.size());
     for (int i = 0; i < pointCount; ++i) {
-        positionRange[i] =
-            Vec4(point[static_cast<size_t>(i)]->position, point[static_cast<size_t>(i)]->range);
-        radiance[i] = point[static_cast<size_t>(i)]->radiance;
+        const LightInfo& l = plan.lights[view.pointLights[static_cast<size_t>(i)]];
+        positionRange[i] = Vec4(l.position, l.range);
+        radiance[i] = l.radiance;
     }
     glUniform1i(u.pointCount, pointCount);
     glUniform4fv(u.pointPositionRange, pointCount, &positionRange[0][0]);

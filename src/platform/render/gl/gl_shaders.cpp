@@ -56,6 +56,7 @@ uniform float u_shininess;
 
 uniform vec3 u_cameraPosition;
 uniform vec3 u_ambient;
+// Array sizes: kMaxDirectionalLightsPerView and kMaxPointLightsPerView (frame_plan.h).
 uniform int u_directionalCount;
 uniform vec3 u_directionalDirection[2];
 uniform vec3 u_directionalRadiance[2];

@@ -24,7 +24,4 @@ extern const char* const kSkyFragment;
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
 
-inline constexpr int kMaxDirectionalLights = 2;
-inline constexpr int kMaxPointLights = 8;
-
 } // namespace nf::shaders
