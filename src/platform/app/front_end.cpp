@@ -7,12 +7,13 @@
 #include "platform/input/input_player.h"
 #include "platform/input/input_recorder.h"
 #include "platform/input/sdl_input.h"
+#include "platform/render/gl/gl_ui_pass.h"
 #include "platform/render/png_file.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/screen.h"
-#include "platform/ui/ui_renderer.h"
+#include "platform/ui/ui_draw_list_builder.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -52,13 +53,14 @@ protected:
 
     void drawFrame(Engine& engine, int width, int height) {
         renderer_->renderScene(engine.scene(), engine.persistentScene(), width, height);
-        ui_->draw(engine);
+        ui_->draw(uiList_.build(engine));
     }
 
     InputRecorder* recorder() { return recorder_ ? &*recorder_ : nullptr; }
 
     std::unique_ptr<Renderer> renderer_;
-    std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<GlUiPass> ui_;
+    UiDrawListBuilder uiList_;
     std::unique_ptr<AudioDevice> audio_;
 
 private:
@@ -137,11 +139,10 @@ public:
         renderer_ = makeGlRenderer();
         if (!renderer_)
             throw FrontEndError("cannot draw with this OpenGL (see the error above)");
-        try {
-            ui_ = std::make_unique<UiRenderer>(UiRenderer::Mode::Gl);
-        } catch (const UiRendererError& e) {
-            throw FrontEndError(std::string("cannot draw the UI: ") + e.what());
-        }
+        std::string error;
+        ui_ = GlUiPass::create(error);
+        if (!ui_)
+            throw FrontEndError("cannot draw the UI: " + error);
     }
     void detach(Engine&) override {
         Input::setMouseCaptureHandler({});

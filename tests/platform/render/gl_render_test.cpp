@@ -1,95 +1,25 @@
-// Pictures drawn by the GL renderer into a real window. These need a display (for instance
-// Xvfb with Mesa: `Xvfb :99 &` and DISPLAY=:99) and skip themselves without one, as under CTest,
-// which runs SDL's dummy video driver. Set NF_RENDER_SNAPSHOT_DIR to keep the pictures.
+// Pictures drawn by the GL renderer into a real window (see gl_window.h for the display they
+// need). Set NF_RENDER_SNAPSHOT_DIR to keep the pictures.
+#include "gl_window.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/png_file.h"
 #include "platform/render/render_texture.h"
 #include "render_scene_fixture.h"
 
-#include <SDL.h>
 #include <cstdlib>
-#include <epoxy/gl.h>
 #include <filesystem>
 #include <unistd.h>
 
 namespace nf::testing {
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 240;
-
-// A window with a current GL context: OpenGL 3.3 core, or OpenGL ES 3.0 when asked.
-class GlWindow {
-public:
-    explicit GlWindow(bool es) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            problem_ = SDL_GetError();
-            return;
-        }
-        videoStarted_ = true;
-        SDL_GL_ResetAttributes();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
-                            es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        window_ = SDL_CreateWindow("render test", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
-        context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
-        if (!context_)
-            problem_ = SDL_GetError();
-    }
-    ~GlWindow() {
-        if (context_)
-            SDL_GL_DeleteContext(context_);
-        if (window_)
-            SDL_DestroyWindow(window_);
-        if (videoStarted_) {
-            SDL_GL_ResetAttributes();
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        }
-    }
-    explicit operator bool() const { return context_ != nullptr; }
-    const std::string& problem() const { return problem_; }
-
-private:
-    bool videoStarted_ = false;
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
-    std::string problem_;
-};
-
-// Pixels of a GL framebuffer, bottom row first.
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-
-    Vec3 at(Vec2 pixel) const {
-        const int x = std::clamp(static_cast<int>(pixel.x), 0, width - 1);
-        const int y = std::clamp(static_cast<int>(pixel.y), 0, height - 1);
-        const std::uint8_t* p = &rgba[static_cast<size_t>((y * width + x) * 4)];
-        return Vec3(p[0], p[1], p[2]) / 255.0f;
-    }
-    static Picture read(GLuint framebuffer, int width, int height) {
-        Picture picture{width, height,
-                        std::vector<std::uint8_t>(static_cast<size_t>(width * height) * 4)};
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        return picture;
-    }
-};
-
-float brightness(Vec3 c) {
-    return (c.x + c.y + c.z) / 3;
-}
-
 class GlRenderTest : public RenderSceneTest, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
-        if (!window)
+        if (!window) {
+            ASSERT_FALSE(glTestsRequired()) << "no GL display: " << window.problem();
             GTEST_SKIP() << "no GL display: " << window.problem();
+        }
         renderer = makeGlRenderer();
         ASSERT_TRUE(renderer) << "the GL renderer did not start (see the log)";
         QualitySettings::setQualityLevel(3);
