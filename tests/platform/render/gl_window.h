@@ -41,8 +41,18 @@ public:
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         window_ = SDL_CreateWindow("render test", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
         context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
-        if (!context_)
+        if (!context_) {
             problem_ = SDL_GetError();
+            return;
+        }
+        // In the test report: which GL drew (llvmpipe under scripts/test), and which version.
+        ::testing::Test::RecordProperty("gl_renderer",
+                                        reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        ::testing::Test::RecordProperty("gl_version",
+                                        reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+        if (es == epoxy_is_desktop_gl())
+            problem_ =
+                es ? "asked for OpenGL ES 3.0, got desktop GL" : "asked for desktop GL, got ES";
     }
     ~GlWindow() {
         if (context_)
@@ -55,7 +65,7 @@ public:
         }
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
-    explicit operator bool() const { return context_ != nullptr; }
+    explicit operator bool() const { return context_ != nullptr && problem_.empty(); }
     const std::string& problem() const { return problem_; }
 
 private:
