@@ -2,7 +2,9 @@
 """Writes the game's scene files (scenes/*.json) from the layouts in this folder.
 
 The scene files are the game's data and are committed; run this after changing a layout:
-    python3 scripts/scenegen/make_scenes.py
+    python3 scripts/scenegen/make_scenes.py [OUTPUT_DIR]
+OUTPUT_DIR (scenes/ unless given) is where the files go; the tests write them to a temporary
+folder and compare them with scenes/.
 """
 import json
 import os
@@ -46,18 +48,20 @@ def menu_scene(name, objects):
     return {"name": name, "assets": {"materials": materials}, "objects": objects}
 
 
-def write(name, scene):
-    path = os.path.join(ROOT, "scenes", name)
+def write(folder, name, scene):
+    path = os.path.join(folder, name)
     with open(path, "w") as f:
         json.dump(scene, f, indent=1)
         f.write("\n")
-    print("wrote", os.path.relpath(path, ROOT))
+    print("wrote", path)
 
 
 def main():
-    write("lobby.json", menu_scene("Lobby", menus.lobby_scene_objects()))
-    write("world.json", world_scene())
-    write("shop.json", menu_scene("Shop", menus.shop_scene_objects()))
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "scenes")
+    os.makedirs(folder, exist_ok=True)
+    write(folder, "lobby.json", menu_scene("Lobby", menus.lobby_scene_objects()))
+    write(folder, "world.json", world_scene())
+    write(folder, "shop.json", menu_scene("Shop", menus.shop_scene_objects()))
 
 
 if __name__ == "__main__":
