@@ -1,7 +1,8 @@
 #pragma once
 // What one frame draws, worked out without a GPU: the items of every mesh renderer with their
-// world matrices, each enabled camera in drawing order with what it sees after view culling,
-// the lights and the scene's environment. Both renderers build it; the GL one then draws it.
+// world matrices, each enabled camera in drawing order with what it sees after view culling
+// and the lights it is lit by, the lights and the scene's environment. Both renderers build it; the
+// GL one then draws it.
 #include "platform/core/math.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"

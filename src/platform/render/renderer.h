@@ -1,10 +1,11 @@
 #pragma once
 // Draws the scenes through their cameras. Two forms: the GL renderer, made once a GL context is
-// current, and the headless one that works out the same frame and draws nothing (tests,
-// headless runs). Nothing needs a GL context unless a GL renderer is made.
+// current, and the headless one that works out the same frame and draws nothing (tests; a
+// headless run shows nothing, so it plans no frames at all). Nothing needs a GL context unless
+// a GL renderer is made.
 //
 // Per frame:   renderer->renderScene(engine.scene(), engine.persistentScene(), width, height);
-//              (then the UI, a screenshot if wanted, and the buffer swap)
+//              (then the UI's draw list, a screenshot if wanted, and the buffer swap)
 // The GL renderer owns GPU objects: destroy it while its context is still current.
 #include "platform/render/frame_plan.h"
 
