@@ -1,0 +1,31 @@
+#pragma once
+// What every enemy has in common: the damage interface that guns, shotgun pellets, rockets and
+// cars call on whatever enemy they hit, and the knock-back of a car running it over. Soldiers,
+// castle guards, spiders and wolves derive from it; callers find the Enemy on the object their
+// ray or contact hit (or on the root of a hit-box, see imSkeletonCollider).
+#include "platform/physics/rigidbody.h"
+#include "platform/scene/component.h"
+
+class Enemy : public nf::Component {
+public:
+    // Every enemy object, and its hit-boxes, sit on this layer.
+    static constexpr int kEnemyLayer = 10;
+    // [Units: N per car speed unit] of the run-over push, along up and then along forward.
+    static constexpr float kPushForcePerSpeed = 70;
+
+    nf::Ref<nf::Rigidbody> rb; // the enemy's own rigid body, looked up on its object
+
+    // Applies `damage` (health points, >= 0); what follows is each enemy's own behaviour.
+    virtual void TakeDamage(float damage) = 0;
+
+    // A car hit the enemy at `carSpeed`: it is pushed up and forward by continuous forces of
+    // carSpeed x kPushForcePerSpeed each and takes carSpeed as damage.
+    void pushEnemy(float carSpeed);
+
+    // Looks up `rb`; the concrete enemies replace this with their own start step.
+    void start() override;
+
+protected:
+    // Looks up `rb` on the own object; false (with a debug line) when there is none.
+    bool findBody();
+};
