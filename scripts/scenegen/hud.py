@@ -1,9 +1,15 @@
 """The game world's HUD: controls, counters, bars, minimap, banners and the menus."""
 from build import comp, obj
+import world_map
 from ui import (ACCENT, BLUE, BUTTON, CLEAR, GREEN, PANEL, RED, WHITE, button, call, canvas, element,
                 image, label, round_button, stretch, text)
 
 HUD = "HUD"
+CAR_CANVAS = f"{HUD}/CarCanvas"
+# Hidden while a car is driven. The look area stays: the pause button lives on it.
+ON_FOOT_CONTROLS = [f"{HUD}/{name}" for name in ("MoveStick", "FireStick", "FireButton", "JumpButton",
+                                                  "ReloadButton", "CrouchButton", "PickupButton",
+                                                  "EnterCarButton", "Crosshair")]
 
 
 def controls():
@@ -29,7 +35,10 @@ def controls():
         round_button("ReloadButton", "R", (1, 0), (-340, 430), 120, [comp("ReloadButton")], color=[0.2, 0.25, 0.35, 0.6]),
         round_button("CrouchButton", "C", (1, 0), (-90, 610), 110, [comp("crouchButton")], color=[0.2, 0.25, 0.35, 0.6]),
         round_button("PickupButton", "E", (1, 0), (-250, 590), 110, [comp("pickupButton")], color=[0.2, 0.25, 0.35, 0.6]),
-        button("EnterCarButton", "ENTER CAR", (0.5, 0), (0, 180), (260, 90), active=False),
+        button("EnterCarButton", "ENTER CAR", (0.5, 0), (0, 180), (260, 90),
+               [call(f"{HUD}/EnterCarButton", "EnterCarButton", "press")],
+               extra=[comp("EnterCarButton", thePlayer="thePlayer",
+                           allCarInGame=[name for name, *_ in world_map.CARS])]),
     ]
 
 
@@ -157,11 +166,13 @@ def settings_panel():
 
 def car_canvas():
     return stretch("CarCanvas", active=False, children=[
-        round_button("SteerLeft", "<", (0, 0), (170, 200), 170, []),
-        round_button("SteerRight", ">", (0, 0), (390, 200), 170, []),
-        round_button("Gas", "GO", (1, 0), (-180, 220), 190, [], color=[0.2, 0.6, 0.25, 0.7]),
-        round_button("Brake", "STOP", (1, 0), (-400, 170), 150, [], color=[0.7, 0.2, 0.15, 0.7]),
-        button("ExitCar", "EXIT CAR", (0.5, 0), (0, 120), (260, 90)),
+        round_button("SteerLeft", "<", (0, 0), (170, 200), 170, [comp("CarLeftScript")]),
+        round_button("SteerRight", ">", (0, 0), (390, 200), 170, [comp("CarRightScript")]),
+        round_button("Gas", "GO", (1, 0), (-180, 220), 190, [comp("carUpScript")], color=[0.2, 0.6, 0.25, 0.7]),
+        round_button("Brake", "STOP", (1, 0), (-400, 170), 150, [comp("carDownScript")],
+                     color=[0.7, 0.2, 0.15, 0.7]),
+        button("ExitCar", "EXIT CAR", (0.5, 0), (0, 120), (260, 90),
+               [call(f"{HUD}/EnterCarButton", "EnterCarButton", "press")]),
         label("Speedometer", "0 km/h", (1, 1), (-420, -60), (260, 60), 44, WHITE, "right", True),
     ])
 
@@ -183,7 +194,7 @@ def hud():
         comp("levelUp", pannel=f"{HUD}/LevelUpPanel"),
         comp("PauseMenuByMe", touchFiled=f"{HUD}/TouchField", pauseManu=f"{HUD}/PauseMenu",
              backgroundAudio="thePlayer/Background Music", loadingPanel=f"{HUD}/LoadingPanel",
-             clickAudio="UI Click", carCanvas=f"{HUD}/CarCanvas"),
+             clickAudio="UI Click", carCanvas=CAR_CANVAS),
         comp("SettingsMenu", dropdown=f"{HUD}/SettingsPanel/QualityDropdown", settingsPanel=f"{HUD}/SettingsPanel",
              shotSensitivityCount=f"{HUD}/SettingsPanel/ShotValue",
              touchFieldSensitivityCount=f"{HUD}/SettingsPanel/LookValue",

@@ -1,11 +1,13 @@
 """Cars, pick-up templates and gun models shared by the scenes."""
 from build import comp, obj, solid, visual
+from hud import CAR_CANVAS, ON_FOOT_CONTROLS
 
 CAR_MATERIALS = {
     "CarRed": {"color": [0.78, 0.1, 0.08], "specular": 0.8, "shininess": 48},
     "CarBlue": {"color": [0.1, 0.3, 0.8], "specular": 0.8, "shininess": 48},
     "CarYellow": {"color": [0.95, 0.75, 0.1], "specular": 0.8, "shininess": 48},
     "CarGreen": {"color": [0.12, 0.55, 0.25], "specular": 0.8, "shininess": 48},
+    "CarSilver": {"color": [0.7, 0.72, 0.75], "specular": 0.9, "shininess": 64},
     "CarGlass": {"color": [0.15, 0.2, 0.28], "specular": 1.0, "shininess": 96},
     "Tyre": {"color": [0.08, 0.08, 0.08]},
     "Chrome": {"color": [0.8, 0.8, 0.85], "specular": 1.0, "shininess": 80},
@@ -84,12 +86,22 @@ def pickup_template(kind):
 def car(name, pos, yaw, paint):
     """A drivable car; its root name begins with "Car" (how the game tells cars apart)."""
     wheel_objs = wheels()
+    driving = [
+        # Behind and above the car, looking down at it a little; shown only while it is driven.
+        obj("Car Camera", pos=[0, 3.4, -8.5], rot=[12, 0, 0], active=False, comps=[
+            comp("Camera", fieldOfView=62, nearClip=0.1, farClip=650, depth=0, clearFlags="sky")]),
+        obj("Driving", active=False, comps=[comp("carUpdateScript", m_Car=name)]),
+        obj("Crash Sound", comps=[comp("AudioSource", clip="car_crash", volume=0.9)]),
+    ]
     return obj(name, pos=pos, rot=[0, yaw, 0], tag="Car", comps=[
         comp("Rigidbody", mass=1200, drag=0.05, angularDrag=0.5),
         comp("BoxCollider", size=[1.9, 1.1, 4.4], center=[0, 0.95, 0]),
         comp("CarController", wheelFrontLeft=f"{name}/Wheel FL", wheelFrontRight=f"{name}/Wheel FR",
              wheelRearLeft=f"{name}/Wheel RL", wheelRearRight=f"{name}/Wheel RR",
-             speedometer="HUD/CarCanvas/Speedometer", wheelRadius=0.4),
+             speedometer=f"{CAR_CANVAS}/Speedometer", wheelRadius=0.4),
         comp("AudioSource", clip="car_motor", loop=True, volume=0.5),
         comp("CarAudio"),
-    ], children=car_body(paint) + wheel_objs)
+        comp("CarUserControl", thePlayer="thePlayer", mainObjectsCanvas=ON_FOOT_CONTROLS, carCanvas=CAR_CANVAS,
+             mainCamera="thePlayer/Main Camera", carCamera=f"{name}/Car Camera", playerRigidBody="thePlayer",
+             carCrashEnemy=f"{name}/Crash Sound", carupdateScript=f"{name}/Driving", carAudio=name),
+    ], children=car_body(paint) + wheel_objs + driving)

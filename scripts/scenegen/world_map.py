@@ -227,14 +227,19 @@ def trees_and_rocks():
     return [obj("Trees", children=trees), obj("Rocks", children=rocks)]
 
 
+# Each car: name, position, yaw, paint. One stands at the roadside just ahead of the player's start.
+CARS = [
+    ("Car Silver", [-31.5, ROAD_Y + 0.3, -292], 0, "CarSilver"),
+    ("Car Red", [-60, ROAD_Y + 0.3, MAIN_STREET_Z - 3], 90, "CarRed"),
+    ("Car Blue", [CROSS_STREETS_X[2] + 2.5, ROAD_Y + 0.3, -200], 0, "CarBlue"),
+    ("Car Yellow", [45, ROAD_Y + 0.3, MAIN_STREET_Z + 3], -90, "CarYellow"),
+    ("Car Green", [CASTLE_CENTER[0] - 8, CASTLE_Y + 0.3, CASTLE_CENTER[1] - 50], 20, "CarGreen"),
+]
+
+
 def cars():
     from props import car
-    return [
-        car("Car Red", [-60, ROAD_Y + 0.3, MAIN_STREET_Z - 3], 90, "CarRed"),
-        car("Car Blue", [CROSS_STREETS_X[2] + 2.5, ROAD_Y + 0.3, -200], 0, "CarBlue"),
-        car("Car Yellow", [45, ROAD_Y + 0.3, MAIN_STREET_Z + 3], -90, "CarYellow"),
-        car("Car Green", [CASTLE_CENTER[0] - 8, CASTLE_Y + 0.3, CASTLE_CENTER[1] - 50], 20, "CarGreen"),
-    ]
+    return [car(*spec) for spec in CARS]
 
 
 def map_objects():
