@@ -2,6 +2,7 @@
 
 #include "platform/app/content.h"
 #include "platform/app/front_end.h"
+#include "platform/app/game_figures.h"
 #include "platform/app/scheduled_call.h"
 #include "platform/app/tick_report.h"
 #include "platform/core/log.h"
@@ -102,8 +103,8 @@ public:
             std::printf("timedemo: %ld frames in %.3f seconds: %.1f frames per second\n", frames,
                         seconds, seconds > 0 ? static_cast<double>(frames) / seconds : 0.0);
         if (options_.stats)
-            std::printf("%s%s", tickReport(loadMs_, timings_).c_str(),
-                        stateReport(engine_).c_str());
+            std::printf("%s%s%s", tickReport(loadMs_, timings_).c_str(),
+                        stateReport(engine_).c_str(), gameFiguresReport(engine_).c_str());
         for (const std::string& name : options_.watch)
             std::printf("%s\n", positionReport(engine_, name).c_str());
         front_.detach(engine_);
