@@ -91,7 +91,7 @@ def car(name, pos, yaw, paint):
         obj("Car Camera", pos=[0, 3.4, -8.5], rot=[12, 0, 0], active=False, comps=[
             comp("Camera", fieldOfView=62, nearClip=0.1, farClip=650, depth=0, clearFlags="sky")]),
         obj("Driving", active=False, comps=[comp("carUpdateScript", m_Car=name)]),
-        obj("Crash Sound", comps=[comp("AudioSource", clip="car_crash", volume=0.9)]),
+        obj("Crash Sound", comps=[comp("AudioSource", clip="car_crash", volume=0.9, playOnAwake=False)]),
     ]
     return obj(name, pos=pos, rot=[0, yaw, 0], tag="Car", comps=[
         comp("Rigidbody", mass=1200, drag=0.05, angularDrag=0.5),

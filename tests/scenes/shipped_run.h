@@ -2,6 +2,7 @@
 // A fixture that runs the shipped game headless, as `nightfall --headless` would, in a data
 // directory of its own, and reads what it printed.
 #include "platform/app/application.h"
+#include "platform/core/math.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/storage/data_dir.h"
 
