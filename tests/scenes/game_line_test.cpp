@@ -1,0 +1,70 @@
+// The last line of --stats: "game: " and the live figures of the game at exit, with stable keys.
+#include "shipped_run.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using GameLine = nf::test::ShippedRun;
+
+const std::vector<std::string> kKeys{"soldiers",     "guards",       "spiders",    "wolves",
+                                     "playerHealth", "playerShield", "playerDead", "kills",
+                                     "coins",        "skeletonTime", "inCar"};
+
+// The "game: " line's JSON, which must come right after the state digest; keys kept in order.
+nlohmann::ordered_json gameLine(const std::string& output) {
+    const auto digest = output.find("state digest: ");
+    const auto at = output.find("\ngame: ");
+    if (digest == std::string::npos || at == std::string::npos || at < digest ||
+        output.find('\n', digest) != at) {
+        ADD_FAILURE() << "no game line after the state digest:\n" << output;
+        return {};
+    }
+    const auto start = at + 7;
+    return nlohmann::ordered_json::parse(output.substr(start, output.find('\n', start) - start));
+}
+
+std::vector<std::string> keysOf(const nlohmann::ordered_json& line) {
+    std::vector<std::string> keys;
+    for (const auto& item : line.items())
+        keys.push_back(item.key());
+    return keys;
+}
+
+TEST_F(GameLine, AFreshGameShowsEveryKeyWithTheStartingFigures) {
+    const auto line = gameLine(run({"--scene", "1", "--frames", "30", "--stats"}));
+    EXPECT_EQ(keysOf(line), kKeys);
+    EXPECT_EQ(line["playerHealth"], 100);
+    EXPECT_EQ(line["playerShield"], 100);
+    EXPECT_EQ(line["playerDead"], false);
+    EXPECT_EQ(line["kills"], 0);
+    EXPECT_EQ(line["coins"], 0);
+    EXPECT_EQ(line["inCar"], false);
+}
+
+TEST_F(GameLine, DamageAKillAndDeathShowInTheFigures) {
+    const auto line = gameLine(run({"--scene", "1", "--frames", "60", "--stats", "--call",
+                                    "10:thePlayer:Controllers.saveMoneyWhenKillAndUpdateCounter",
+                                    "--call", "20:thePlayer:Controllers.TakeDamage=130"}));
+    EXPECT_EQ(line["kills"], 1);
+    EXPECT_GE(line["coins"], 50) << "a soldier pays 50 to 199";
+    EXPECT_LT(line["coins"], 200);
+    EXPECT_EQ(line["playerShield"], -30);
+    EXPECT_EQ(line["playerHealth"], 70);
+    EXPECT_EQ(line["playerDead"], false);
+
+    const auto dead = gameLine(run({"--scene", "1", "--frames", "60", "--stats", "--call",
+                                    "20:thePlayer:Controllers.TakeDamage=250"}));
+    EXPECT_EQ(dead["playerDead"], true);
+}
+
+TEST_F(GameLine, WithoutAPlayerThePlayersFiguresAreNull) {
+    const auto line = gameLine(run({"--scene", "0", "--frames", "10", "--stats"}));
+    EXPECT_EQ(keysOf(line), kKeys);
+    EXPECT_TRUE(line["playerHealth"].is_null());
+    EXPECT_TRUE(line["kills"].is_null());
+    EXPECT_EQ(line["inCar"], false);
+}
+
+} // namespace
