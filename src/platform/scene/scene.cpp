@@ -9,6 +9,7 @@ namespace nf {
 Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
 
 Scene::~Scene() {
+    unloading_ = true;
     // Children go with their roots; remove roots last-created first so that onDestroy hooks
     // of later objects can still reach earlier ones.
     for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
