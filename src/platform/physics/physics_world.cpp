@@ -1,5 +1,6 @@
 #include "platform/physics/physics_world.h"
 
+#include "platform/core/slot_list.h"
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/contact_events.h"
 #include "platform/physics/physics_step_hook.h"
@@ -257,16 +258,6 @@ void sleepStatics(PhysicsWorld::Impl& im) {
     im.awakeStatics.clear();
 }
 
-// Closes up the emptied slots of a list of proxies once they are half of it.
-template <class Proxy> void closeUp(std::vector<std::unique_ptr<Proxy>>& list, size_t& empty) {
-    if (empty * 2 <= list.size())
-        return;
-    std::erase(list, nullptr);
-    for (size_t i = 0; i < list.size(); ++i)
-        list[i]->slot = i;
-    empty = 0;
-}
-
 void applyPushes(BodyProxy& p, float step) {
     btRigidBody& body = *p.body;
     const Push linear = std::exchange(p.linear, Push{});
@@ -470,8 +461,9 @@ void PhysicsWorld::syncTransforms() {
             movedColliders.push_back(p->collider);
     if (!movedBodies.empty() || !movedColliders.empty())
         handOver(movedBodies, movedColliders);
-    closeUp(im.bodies, im.emptyBodySlots);
-    closeUp(im.colliders, im.emptyColliderSlots);
+    const auto setSlot = [](auto& proxy, size_t slot) { proxy.slot = slot; };
+    closeUpSlots(im.bodies, im.emptyBodySlots, setSlot);
+    closeUpSlots(im.colliders, im.emptyColliderSlots, setSlot);
 
     if (im.anyPending)
         placePending(im, *this);

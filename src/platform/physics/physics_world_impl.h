@@ -110,8 +110,7 @@ struct PhysicsWorld::Impl {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     StaticPairFilter staticPairs;
 
-    // In joining order. A leaver's slot is emptied at once and the lists are closed up once
-    // half their slots are empty, so removing stays cheap and the order stays the same.
+    // In joining order, with emptied slots (see slot_list.h).
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     size_t emptyColliderSlots = 0, emptyBodySlots = 0;
