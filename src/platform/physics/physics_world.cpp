@@ -3,6 +3,7 @@
 #include "platform/core/slot_list.h"
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/contact_events.h"
+#include "platform/physics/continuous_collision.h"
 #include "platform/physics/physics_step_hook.h"
 #include "platform/physics/physics_world_impl.h"
 #include "platform/scene/scene.h"
@@ -161,6 +162,7 @@ void applySettings(PhysicsWorld::Impl& im, BodyProxy& p) {
     btRigidBody& body = *p.body;
     if (p.shapeDirty || effectiveMass(rb) != p.mass || rb.isKinematic != p.kinematic)
         rebuildBody(im, p);
+    p.continuous = rb.collisionDetectionMode == CollisionDetectionMode::Continuous;
     if (rb.useGravity != p.gravity) {
         p.gravity = rb.useGravity;
         body.setFlags(p.gravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
@@ -195,8 +197,9 @@ void pushBodyPose(PhysicsWorld::Impl& im, BodyProxy& p) {
     p.stamp = stamp;
     const Pose now = objectPose(p.rigidbody->gameObject());
     bool moved = false;
-    if (now != p.pose) {
+    if (bodyChanged && now != p.pose) {
         p.pose = now;
+        p.previous = now; // a teleport is not drawn as motion
         const btTransform t = toBt(now.position, now.rotation);
         p.body->setWorldTransform(t);
         if (!p.kinematic) // a kinematic body's speed comes from the move itself
@@ -415,6 +418,7 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
     p->body = std::make_unique<btRigidBody>(
         btRigidBody::btRigidBodyConstructionInfo(effectiveMass(rb), nullptr, p->compound.get()));
     p->pose = objectPose(rb.gameObject());
+    p->previous = p->pose;
     p->body->setWorldTransform(toBt(p->pose.position, p->pose.rotation));
     p->body->setInterpolationWorldTransform(p->body->getWorldTransform());
     p->body->setUserPointer(p.get());
@@ -487,10 +491,12 @@ void PhysicsWorld::fixedStep(float step) {
         if (p) {
             applyPushes(*p, step);
             p->velocityBeforeStep = p->body->getLinearVelocity();
+            p->previous = p->pose;
         }
     for (PhysicsStepHook* hook : std::vector<PhysicsStepHook*>(im.hooks))
         hook->beforeStep(step);
     im.world.stepSimulation(step, 0, step);
+    clampFastBodies(im);
     sleepStatics(im);
     for (auto& p : im.bodies) {
         if (!p || p->kinematic || !p->body->isActive())
@@ -502,6 +508,20 @@ void PhysicsWorld::fixedStep(float step) {
         p->stamp = object.transform().changeStamp();
     }
     dispatchContactEvents(collectContactEvents(im));
+}
+
+void PhysicsWorld::afterFixedSteps(float tickFraction) {
+    for (auto& p : impl_->bodies) {
+        if (!p || p->kinematic ||
+            p->rigidbody->interpolation != RigidbodyInterpolation::Interpolate)
+            continue;
+        Transform& t = p->rigidbody->transform();
+        if (t.changeStamp() != p->stamp)
+            continue; // moved by code since: that pose stands, and the next sync takes it
+        t.setPositionAndRotation(glm::mix(p->previous.position, p->pose.position, tickFraction),
+                                 glm::slerp(p->previous.rotation, p->pose.rotation, tickFraction));
+        p->stamp = t.changeStamp();
+    }
 }
 
 void PhysicsWorld::frameStep(float) {

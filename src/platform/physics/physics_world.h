@@ -35,6 +35,8 @@ public:
     void setGravity(Vec3 gravity);
 
     void fixedStep(float step) override;
+    // Moves the transforms of interpolating bodies to their drawn poses.
+    void afterFixedSteps(float tickFraction) override;
     void frameStep(float deltaTime) override;
 
     // See Physics::raycast; `ignore` (optional) is a body the ray passes through.

@@ -79,11 +79,13 @@ struct BodyProxy {
     std::vector<ColliderProxy*> compoundChildren; // those with a shape, in compound child order
     std::vector<ColliderProxy*> riders;           // triggers that ride along as own objects
     bool inWorld = false;
-    Pose pose; // the object's world pose last given to or taken from Bullet
+    Pose pose;     // the object's world pose last given to or taken from Bullet
+    Pose previous; // `pose` before the last step, for drawing between ticks
     // Settings as last given to Bullet.
     float mass = -1;
     bool kinematic = false;
     bool gravity = true;
+    bool continuous = false; // swept after each step (see continuous_collision.h)
     btVector3 angularFactor{1, 1, 1};
     float drag = -1, angularDrag = -1, dampingStep = -1;
     Push linear, angular; // forces and torques asked for since the last step

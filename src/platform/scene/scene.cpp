@@ -286,6 +286,11 @@ void Scene::stepSystems(float step) {
         systems_[i]->fixedStep(step);
 }
 
+void Scene::stepSystemsAfterTicks(float tickFraction) {
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->afterFixedSteps(tickFraction);
+}
+
 void Scene::stepSystemsFrame(float deltaTime) {
     for (size_t i = 0; i < systems_.size(); ++i)
         systems_[i]->frameStep(deltaTime);

@@ -92,6 +92,7 @@ public:
     void runLateUpdate();
     void runFixedUpdate();
     void stepSystems(float step);
+    void stepSystemsAfterTicks(float tickFraction);
     void stepSystemsFrame(float deltaTime);
 
     int componentCount() const { return liveComponents_; }
