@@ -3,6 +3,7 @@
 // the world that its source files share. Not for game code.
 #include "platform/core/math.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/indexed_dynamics_world.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
@@ -109,7 +110,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    IndexedDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     StaticPairFilter staticPairs;
 
     // In joining order, with emptied slots (see slot_list.h).
