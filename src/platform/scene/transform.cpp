@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
+#include <utility>
 
 namespace nf {
 namespace {
@@ -15,17 +16,16 @@ std::uint64_t lastStamp = 0;
 Transform::Transform(GameObject& owner) : owner_(owner), stamp_(++lastStamp) {}
 
 void Transform::touch() {
-    const std::uint64_t stamp = ++lastStamp;
-    std::vector<Transform*> pending{this};
-    while (!pending.empty()) {
-        Transform* t = pending.back();
-        pending.pop_back();
-        t->stamp_ = stamp;
-        if (t->dirty_ && t != this)
-            continue;
-        t->dirty_ = true;
-        pending.insert(pending.end(), t->children_.begin(), t->children_.end());
-    }
+    markChanged(++lastStamp);
+}
+
+void Transform::markChanged(std::uint64_t stamp) {
+    stamp_ = stamp;
+    // Already dirty: everything below is too, and has changed for whoever read it last.
+    if (std::exchange(dirty_, true))
+        return;
+    for (Transform* child : children_)
+        child->markChanged(stamp);
 }
 
 const Transform::WorldCache& Transform::world() const {

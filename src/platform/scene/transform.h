@@ -90,6 +90,7 @@ private:
     };
     // Marks this transform and everything below it as changed.
     void touch();
+    void markChanged(std::uint64_t stamp);
     const WorldCache& world() const;
 
     GameObject& owner_;
@@ -99,7 +100,7 @@ private:
     Quat localRotation_ = kIdentityRotation;
     Vec3 localScale_{1};
     // A dirty transform's descendants are all dirty too: a cache is only refreshed after its
-    // parent's, so touch() can stop at a child that is already dirty.
+    // parent's, so marking can stop at a transform that is already dirty.
     mutable WorldCache world_;
     mutable bool dirty_ = true;
     std::uint64_t stamp_;
