@@ -43,11 +43,6 @@ const Transform::WorldCache& Transform::world() const {
     return world_;
 }
 
-std::uint64_t Transform::changeStamp() const {
-    world(); // a clean cache lets the next change reach this transform's stamp
-    return stamp_;
-}
-
 void Transform::setLocalPosition(Vec3 p) {
     localPosition_ = p;
     touch();

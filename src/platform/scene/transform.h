@@ -79,7 +79,11 @@ public:
 
     // Grows whenever a local value of this transform or of one above it changes, or it is
     // re-parented: equal stamps mean the same world pose and scale. Never 0.
-    std::uint64_t changeStamp() const;
+    std::uint64_t changeStamp() const {
+        if (dirty_)
+            world(); // a clean cache lets the next change reach this transform's stamp
+        return stamp_;
+    }
 
 private:
     // World values of this transform, worked out from the parent's on first use after a change.
