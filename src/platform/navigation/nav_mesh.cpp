@@ -1,5 +1,6 @@
 #include "platform/navigation/nav_mesh.h"
 
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_hash.h"
 #include "platform/navigation/nav_tile_builder.h"
@@ -102,6 +103,10 @@ bool NavMesh::addTile(std::span<const std::uint8_t> data) {
 
 std::unique_ptr<NavMesh> NavMesh::build(const NavBuildInput& triangles,
                                         const NavBuildSettings& settings) {
+    if (const std::string problem = settingsProblem(settings); !problem.empty()) {
+        logWarning("Navigation mesh: not built, " + problem);
+        return nullptr;
+    }
     const NavTileGrid grid = planTiles(triangles, settings);
     if (grid.tileCount() == 0)
         return nullptr;

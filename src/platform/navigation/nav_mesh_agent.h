@@ -57,6 +57,7 @@ private:
     Steering steering() const;
 
     NavigationWorld* world_ = nullptr;
+    size_t slot_ = 0; // place in its world's agent list
     int crowdIndex_ = -1;
     bool hasPath_ = false;
     Vec3 destination_{0};

@@ -54,7 +54,7 @@ rcConfig tileConfig(const NavBuildSettings& s, const NavTileGrid& grid, int tx, 
     cfg.borderSize = cfg.walkableRadius + 3;
     cfg.width = cfg.tileSize + cfg.borderSize * 2;
     cfg.height = cfg.tileSize + cfg.borderSize * 2;
-    cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 0 : s.detailSampleDistance;
+    cfg.detailSampleDist = s.detailSampleDistance;
     cfg.detailSampleMaxError = s.detailMaxError;
 
     const float border = static_cast<float>(cfg.borderSize) * cfg.cs;

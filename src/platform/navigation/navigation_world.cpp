@@ -1,6 +1,7 @@
 #include "platform/navigation/navigation_world.h"
 
 #include "platform/core/log.h"
+#include "platform/core/slot_list.h"
 #include "platform/navigation/nav_crowd.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/nav_mesh_cache.h"
@@ -56,7 +57,8 @@ NavigationWorld::NavigationWorld(Scene& scene) : SceneSystem(scene), crowd_(null
 
 NavigationWorld::~NavigationWorld() {
     for (NavMeshAgent* agent : agents_)
-        agent->world_ = nullptr;
+        if (agent)
+            agent->world_ = nullptr;
 }
 
 NavMesh* NavigationWorld::mesh() {
@@ -126,26 +128,34 @@ std::optional<Vec3> NavigationWorld::randomPoint(Random& random) {
 }
 
 void NavigationWorld::fixedStep(float step) {
-    if (agents_.empty() || !ensureCrowd())
+    closeUpSlots(agents_, emptyAgentSlots_,
+                 [](NavMeshAgent& agent, size_t slot) { agent.slot_ = slot; });
+    if (liveAgents_ == 0 || !ensureCrowd())
         return;
     for (NavMeshAgent* agent : agents_)
-        syncIn(*agent);
+        if (agent)
+            syncIn(*agent);
     crowd_->update(step, nullptr);
     for (NavMeshAgent* agent : agents_)
-        syncOut(*agent, step);
+        if (agent)
+            syncOut(*agent, step);
 }
 
 void NavigationWorld::addAgent(NavMeshAgent& agent) {
     agent.crowdIndex_ = -1;
     agent.joinTried_ = false;
     agent.hasPath_ = false;
+    agent.slot_ = agents_.size();
     agents_.push_back(&agent);
+    ++liveAgents_;
 }
 
 void NavigationWorld::removeAgent(NavMeshAgent& agent) {
     leave(agent);
     agent.hasPath_ = false;
-    std::erase(agents_, &agent);
+    agents_[agent.slot_] = nullptr;
+    ++emptyAgentSlots_;
+    --liveAgents_;
 }
 
 bool NavigationWorld::ensureCrowd() {
@@ -154,7 +164,8 @@ bool NavigationWorld::ensureCrowd() {
     const int needed = agentCount();
     float radius = kMinCrowdRadius;
     for (const NavMeshAgent* agent : agents_)
-        radius = std::max(radius, agent->radius);
+        if (agent)
+            radius = std::max(radius, agent->radius);
     if (!crowd_ || needed > crowdCapacity_ || radius > crowdMaxRadius_)
         rebuildCrowd(std::max(kInitialCrowdCapacity,
                               static_cast<int>(std::bit_ceil(static_cast<unsigned>(needed)))),
@@ -179,10 +190,11 @@ void NavigationWorld::dropCrowd() {
     crowd_.reset();
     crowdCapacity_ = 0;
     crowdMaxRadius_ = 0;
-    for (NavMeshAgent* agent : agents_) {
-        agent->crowdIndex_ = -1;
-        agent->joinTried_ = false;
-    }
+    for (NavMeshAgent* agent : agents_)
+        if (agent) {
+            agent->crowdIndex_ = -1;
+            agent->joinTried_ = false;
+        }
 }
 
 dtCrowdAgentParams NavigationWorld::takeSteering(NavMeshAgent& agent) {

@@ -48,7 +48,7 @@ public:
     // Moves every agent by one physics step (seconds).
     void fixedStep(float step) override;
 
-    int agentCount() const { return static_cast<int>(agents_.size()); }
+    int agentCount() const { return liveAgents_; }
 
 private:
     friend class NavMeshAgent;
@@ -81,7 +81,9 @@ private:
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
     int crowdCapacity_ = 0;
     float crowdMaxRadius_ = 0;
-    std::vector<NavMeshAgent*> agents_;
+    std::vector<NavMeshAgent*> agents_; // in joining order, with emptied slots (slot_list.h)
+    size_t emptyAgentSlots_ = 0;
+    int liveAgents_ = 0;
 };
 
 } // namespace nf

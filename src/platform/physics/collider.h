@@ -2,7 +2,9 @@
 // Base of every collision shape on a scene object. A collider belongs to the nearest enabled
 // Rigidbody on its object or above it (several colliders of one body form one compound shape);
 // with no body above it, it is static level geometry. A trigger collides with nothing and reports
-// every collider that comes to overlap it, moving or not, through onTriggerEnter.
+// every collider that comes to overlap it, and leaves it, through onTriggerEnter and
+// onTriggerExit: colliders of bodies always, colliders without a body when code moved one of the
+// two into the other (a zone placed over the terrain does not report the terrain).
 // Shape fields (isTrigger, center, size, radius, mesh, ...) are read when the collider joins
 // the physics world: on enable, and again when its object's scale changes.
 #include "platform/core/math.h"

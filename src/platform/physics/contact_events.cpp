@@ -3,6 +3,7 @@
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/collision.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 
 #include <algorithm>
 
@@ -42,8 +43,26 @@ std::vector<Ref<Component>> receivers(const Collider& collider, Rigidbody* body)
 
 template <class Call> void tell(const Collider& collider, Rigidbody* body, Call call) {
     for (const Ref<Component>& ref : receivers(collider, body))
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled())
+        if (Component* c = ref.get();
+            c && c->isActiveAndEnabled() && !c->gameObject().scene().unloading())
             call(*c);
+}
+
+ContactEvent exitOf(const TouchingPair& pair) {
+    ContactEvent e;
+    e.exit = true;
+    e.a = pair.a->collider;
+    e.b = pair.b->collider;
+    e.bodyA = bodyOf(*pair.a);
+    e.bodyB = bodyOf(*pair.b);
+    e.trigger = pair.a->collider->isTrigger || pair.b->collider->isTrigger;
+    e.velocityA = velocityBefore(*pair.a);
+    e.velocityB = velocityBefore(*pair.b);
+    return e;
+}
+
+bool keyLess(const TouchingPair& x, const TouchingPair& y) {
+    return x.key < y.key;
 }
 
 } // namespace
@@ -74,12 +93,24 @@ std::vector<ContactEvent> collectContactEvents(PhysicsWorld::Impl& im) {
                               [](const Touch& x, const Touch& y) { return x.key == y.key; }),
                   touches.end());
 
-    std::vector<ContactEvent> events;
-    std::vector<PairKey> now;
+    std::vector<TouchingPair> now;
     now.reserve(touches.size());
+    for (const Touch& t : touches)
+        now.push_back({t.key, t.a, t.b});
+    std::vector<ContactEvent> events;
+    for (const TouchingPair& was : im.touching) {
+        --was.a->touchingPairs;
+        --was.b->touchingPairs;
+        if (!std::binary_search(now.begin(), now.end(), was, keyLess))
+            events.push_back(exitOf(was));
+    }
+    for (const TouchingPair& is : now) {
+        ++is.a->touchingPairs;
+        ++is.b->touchingPairs;
+    }
     for (const Touch& t : touches) {
-        now.push_back(t.key);
-        if (std::binary_search(im.touching.begin(), im.touching.end(), t.key))
+        if (std::binary_search(im.touching.begin(), im.touching.end(), TouchingPair{t.key},
+                               keyLess))
             continue;
         const btManifoldPoint& pt = *t.point;
         ContactEvent e;
@@ -99,6 +130,21 @@ std::vector<ContactEvent> collectContactEvents(PhysicsWorld::Impl& im) {
     return events;
 }
 
+std::vector<ContactEvent> takeTouchingPairs(PhysicsWorld::Impl& im, ColliderProxy& leaving) {
+    std::vector<ContactEvent> exits;
+    if (leaving.touchingPairs == 0)
+        return exits;
+    std::erase_if(im.touching, [&](const TouchingPair& pair) {
+        if (pair.a != &leaving && pair.b != &leaving)
+            return false;
+        --pair.a->touchingPairs;
+        --pair.b->touchingPairs;
+        exits.push_back(exitOf(pair));
+        return true;
+    });
+    return exits;
+}
+
 void dispatchContactEvents(const std::vector<ContactEvent>& events) {
     for (const ContactEvent& e : events) {
         Collider* a = e.a.get();
@@ -106,16 +152,26 @@ void dispatchContactEvents(const std::vector<ContactEvent>& events) {
         if (!a || !b)
             continue;
         if (e.trigger) {
-            tell(*a, e.bodyA.get(), [&](Component& c) { c.onTriggerEnter(*b); });
-            tell(*b, e.bodyB.get(), [&](Component& c) { c.onTriggerEnter(*a); });
+            const auto heard = [&](Collider& other) {
+                return [&, exit = e.exit](Component& c) {
+                    exit ? c.onTriggerExit(other) : c.onTriggerEnter(other);
+                };
+            };
+            tell(*a, e.bodyA.get(), heard(*b));
+            tell(*b, e.bodyB.get(), heard(*a));
             continue;
         }
+        const auto heard = [exit = e.exit](const Collision& collision) {
+            return [&collision, exit](Component& c) {
+                exit ? c.onCollisionExit(collision) : c.onCollisionEnter(collision);
+            };
+        };
         const Collision forA{b,       &b->gameObject(), e.bodyB.get(),
                              e.point, e.normalTowardsA, e.velocityA - e.velocityB};
-        tell(*a, e.bodyA.get(), [&](Component& c) { c.onCollisionEnter(forA); });
+        tell(*a, e.bodyA.get(), heard(forA));
         const Collision forB{a,       &a->gameObject(),  e.bodyA.get(),
                              e.point, -e.normalTowardsA, e.velocityB - e.velocityA};
-        tell(*b, e.bodyB.get(), [&](Component& c) { c.onCollisionEnter(forB); });
+        tell(*b, e.bodyB.get(), heard(forB));
     }
 }
 

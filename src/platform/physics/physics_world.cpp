@@ -1,7 +1,9 @@
 #include "platform/physics/physics_world.h"
 
+#include "platform/core/slot_list.h"
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/contact_events.h"
+#include "platform/physics/continuous_collision.h"
 #include "platform/physics/physics_step_hook.h"
 #include "platform/physics/physics_world_impl.h"
 #include "platform/scene/scene.h"
@@ -50,8 +52,19 @@ float dampingFor(float drag, float step) {
     return 1 - std::pow(kept, 1 / step);
 }
 
+// Keeps a static collider or trigger awake through the next step only (see awakeStatics).
+void wakeStatic(PhysicsWorld::Impl& im, ColliderProxy& p, bool movedByCode) {
+    p.object->setActivationState(ACTIVE_TAG);
+    p.movedByCode = p.movedByCode || movedByCode;
+    if (!p.awake) {
+        p.awake = true;
+        im.awakeStatics.push_back(&p);
+    }
+}
+
 void addOwnObject(PhysicsWorld::Impl& im, ColliderProxy& p) {
     const Collider& c = *p.collider;
+    p.stamp = c.transform().changeStamp();
     p.scale = c.transform().lossyScale();
     p.pose = colliderFrame(c);
     p.shape = ProxyAccess::makeShape(c, p.scale, false);
@@ -62,12 +75,17 @@ void addOwnObject(PhysicsWorld::Impl& im, ColliderProxy& p) {
     p.object->setWorldTransform(toBt(p.pose.position, p.pose.rotation));
     p.object->setUserPointer(&p);
     p.object->setUserIndex(kColliderObject);
-    p.object->setActivationState(DISABLE_DEACTIVATION);
     if (c.isTrigger)
         p.object->setCollisionFlags(p.object->getCollisionFlags() |
                                     btCollisionObject::CF_NO_CONTACT_RESPONSE);
     im.world.addCollisionObject(p.object.get(), c.isTrigger ? kTriggerGroup : kStaticGroup,
                                 c.isTrigger ? kEveryGroup : kDynamicGroup | kTriggerGroup);
+    if (p.body) {
+        p.object->setActivationState(DISABLE_DEACTIVATION); // moves with its body every step
+        p.body->riders.push_back(&p);
+    } else {
+        wakeStatic(im, p, false);
+    }
 }
 
 // Makes the body's compound from its colliders as they are now and puts it (back) in the world
@@ -89,6 +107,7 @@ void rebuildBody(PhysicsWorld::Impl& im, BodyProxy& p) {
         if (!child->shape)
             continue;
         child->pose = relativePose(colliderFrame(*child->collider), bodyPose);
+        child->stamp = child->collider->transform().changeStamp();
         compound->addChildShape(toBt(child->pose.position, child->pose.rotation),
                                 child->shape.get());
         p.compoundChildren.push_back(child);
@@ -123,6 +142,13 @@ void detachCollider(PhysicsWorld::Impl& im, ColliderProxy& p, bool rebuildItsBod
         im.world.removeCollisionObject(p.object.get());
         p.object.reset();
     }
+    if (p.awake) {
+        std::erase(im.awakeStatics, &p);
+        p.awake = false;
+        p.movedByCode = false;
+    }
+    if (p.body)
+        std::erase(p.body->riders, &p);
     if (BodyProxy* body = p.body; body && std::erase(body->children, &p) > 0 && rebuildItsBody)
         rebuildBody(im, *body); // the compound must not keep the shape freed below
     p.shape.reset();
@@ -136,6 +162,7 @@ void applySettings(PhysicsWorld::Impl& im, BodyProxy& p) {
     btRigidBody& body = *p.body;
     if (p.shapeDirty || effectiveMass(rb) != p.mass || rb.isKinematic != p.kinematic)
         rebuildBody(im, p);
+    p.continuous = rb.collisionDetectionMode == CollisionDetectionMode::Continuous;
     if (rb.useGravity != p.gravity) {
         p.gravity = rb.useGravity;
         body.setFlags(p.gravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
@@ -159,10 +186,20 @@ void applySettings(PhysicsWorld::Impl& im, BodyProxy& p) {
 // Pushes the pose that code gave the body's object, and the poses of colliders on its child
 // objects relative to it.
 void pushBodyPose(PhysicsWorld::Impl& im, BodyProxy& p) {
+    const std::uint64_t stamp = p.rigidbody->transform().changeStamp();
+    const bool bodyChanged = stamp != p.stamp;
+    const auto childChanged = [](const ColliderProxy* child) {
+        return child->collider->transform().changeStamp() != child->stamp;
+    };
+    if (!bodyChanged &&
+        std::none_of(p.compoundChildren.begin(), p.compoundChildren.end(), childChanged))
+        return;
+    p.stamp = stamp;
     const Pose now = objectPose(p.rigidbody->gameObject());
     bool moved = false;
-    if (now != p.pose) {
+    if (bodyChanged && now != p.pose) {
         p.pose = now;
+        p.previous = now; // a teleport is not drawn as motion
         const btTransform t = toBt(now.position, now.rotation);
         p.body->setWorldTransform(t);
         if (!p.kinematic) // a kinematic body's speed comes from the move itself
@@ -172,6 +209,10 @@ void pushBodyPose(PhysicsWorld::Impl& im, BodyProxy& p) {
     }
     for (size_t i = 0; i < p.compoundChildren.size(); ++i) {
         ColliderProxy& child = *p.compoundChildren[i];
+        const std::uint64_t childStamp = child.collider->transform().changeStamp();
+        if (!bodyChanged && childStamp == child.stamp)
+            continue;
+        child.stamp = childStamp;
         if (child.collider->transform().lossyScale() != child.scale) {
             rebuildBody(im, p);
             return;
@@ -192,6 +233,10 @@ void pushBodyPose(PhysicsWorld::Impl& im, BodyProxy& p) {
 
 void pushColliderPose(PhysicsWorld::Impl& im, ColliderProxy& p) {
     const Collider& c = *p.collider;
+    const std::uint64_t stamp = c.transform().changeStamp();
+    if (stamp == p.stamp)
+        return;
+    p.stamp = stamp;
     if (c.transform().lossyScale() != p.scale) {
         detachCollider(im, p, false);
         return;
@@ -201,7 +246,19 @@ void pushColliderPose(PhysicsWorld::Impl& im, ColliderProxy& p) {
         return;
     p.pose = now;
     p.object->setWorldTransform(toBt(now.position, now.rotation));
+    if (!p.body) // before the bounds move: Bullet pairs it with what it now reaches at once
+        wakeStatic(im, p, true);
     im.world.updateSingleAabb(p.object.get());
+}
+
+// Puts the statics woken for the last step back to sleep.
+void sleepStatics(PhysicsWorld::Impl& im) {
+    for (ColliderProxy* p : im.awakeStatics) {
+        p->awake = false;
+        p->movedByCode = false;
+        p->object->setActivationState(ISLAND_SLEEPING);
+    }
+    im.awakeStatics.clear();
 }
 
 void applyPushes(BodyProxy& p, float step) {
@@ -229,8 +286,25 @@ void applyPushes(BodyProxy& p, float step) {
 
 } // namespace
 
+bool StaticPairFilter::needBroadphaseCollision(btBroadphaseProxy* first,
+                                               btBroadphaseProxy* second) const {
+    if (!(first->m_collisionFilterGroup & second->m_collisionFilterMask) ||
+        !(second->m_collisionFilterGroup & first->m_collisionFilterMask))
+        return false;
+    const auto* a = static_cast<const btCollisionObject*>(first->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(second->m_clientObject);
+    if (a->getUserIndex() != kColliderObject || b->getUserIndex() != kColliderObject)
+        return true;
+    const auto& pa = *static_cast<const ColliderProxy*>(a->getUserPointer());
+    const auto& pb = *static_cast<const ColliderProxy*>(b->getUserPointer());
+    if (pa.body || pb.body) // a rider moves with its body
+        return true;
+    return pa.movedByCode || pb.movedByCode;
+}
+
 PhysicsWorld::Impl::Impl() {
     world.setGravity(btVector3(0, kDefaultGravity, 0));
+    world.getPairCache()->setOverlapFilterCallback(&staticPairs);
     // Static objects' bounds are refreshed when they are moved, not every step.
     world.setForceUpdateAllAabbs(false);
 }
@@ -255,9 +329,11 @@ PhysicsWorld::~PhysicsWorld() {
     std::vector<Rigidbody*> bodies;
     std::vector<Collider*> colliders;
     for (auto& p : im.bodies)
-        bodies.push_back(p->rigidbody);
+        if (p)
+            bodies.push_back(p->rigidbody);
     for (auto& p : im.colliders)
-        colliders.push_back(p->collider);
+        if (p)
+            colliders.push_back(p->collider);
     handOver(bodies, colliders);
 }
 
@@ -293,7 +369,7 @@ void PhysicsWorld::setGravity(Vec3 gravity) {
     Impl& im = *impl_;
     im.world.setGravity(toBt(gravity));
     for (auto& p : im.bodies)
-        if (p->gravity) {
+        if (p && p->gravity) {
             p->body->setGravity(toBt(gravity));
             p->body->activate(true);
         }
@@ -313,6 +389,7 @@ void PhysicsWorld::addCollider(Collider& collider) {
     auto p = std::make_unique<ColliderProxy>();
     p->collider = &collider;
     p->id = im.nextId++;
+    p->slot = im.colliders.size();
     ProxyAccess::world(collider) = this;
     ProxyAccess::proxy(collider) = p.get();
     im.colliders.push_back(std::move(p));
@@ -324,10 +401,13 @@ void PhysicsWorld::removeCollider(Collider& collider) {
     ColliderProxy* p = ProxyAccess::proxy(collider);
     if (!p || ProxyAccess::world(collider) != this)
         return;
+    std::vector<ContactEvent> exits = takeTouchingPairs(im, *p);
     detachCollider(im, *p, true);
     ProxyAccess::world(collider) = nullptr;
     ProxyAccess::proxy(collider) = nullptr;
-    std::erase_if(im.colliders, [p](const auto& owned) { return owned.get() == p; });
+    const std::unique_ptr<ColliderProxy> leaving = std::move(im.colliders[p->slot]);
+    ++im.emptyColliderSlots;
+    dispatchContactEvents(exits); // the collider is still whole: it is being disabled
 }
 
 void PhysicsWorld::addBody(Rigidbody& rb) {
@@ -338,10 +418,12 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
     p->body = std::make_unique<btRigidBody>(
         btRigidBody::btRigidBodyConstructionInfo(effectiveMass(rb), nullptr, p->compound.get()));
     p->pose = objectPose(rb.gameObject());
+    p->previous = p->pose;
     p->body->setWorldTransform(toBt(p->pose.position, p->pose.rotation));
     p->body->setInterpolationWorldTransform(p->body->getWorldTransform());
     p->body->setUserPointer(p.get());
     p->body->setUserIndex(kBodyObject);
+    p->slot = im.bodies.size();
     ProxyAccess::world(rb) = this;
     ProxyAccess::proxy(rb) = p.get();
     im.bodies.push_back(std::move(p));
@@ -359,13 +441,15 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
         return;
     if (p->inWorld)
         im.world.removeRigidBody(p->body.get());
-    p->children.clear(); // their shapes may go: the compound goes with the body
-    for (auto& c : im.colliders)
-        if (c->body == p)
-            detachCollider(im, *c, false);
+    // Their shapes may go: the compound goes with the body.
+    std::vector<ColliderProxy*> attached = std::exchange(p->children, {});
+    attached.insert(attached.end(), p->riders.begin(), p->riders.end());
+    for (ColliderProxy* c : attached)
+        detachCollider(im, *c, false);
     ProxyAccess::world(rb) = nullptr;
     ProxyAccess::proxy(rb) = nullptr;
-    std::erase_if(im.bodies, [p](const auto& owned) { return owned.get() == p; });
+    im.bodies[p->slot].reset();
+    ++im.emptyBodySlots;
 }
 
 void PhysicsWorld::syncTransforms() {
@@ -374,22 +458,26 @@ void PhysicsWorld::syncTransforms() {
     std::vector<Rigidbody*> movedBodies;
     std::vector<Collider*> movedColliders;
     for (auto& p : im.bodies)
-        if (&p->rigidbody->gameObject().scene() != &scene())
+        if (p && &p->rigidbody->gameObject().scene() != &scene())
             movedBodies.push_back(p->rigidbody);
     for (auto& p : im.colliders)
-        if (&p->collider->gameObject().scene() != &scene())
+        if (p && &p->collider->gameObject().scene() != &scene())
             movedColliders.push_back(p->collider);
     if (!movedBodies.empty() || !movedColliders.empty())
         handOver(movedBodies, movedColliders);
+    const auto setSlot = [](auto& proxy, size_t slot) { proxy.slot = slot; };
+    closeUpSlots(im.bodies, im.emptyBodySlots, setSlot);
+    closeUpSlots(im.colliders, im.emptyColliderSlots, setSlot);
 
     if (im.anyPending)
         placePending(im, *this);
-    for (auto& p : im.bodies) {
-        applySettings(im, *p);
-        pushBodyPose(im, *p);
-    }
+    for (auto& p : im.bodies)
+        if (p) {
+            applySettings(im, *p);
+            pushBodyPose(im, *p);
+        }
     for (auto& p : im.colliders)
-        if (p->object)
+        if (p && p->object)
             pushColliderPose(im, *p);
     if (im.anyPending)
         placePending(im, *this);
@@ -399,22 +487,41 @@ void PhysicsWorld::fixedStep(float step) {
     Impl& im = *impl_;
     im.step = step;
     syncTransforms();
-    for (auto& p : im.bodies) {
-        applyPushes(*p, step);
-        p->velocityBeforeStep = p->body->getLinearVelocity();
-    }
+    for (auto& p : im.bodies)
+        if (p) {
+            applyPushes(*p, step);
+            p->velocityBeforeStep = p->body->getLinearVelocity();
+            p->previous = p->pose;
+        }
     for (PhysicsStepHook* hook : std::vector<PhysicsStepHook*>(im.hooks))
         hook->beforeStep(step);
     im.world.stepSimulation(step, 0, step);
+    clampFastBodies(im);
+    sleepStatics(im);
     for (auto& p : im.bodies) {
-        if (p->kinematic || !p->body->isActive())
+        if (!p || p->kinematic || !p->body->isActive())
             continue;
         const btTransform& t = p->body->getWorldTransform();
         GameObject& object = p->rigidbody->gameObject();
         object.transform().setPositionAndRotation(toVec3(t.getOrigin()), toQuat(t.getRotation()));
         p->pose = objectPose(object);
+        p->stamp = object.transform().changeStamp();
     }
     dispatchContactEvents(collectContactEvents(im));
+}
+
+void PhysicsWorld::afterFixedSteps(float tickFraction) {
+    for (auto& p : impl_->bodies) {
+        if (!p || p->kinematic ||
+            p->rigidbody->interpolation != RigidbodyInterpolation::Interpolate)
+            continue;
+        Transform& t = p->rigidbody->transform();
+        if (t.changeStamp() != p->stamp)
+            continue; // moved by code since: that pose stands, and the next sync takes it
+        t.setPositionAndRotation(glm::mix(p->previous.position, p->pose.position, tickFraction),
+                                 glm::slerp(p->previous.rotation, p->pose.rotation, tickFraction));
+        p->stamp = t.changeStamp();
+    }
 }
 
 void PhysicsWorld::frameStep(float) {
@@ -443,7 +550,7 @@ PhysicsStepHook::~PhysicsStepHook() {
 void placePending(PhysicsWorld::Impl& im, const PhysicsWorld& world) {
     im.anyPending = false;
     for (auto& p : im.colliders) {
-        if (!p->pending)
+        if (!p || !p->pending)
             continue;
         p->pending = false;
         p->body = owningBody(*p->collider, world);
@@ -455,7 +562,7 @@ void placePending(PhysicsWorld::Impl& im, const PhysicsWorld& world) {
         }
     }
     for (auto& p : im.bodies)
-        if (p->shapeDirty)
+        if (p && p->shapeDirty)
             rebuildBody(im, *p);
 }
 

@@ -4,12 +4,18 @@
 // (Rigidbody, Collider); game code reaches it through Physics (queries) and the components.
 //
 // Each tick, in order: colliders and bodies that joined or left are added or removed; poses that
-// code changed since the last tick are pushed into the world (a moved body is teleported);
-// forces asked for are applied and step hooks run (see PhysicsStepHook); the world steps; dynamic
-// bodies write their poses back to their transforms; then the contacts and trigger overlaps that
-// began in this step are reported (onCollisionEnter, onTriggerEnter) to the components of both
-// sides' objects and of the objects of the bodies they belong to. At each frame end, poses changed
-// by code are pushed again so that queries see them.
+// code changed since the last tick (their transforms' change stamps moved) are pushed into the
+// world (a moved body is teleported); forces asked for are applied and step hooks run (see
+// PhysicsStepHook); the world steps; continuous bodies are swept; dynamic bodies write their
+// poses back to their transforms; then the contacts and trigger overlaps that ended and began in
+// this step are reported (onCollisionExit, onTriggerExit, then onCollisionEnter, onTriggerEnter)
+// to the components of both sides' objects and of the objects of the bodies they belong to. A
+// collider that leaves the world reports the exits of its pairs as it goes. After the ticks of a
+// frame, interpolating bodies' transforms are set between their last two ticks' poses. At each
+// frame end, poses changed by code are pushed again so that queries see them.
+//
+// Static colliders and triggers sleep: they are tested only against moving bodies, and against
+// each other only in the step after code moved one of them.
 #include "platform/core/math.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scene_system.h"
@@ -35,6 +41,8 @@ public:
     void setGravity(Vec3 gravity);
 
     void fixedStep(float step) override;
+    // Moves the transforms of interpolating bodies to their drawn poses.
+    void afterFixedSteps(float tickFraction) override;
     void frameStep(float deltaTime) override;
 
     // See Physics::raycast; `ignore` (optional) is a body the ray passes through.

@@ -3,6 +3,7 @@
 // the world that its source files share. Not for game code.
 #include "platform/core/math.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/indexed_dynamics_world.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
@@ -27,7 +28,7 @@ struct Pose {
 enum ProxyKind : int { kColliderObject = 1, kBodyObject = 2 };
 
 // Collision filter groups: static geometry and kinematic bodies meet only dynamic bodies and
-// triggers; triggers meet everything.
+// triggers; triggers meet everything (but see StaticPairFilter).
 enum FilterGroup : int {
     kDynamicGroup = 1,
     kKinematicGroup = 2,
@@ -55,7 +56,20 @@ struct ColliderProxy {
     // scale the shape was made with.
     Pose pose;
     Vec3 scale{1};
-    bool pending = true; // joined or detached, waiting to be placed in the world
+    bool pending = true;      // joined or detached, waiting to be placed in the world
+    std::uint64_t stamp = 0;  // the transform's change stamp when its pose was last pushed
+    size_t slot = 0;          // place in the world's collider list
+    int touchingPairs = 0;    // entries in the world's touching list that name it
+    bool awake = false;       // an own object without a body, awake for the next step only
+    bool movedByCode = false; // awake because code moved it (not because it joined)
+};
+
+// The groups' rule, and: a trigger without a body and a collider or trigger without a body pair
+// only when code moved one of them. Neither ever moves by physics, so a zone trigger placed over
+// the terrain would otherwise be tested against it every step and find nothing new.
+struct StaticPairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* first,
+                                 btBroadphaseProxy* second) const override;
 };
 
 struct BodyProxy {
@@ -64,17 +78,29 @@ struct BodyProxy {
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderProxy*> children;         // colliders that move with it
     std::vector<ColliderProxy*> compoundChildren; // those with a shape, in compound child order
+    std::vector<ColliderProxy*> riders;           // triggers that ride along as own objects
     bool inWorld = false;
-    Pose pose; // the object's world pose last given to or taken from Bullet
+    Pose pose;     // the object's world pose last given to or taken from Bullet
+    Pose previous; // `pose` before the last step, for drawing between ticks
     // Settings as last given to Bullet.
     float mass = -1;
     bool kinematic = false;
     bool gravity = true;
+    bool continuous = false; // swept after each step (see continuous_collision.h)
     btVector3 angularFactor{1, 1, 1};
     float drag = -1, angularDrag = -1, dampingStep = -1;
     Push linear, angular; // forces and torques asked for since the last step
     btVector3 velocityBeforeStep{0, 0, 0};
     bool shapeDirty = true;
+    std::uint64_t stamp = 0; // the object's change stamp when `pose` was last given or taken
+    size_t slot = 0;         // place in the world's body list
+};
+
+// A collider pair in contact or overlap after the last step, ids as (smaller, larger).
+struct TouchingPair {
+    std::pair<std::uint64_t, std::uint64_t> key;
+    ColliderProxy* a = nullptr; // the one with the smaller id
+    ColliderProxy* b = nullptr;
 };
 
 struct PhysicsWorld::Impl {
@@ -84,17 +110,22 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    IndexedDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    StaticPairFilter staticPairs;
 
-    std::vector<std::unique_ptr<ColliderProxy>> colliders; // in joining order
-    std::vector<std::unique_ptr<BodyProxy>> bodies;        // in joining order
+    // In joining order, with emptied slots (see slot_list.h).
+    std::vector<std::unique_ptr<ColliderProxy>> colliders;
+    std::vector<std::unique_ptr<BodyProxy>> bodies;
+    size_t emptyColliderSlots = 0, emptyBodySlots = 0;
+    // Static colliders and triggers that joined or moved: awake for one step, then asleep, so
+    // Bullet neither refreshes their bounds nor tests them against sleeping bodies each step.
+    std::vector<ColliderProxy*> awakeStatics;
     std::vector<PhysicsStepHook*> hooks;
     bool anyPending = false;
     std::uint64_t nextId = 1;
     float step = 0.02f; // [Units: s] of the last physics tick, for drag
 
-    // Collider pairs in contact or overlap after the last step, as (smaller id, larger id).
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> touching;
+    std::vector<TouchingPair> touching; // sorted by key
 };
 
 // The collider that a contact or ray hit on a Bullet object belongs to: for a body's compound,

@@ -3,9 +3,28 @@
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/physics_world_impl.h"
 #include "platform/reflect/registry.h"
+#include "platform/render/enum_field.h"
 #include "platform/scene/scene.h"
 
+#include <array>
+
 namespace nf {
+
+constexpr std::array<std::pair<std::string_view, CollisionDetectionMode>, 2> kDetectionNames{{
+    {"discrete", CollisionDetectionMode::Discrete},
+    {"continuous", CollisionDetectionMode::Continuous},
+}};
+template <>
+struct FieldTraits<CollisionDetectionMode>
+    : NamedEnumFieldTraits<CollisionDetectionMode, kDetectionNames> {};
+
+constexpr std::array<std::pair<std::string_view, RigidbodyInterpolation>, 2> kInterpolationNames{{
+    {"none", RigidbodyInterpolation::None},
+    {"interpolate", RigidbodyInterpolation::Interpolate},
+}};
+template <>
+struct FieldTraits<RigidbodyInterpolation>
+    : NamedEnumFieldTraits<RigidbodyInterpolation, kInterpolationNames> {};
 
 NF_COMPONENT(Rigidbody) {
     t.field("mass", &Rigidbody::mass);
@@ -16,6 +35,8 @@ NF_COMPONENT(Rigidbody) {
     t.field("freezeRotationX", &Rigidbody::freezeRotationX);
     t.field("freezeRotationY", &Rigidbody::freezeRotationY);
     t.field("freezeRotationZ", &Rigidbody::freezeRotationZ);
+    t.field("collisionDetectionMode", &Rigidbody::collisionDetectionMode);
+    t.field("interpolation", &Rigidbody::interpolation);
 }
 
 namespace {

@@ -13,6 +13,19 @@ struct BodyProxy;
 struct ProxyAccess;
 class PhysicsWorld;
 
+// How a body meets what lies in its way.
+enum class CollisionDetectionMode {
+    Discrete,   // at the end of each step only: a body that moves more than its own size in one
+                // step may pass through thin walls
+    Continuous, // also swept along its motion when it moves more than its own size in a step
+};
+
+// What the transform shows between physics ticks.
+enum class RigidbodyInterpolation {
+    None,        // the pose of the last tick
+    Interpolate, // between the last two ticks' poses, by how far the frame is towards the next
+};
+
 enum class ForceMode {
     Force,          // continuous: over one physics step, velocity changes by F x step / mass
     Acceleration,   // continuous, ignoring mass: velocity changes by a x step
@@ -31,6 +44,10 @@ public:
     bool freezeRotationX = false;
     bool freezeRotationY = false;
     bool freezeRotationZ = false;
+    CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
+    // Interpolate for bodies a camera follows: drawn frames come more often than ticks. Only the
+    // drawn pose moves; the world keeps the true one.
+    RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
 
     // [Units: m/s] Zero while the body is not in a physics world (inactive).
     Vec3 velocity() const;

@@ -50,8 +50,11 @@ Vec3 TerrainCollider::shapeOrigin() const {
     if (!usable())
         return Vec3(0);
     const HeightField& f = *heightField;
-    return f.origin +
-           Vec3(f.sizeX() * 0.5f, (f.minHeight() + f.maxHeight()) * 0.5f, f.sizeZ() * 0.5f);
+    if (boundsField_ != heightField) {
+        boundsField_ = heightField;
+        middleHeight_ = (f.minHeight() + f.maxHeight()) * 0.5f;
+    }
+    return f.origin + Vec3(f.sizeX() * 0.5f, middleHeight_, f.sizeZ() * 0.5f);
 }
 
 } // namespace nf

@@ -20,6 +20,12 @@ private:
     std::unique_ptr<btCollisionShape> makeShape(Vec3 scale, bool convexOnly) const override;
     Vec3 shapeOrigin() const override;
     bool usable() const;
+
+    // Half-way between the field's lowest and highest sample [Units: m], found once per field:
+    // a field's heights are read when the collider joins, like every shape field.
+    // Held so that a replaced field's address cannot come back as a new field's.
+    mutable std::shared_ptr<const HeightField> boundsField_;
+    mutable float middleHeight_ = 0;
 };
 
 } // namespace nf

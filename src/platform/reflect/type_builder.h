@@ -198,6 +198,21 @@ public:
         return *this;
     }
 
+    // A field whose read values are also checked: `problem` gives why a value is refused, or
+    // an empty text for a good one, and the load stops with it.
+    template <class M, class Owner, class Check>
+    TypeBuilder& field(const std::string& name, M Owner::*member, Check problem) {
+        field(name, member);
+        info_.fields.back().read = [member, problem](Component& c, const nlohmann::json& v,
+                                                     FieldReader& r) {
+            M& value = static_cast<T&>(c).*member;
+            FieldTraits<M>::read(value, v, r);
+            if (const std::string why = problem(value); !why.empty())
+                r.fail(why);
+        };
+        return *this;
+    }
+
     template <class Owner> TypeBuilder& method(const std::string& name, void (Owner::*fn)()) {
         static_assert(std::is_base_of_v<Owner, T>);
         info_.methods[name] = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };

@@ -75,8 +75,12 @@ public:
     virtual void onDestroy() {}
 
     // Physics events (see platform/physics).
+    // Every enter is followed by its exit: when the pair parts, or when either side leaves the
+    // world (destroyed, deactivated, disabled).
     virtual void onCollisionEnter(const Collision&) {}
+    virtual void onCollisionExit(const Collision&) {}
     virtual void onTriggerEnter(Collider&) {}
+    virtual void onTriggerExit(Collider&) {}
 
     // Pointer events on the UI element of this component's object (see platform/ui).
     virtual void onPointerDown(const PointerEvent&) {}

@@ -68,6 +68,8 @@ void Engine::frame(float realDeltaSeconds) {
 
     eachScene([](Scene& s) { s.runPendingStarts(); });
     physicsTicks();
+    const auto tickFraction = static_cast<float>(time_.accumulator / time_.fixedStep);
+    eachScene([&](Scene& s) { s.stepSystemsAfterTicks(tickFraction); });
     eachScene([](Scene& s) { s.runPendingStarts(); });
     eachScene([](Scene& s) { s.runUpdate(); });
     scheduler_.tick(time_.time, time_.unscaledTime, time_.timeScale > 0);

@@ -9,6 +9,7 @@ namespace nf {
 Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
 
 Scene::~Scene() {
+    unloading_ = true;
     // Children go with their roots; remove roots last-created first so that onDestroy hooks
     // of later objects can still reach earlier ones.
     for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
@@ -283,6 +284,11 @@ void Scene::runFixedUpdate() {
 void Scene::stepSystems(float step) {
     for (size_t i = 0; i < systems_.size(); ++i)
         systems_[i]->fixedStep(step);
+}
+
+void Scene::stepSystemsAfterTicks(float tickFraction) {
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->afterFixedSteps(tickFraction);
 }
 
 void Scene::stepSystemsFrame(float deltaTime) {

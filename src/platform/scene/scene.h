@@ -22,6 +22,8 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return name_; }
+    // True while the scene is being torn down (its objects go without hearing about each other).
+    bool unloading() const { return unloading_; }
     int buildIndex() const { return buildIndex_; }
 
     // Creates an active object at the root (or under `parent`).
@@ -90,6 +92,7 @@ public:
     void runLateUpdate();
     void runFixedUpdate();
     void stepSystems(float step);
+    void stepSystemsAfterTicks(float tickFraction);
     void stepSystemsFrame(float deltaTime);
 
     int componentCount() const { return liveComponents_; }
@@ -127,6 +130,7 @@ private:
     int batchDepth_ = 0;
     int liveComponents_ = 0;
     bool needsCompact_ = false;
+    bool unloading_ = false;
 };
 
 } // namespace nf

@@ -15,6 +15,9 @@ public:
 
     // After the components' fixedUpdate, once per physics tick; `step` in seconds.
     virtual void fixedStep(float /*step*/) {}
+    // Once per frame after its physics ticks, before update; `tickFraction` in [0, 1) is how far
+    // the frame has gone from the last tick towards the next.
+    virtual void afterFixedSteps(float /*tickFraction*/) {}
     // After the components' lateUpdate, once per frame; `deltaTime` in seconds (scaled).
     virtual void frameStep(float /*deltaTime*/) {}
 

@@ -5,8 +5,58 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
+#include <utility>
 
 namespace nf {
+namespace {
+// Shared by every transform, so a stamp never repeats for one transform across parents.
+std::uint64_t lastStamp = 0;
+} // namespace
+
+Transform::Transform(GameObject& owner) : owner_(owner), stamp_(++lastStamp) {}
+
+void Transform::touch() {
+    markChanged(++lastStamp);
+}
+
+void Transform::markChanged(std::uint64_t stamp) {
+    stamp_ = stamp;
+    // Already dirty: everything below is too, and has changed for whoever read it last.
+    if (std::exchange(dirty_, true))
+        return;
+    for (Transform* child : children_)
+        child->markChanged(stamp);
+}
+
+const Transform::WorldCache& Transform::world() const {
+    if (!dirty_)
+        return world_;
+    const Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                       glm::scale(Mat4(1), localScale_);
+    if (parent_) {
+        const WorldCache& above = parent_->world();
+        world_ = {above.matrix * local, above.rotation * localRotation_, above.scale * localScale_};
+    } else {
+        world_ = {local, localRotation_, localScale_};
+    }
+    dirty_ = false;
+    return world_;
+}
+
+void Transform::setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    touch();
+}
+
+void Transform::setLocalRotation(Quat q) {
+    localRotation_ = glm::normalize(q);
+    touch();
+}
+
+void Transform::setLocalScale(Vec3 s) {
+    localScale_ = s;
+    touch();
+}
 
 void Transform::setParent(Transform* parent, bool keepWorld) {
     if (parent == parent_ || parent == this || (parent && parent->isChildOf(*this)))
@@ -19,13 +69,14 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     parent_ = parent;
     if (parent_)
         parent_->children_.push_back(this);
+    touch();
     if (keepWorld) {
         setPosition(worldPosition);
         setRotation(worldRotation);
         const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3(1);
-        localScale_ = {parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
+        setLocalScale({parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                        parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
-                       parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z};
+                       parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z});
     }
     owner_.hierarchyChanged();
 }
@@ -73,30 +124,29 @@ Vec3 Transform::position() const {
 }
 
 void Transform::setPosition(Vec3 p) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+    setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p);
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    return world().rotation;
 }
 
 void Transform::setRotation(Quat q) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
 void Transform::setPositionAndRotation(Vec3 p, Quat q) {
-    setPosition(p);
-    setRotation(q);
+    localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    touch();
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    return world().scale;
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    return world().matrix;
 }
 
 Mat4 Transform::worldToLocalMatrix() const {
@@ -118,7 +168,7 @@ void Transform::translate(Vec3 delta, Space space) {
 void Transform::rotate(Vec3 axis, float degrees, Space space) {
     const Quat turn = angleAxis(degrees, axis);
     if (space == Space::Self)
-        localRotation_ = glm::normalize(localRotation_ * turn);
+        setLocalRotation(localRotation_ * turn);
     else
         setRotation(turn * rotation());
 }
@@ -126,7 +176,7 @@ void Transform::rotate(Vec3 axis, float degrees, Space space) {
 void Transform::rotate(Vec3 eulerDegrees, Space space) {
     const Quat turn = eulerToQuat(eulerDegrees);
     if (space == Space::Self)
-        localRotation_ = glm::normalize(localRotation_ * turn);
+        setLocalRotation(localRotation_ * turn);
     else
         setRotation(turn * rotation());
 }

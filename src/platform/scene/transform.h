@@ -1,7 +1,10 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent, and the hierarchy.
+// World values are cached and worked out again only after this transform or one above it
+// changed; changeStamp() tells users (the physics world) whether to look again.
 #include "platform/core/math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +16,7 @@ enum class Space { Self, World };
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    explicit Transform(GameObject& owner);
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -35,14 +38,14 @@ public:
 
     // Local values, relative to the parent.
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p);
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(Quat q);
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s);
     // Euler angles in degrees, each in [0, 360).
     Vec3 localEulerAngles() const { return quatToEuler(localRotation_); }
-    void setLocalEulerAngles(Vec3 e) { localRotation_ = eulerToQuat(e); }
+    void setLocalEulerAngles(Vec3 e) { setLocalRotation(eulerToQuat(e)); }
 
     // World values.
     Vec3 position() const;
@@ -74,13 +77,37 @@ public:
     // Turns so that forward points at `target`.
     void lookAt(Vec3 target, Vec3 up = kUp);
 
+    // Grows whenever a local value of this transform or of one above it changes, or it is
+    // re-parented: equal stamps mean the same world pose and scale. Never 0.
+    std::uint64_t changeStamp() const {
+        if (dirty_)
+            world(); // a clean cache lets the next change reach this transform's stamp
+        return stamp_;
+    }
+
 private:
+    // World values of this transform, worked out from the parent's on first use after a change.
+    struct WorldCache {
+        Mat4 matrix{1};
+        Quat rotation = kIdentityRotation;
+        Vec3 scale{1};
+    };
+    // Marks this transform and everything below it as changed.
+    void touch();
+    void markChanged(std::uint64_t stamp);
+    const WorldCache& world() const;
+
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_{0};
     Quat localRotation_ = kIdentityRotation;
     Vec3 localScale_{1};
+    // A dirty transform's descendants are all dirty too: a cache is only refreshed after its
+    // parent's, so marking can stop at a transform that is already dirty.
+    mutable WorldCache world_;
+    mutable bool dirty_ = true;
+    std::uint64_t stamp_;
 };
 
 } // namespace nf

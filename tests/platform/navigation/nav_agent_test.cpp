@@ -190,6 +190,28 @@ TEST_F(NavigationTest, SceneWithoutStaticGeometrySaysSoOnce) {
         log.count("Navigation mesh: the scene \"Untitled\" has no static colliders to walk on"), 1);
 }
 
+TEST_F(NavigationTest, ManyAgentsLeaveAndThoseLeftStillWalk) {
+    ground(30);
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 400; ++i)
+        agents.push_back(
+            &agent({static_cast<float>(i % 20) * 2 - 19, 0, static_cast<float>(i / 20) * 2 - 19}));
+    ticks(1);
+    for (size_t i = 0; i < agents.size(); ++i)
+        if (i % 8 != 3)
+            destroy(&agents[i]->gameObject());
+    ticks(1);
+    EXPECT_EQ(nav().agentCount(), 50);
+    NavMeshAgent& kept = *agents[3];
+    const Vec3 start = kept.transform().position();
+    const Vec3 idle = agents[11]->transform().position();
+    ASSERT_TRUE(kept.setDestination(start + Vec3(1, 0, 1)));
+    walk(kept);
+    EXPECT_LE(glm::distance(kept.transform().position(), start + Vec3(1, 0, 1)), 0.6f);
+    EXPECT_LE(glm::distance(agents[11]->transform().position(), idle), 0.01f)
+        << "an agent without a destination stays";
+}
+
 // Takes the triangulation when it wakes, as a scene's random-point service does.
 class TriangulationTaker : public Component {
 public:

@@ -238,5 +238,70 @@ TEST_F(BodyTest, ObjectsKeptThroughLoadsStayInThePhysics) {
     EXPECT_NEAR(later.getComponent<Rigidbody>()->velocity().x, 1, 1e-5f) << "at the same speed";
 }
 
+TEST_F(BodyTest, AContinuousRocketStopsAtAThinWallThatADiscreteOnePassesThrough) {
+    // 50 m/s at a 0.02 s step is 1 m a step: the 0.1 m wall lies between two steps' poses.
+    struct Case {
+        CollisionDetectionMode mode;
+        bool stopped;
+    };
+    for (const Case c : {Case{CollisionDetectionMode::Discrete, false},
+                         Case{CollisionDetectionMode::Continuous, true}}) {
+        SCOPED_TRACE(c.stopped ? "continuous" : "discrete");
+        engine.resetScene();
+        box("Wall", {0, 0, 5.55f}, {4, 4, 0.1f});
+        GameObject& rocket = object("Rocket", {0, 0, 0});
+        rocket.addComponent<SphereCollider>().radius = 0.1f;
+        Rigidbody& rb = body(rocket);
+        rb.collisionDetectionMode = c.mode;
+        auto& ears = rocket.addComponent<ContactRecorder>();
+        ticks(1);
+        rb.setVelocity({0, 0, 50});
+        ticks(20);
+        EXPECT_EQ(rocket.transform().position().z < 5.5f, c.stopped)
+            << "at z = " << rocket.transform().position().z;
+        EXPECT_EQ(ears.collisions.size(), c.stopped ? 1u : 0u);
+    }
+}
+
+TEST_F(BodyTest, AnInterpolatedBodyIsDrawnBetweenItsLastTwoTicks) {
+    // Frames of half a tick, as at 100 frames a second over 50 Hz physics: without
+    // interpolation the drawn pose jumps every other frame; with it, it moves evenly.
+    constexpr float kFrame = kTick / 2;
+    const float stepLength = 10 * kTick; // at 10 m/s
+    struct Case {
+        RigidbodyInterpolation interpolation;
+        std::vector<float> drawn; // z at the end of each frame
+    };
+    const Case cases[] = {
+        {RigidbodyInterpolation::None, {0, stepLength, stepLength, 2 * stepLength}},
+        {RigidbodyInterpolation::Interpolate,
+         {0, 0, stepLength / 2, stepLength, stepLength * 3 / 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.interpolation));
+        engine.resetScene();
+        GameObject& car = object("Car", {0, 0, 0});
+        car.addComponent<BoxCollider>();
+        Rigidbody& rb = body(car);
+        rb.interpolation = c.interpolation;
+        ticks(1); // joins the world
+        const float start = car.transform().position().z;
+        rb.setVelocity({0, 0, 10});
+        std::vector<float> drawn;
+        for (size_t i = 0; i < c.drawn.size(); ++i) {
+            engine.frame(kFrame);
+            drawn.push_back(car.transform().position().z - start);
+        }
+        for (size_t i = 0; i < c.drawn.size(); ++i)
+            EXPECT_NEAR(drawn[i], c.drawn[i], 1e-4f) << "frame " << i;
+        if (c.interpolation == RigidbodyInterpolation::Interpolate) {
+            EXPECT_NEAR(rb.velocity().z, 10, 1e-4f) << "the world keeps its own motion";
+            RaycastHit hit = ray({0, 5, start + 2 * stepLength + 0.45f}, {0, -1, 0});
+            EXPECT_EQ(hit.collider, car.getComponent<Collider>())
+                << "queries meet the true pose, ahead of the drawn one";
+        }
+    }
+}
+
 } // namespace
 } // namespace nf::testing

@@ -19,10 +19,12 @@ inline constexpr float kTick = 0.02f; // one physics tick per frame of this leng
 // Writes down the contact events its object hears.
 class ContactRecorder : public Component {
 public:
-    std::vector<Collision> collisions;
-    std::vector<Collider*> triggers;
+    std::vector<Collision> collisions, collisionExits;
+    std::vector<Collider*> triggers, triggerExits;
     void onCollisionEnter(const Collision& c) override { collisions.push_back(c); }
+    void onCollisionExit(const Collision& c) override { collisionExits.push_back(c); }
     void onTriggerEnter(Collider& other) override { triggers.push_back(&other); }
+    void onTriggerExit(Collider& other) override { triggerExits.push_back(&other); }
 };
 
 class PhysicsTest : public ::testing::Test {

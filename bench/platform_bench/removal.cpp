@@ -1,0 +1,41 @@
+// Destroying 10,000 bodies, each a sphere on its own object, in one frame.
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/sphere_collider.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr float kStep = 0.02f; // [Units: s] one physics tick per frame
+constexpr int kBodies = 10000;
+
+void BM_Remove_Bodies(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<nf::Engine>();
+        std::vector<nf::GameObject*> bodies;
+        for (int i = 0; i < kBodies; ++i) {
+            nf::GameObject& o = engine->scene().createObject("Ball");
+            o.transform().setPosition(
+                {static_cast<float>(i % 100) * 3, 0, static_cast<float>(i / 100) * 3});
+            o.addComponent<nf::SphereCollider>();
+            o.addComponent<nf::Rigidbody>().useGravity = false;
+            bodies.push_back(&o);
+        }
+        engine->frame(kStep);
+        state.ResumeTiming();
+        for (nf::GameObject* o : bodies)
+            o->setActive(false);
+        engine->frame(kStep);
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Remove_Bodies)->Unit(benchmark::kMillisecond);
+
+} // namespace
