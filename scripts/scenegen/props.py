@@ -94,7 +94,8 @@ def car(name, pos, yaw, paint):
         obj("Crash Sound", comps=[comp("AudioSource", clip="car_crash", volume=0.9, playOnAwake=False)]),
     ]
     return obj(name, pos=pos, rot=[0, yaw, 0], tag="Car", comps=[
-        comp("Rigidbody", mass=1200, drag=0.05, angularDrag=0.5),
+        # The car camera rides on the car: it shows the pose between ticks, so the view moves smoothly.
+        comp("Rigidbody", mass=1200, drag=0.05, angularDrag=0.5, interpolation="interpolate"),
         comp("BoxCollider", size=[1.9, 1.1, 4.4], center=[0, 0.95, 0]),
         comp("CarController", wheelFrontLeft=f"{name}/Wheel FL", wheelFrontRight=f"{name}/Wheel FR",
              wheelRearLeft=f"{name}/Wheel RL", wheelRearRight=f"{name}/Wheel RR",
