@@ -17,7 +17,7 @@ nlohmann::json fromPlayer(nf::Engine& engine, nlohmann::json (*read)(const Contr
     return player ? read(*player) : nlohmann::json();
 }
 
-// Stand-ins until the enemies count themselves: a world with no enemy code has none.
+// The enemies' figures: this world has no enemy components yet, so no enemies and no night.
 nlohmann::json none(nf::Engine&) {
     return 0;
 }
