@@ -17,8 +17,8 @@ float millisecondsSince(std::chrono::steady_clock::time_point start) {
 } // namespace
 
 Engine::Engine()
-    : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
-      scene_(std::make_unique<Scene>("Untitled")), previous_(currentEngine) {
+    : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1, lock_)),
+      scene_(std::make_unique<Scene>("Untitled", -1, lock_)), previous_(currentEngine) {
     currentEngine = this;
 }
 
@@ -41,7 +41,7 @@ bool Engine::hasCurrent() {
 
 Scene& Engine::resetScene(std::string name) {
     scene_.reset();
-    scene_ = std::make_unique<Scene>(std::move(name));
+    scene_ = std::make_unique<Scene>(std::move(name), -1, lock_);
     return *scene_;
 }
 
@@ -52,7 +52,7 @@ void Engine::loadSceneNow(int buildIndex) {
     scene_.reset();
     // A load is a pause anyway: what the old scene saved is on disk before the new one starts.
     waitForStoreWriter();
-    scene_ = std::make_unique<Scene>("Scene " + std::to_string(buildIndex), buildIndex);
+    scene_ = std::make_unique<Scene>("Scene " + std::to_string(buildIndex), buildIndex, lock_);
     source_(buildIndex, *scene_);
     for (auto& listener : loadedListeners_)
         listener(*scene_);
@@ -66,14 +66,18 @@ void Engine::frame(float realDeltaSeconds) {
     time_.time += time_.deltaTime;
     ++time_.frameCount;
 
-    eachScene([](Scene& s) { s.runPendingStarts(); });
+    runStarts();
     physicsTicks();
     const auto tickFraction = static_cast<float>(time_.accumulator / time_.fixedStep);
     eachScene([&](Scene& s) { s.stepSystemsAfterTicks(tickFraction); });
-    eachScene([](Scene& s) { s.runPendingStarts(); });
-    eachScene([](Scene& s) { s.runUpdate(); });
-    scheduler_.tick(time_.time, time_.unscaledTime, time_.timeScale > 0);
-    eachScene([](Scene& s) { s.runLateUpdate(); });
+    runStarts();
+    lockedPass([](Scene& s) { s.runUpdate(); });
+    {
+        WorldLock::Scope locked(lock_);
+        scheduler_.tick(time_.time, time_.unscaledTime, time_.timeScale > 0);
+    }
+    lock_.flush();
+    lockedPass([](Scene& s) { s.runLateUpdate(); });
     eachScene([&](Scene& s) { s.stepSystemsFrame(time_.deltaTime); });
     eachScene([&](Scene& s) { s.flushDestroyed(time_.time); });
     flushStoresAtFrameEnd(); // this frame's store changes go to the writer thread
@@ -81,6 +85,13 @@ void Engine::frame(float realDeltaSeconds) {
         timings_->frameMs.push_back(millisecondsSince(frameStart));
     if (pendingLoad_ >= 0)
         loadSceneNow(pendingLoad_);
+}
+
+void Engine::runStarts() {
+    // What a start creates joins at the flush and starts in the same round.
+    do
+        lockedPass([](Scene& s) { s.runPendingStarts(); });
+    while (persistent_->hasPendingStarts() || scene_->hasPendingStarts());
 }
 
 void Engine::physicsTicks() {
@@ -91,12 +102,12 @@ void Engine::physicsTicks() {
         ++steps;
         const auto tickStart = std::chrono::steady_clock::now();
         time_.inFixedStep = true;
-        eachScene([](Scene& s) { s.runFixedUpdate(); });
-        eachScene([&](Scene& s) { s.stepSystems(time_.fixedStep); });
+        lockedPass([](Scene& s) { s.runFixedUpdate(); });
+        lockedPass([&](Scene& s) { s.stepSystems(time_.fixedStep); });
         time_.inFixedStep = false;
         if (timings_)
             timings_->physicsMs.push_back(millisecondsSince(tickStart));
-        eachScene([](Scene& s) { s.runPendingStarts(); });
+        runStarts();
     }
     // A frame that hit the cap drops the backlog instead of spiralling.
     if (time_.accumulator >= time_.fixedStep)

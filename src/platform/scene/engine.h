@@ -35,6 +35,7 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     Scene& scene() { return *scene_; }
     Scene& persistentScene() { return *persistent_; }
+    WorldLock& worldLock() { return lock_; }
 
     void setSceneSource(SceneSource source) { source_ = std::move(source); }
     // Loads a scene now (between frames): the old scene's objects go, survivors stay.
@@ -70,8 +71,19 @@ private:
         pass(*scene_);
     }
 
+    // Runs `pass` over both scenes with the world locked, then applies what it queued.
+    template <class Pass> void lockedPass(Pass pass) {
+        {
+            WorldLock::Scope locked(lock_);
+            eachScene(pass);
+        }
+        lock_.flush();
+    }
+    void runStarts();
+
     TimeState time_;
     Scheduler scheduler_;
+    WorldLock lock_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> scene_;
     SceneSource source_;

@@ -4,6 +4,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_system.h"
+#include "platform/scene/world_lock.h"
 
 #include <functional>
 #include <memory>
@@ -16,7 +17,8 @@ namespace nf {
 
 class Scene {
 public:
-    explicit Scene(std::string name, int buildIndex = -1);
+    // `lock` is the engine's world lock, shared by every scene of that engine.
+    Scene(std::string name, int buildIndex, WorldLock& lock);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -24,6 +26,9 @@ public:
     const std::string& name() const { return name_; }
     // True while the scene is being torn down (its objects go without hearing about each other).
     bool unloading() const { return unloading_; }
+    // While it is locked, joining and leaving the tick lists and moving objects between scenes
+    // wait for its flush; awake still runs at once, so a new object is usable straight away.
+    WorldLock& worldLock() const { return lock_; }
     int buildIndex() const { return buildIndex_; }
 
     // Creates an active object at the root (or under `parent`).
@@ -44,7 +49,8 @@ public:
     // Removes an object at once, without waiting for the end of the tick (scene unload only).
     void destroyImmediate(GameObject& object);
 
-    // Moves a root object and its hierarchy into `other` (objects that survive scene loads).
+    // Moves a root object and its hierarchy into `other` (objects that survive scene loads);
+    // while the world is locked, at its flush.
     void moveRootTo(GameObject& root, Scene& other);
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
@@ -95,6 +101,7 @@ public:
     void stepSystemsAfterTicks(float tickFraction);
     void stepSystemsFrame(float deltaTime);
 
+    bool hasPendingStarts() const { return !pendingStart_.empty(); }
     int componentCount() const { return liveComponents_; }
 
 private:
@@ -103,6 +110,10 @@ private:
     void componentAdded(Component& c);
     void activate(Component& c);
     void deactivate(Component& c);
+    void joinTicking(Component& c);
+    void leaveTicking(Component& c);
+    // Queues bringing the component's list membership in line with its flags at the flush.
+    void settleAtFlush(Component& c);
     void setComponentEnabled(Component& c, bool enabled);
     void removeNow(GameObject& object);
     void removeComponentNow(Component& c);
@@ -118,6 +129,7 @@ private:
 
     std::string name_;
     int buildIndex_;
+    WorldLock& lock_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_; // all, in creation order (finding)
     std::vector<Component*> ticking_;    // enabled on active objects (ticks); kept dense so a
