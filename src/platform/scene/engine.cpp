@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/write_behind.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -16,16 +17,19 @@ float millisecondsSince(std::chrono::steady_clock::time_point start) {
 }
 } // namespace
 
-Engine::Engine()
-    : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1, lock_)),
-      scene_(std::make_unique<Scene>("Untitled", -1, lock_)), previous_(currentEngine) {
+Engine::Engine() : systems_(std::make_unique<SystemSet>()), previous_(currentEngine) {
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, lock_, systems_.get());
+    scene_ = std::make_unique<Scene>("Untitled", -1, lock_, systems_.get());
+    systems_->moveHome(*scene_);
     currentEngine = this;
 }
 
 Engine::~Engine() {
-    // Scenes go while this engine is still current: onDestroy hooks may ask for time.
+    // Scenes go while this engine is still current: onDestroy hooks may ask for time. The
+    // engine's systems go last, once every component has left them.
     scene_.reset();
     persistent_.reset();
+    systems_->clear();
     currentEngine = previous_;
 }
 
@@ -41,7 +45,9 @@ bool Engine::hasCurrent() {
 
 Scene& Engine::resetScene(std::string name) {
     scene_.reset();
-    scene_ = std::make_unique<Scene>(std::move(name), -1, lock_);
+    scene_ = std::make_unique<Scene>(std::move(name), -1, lock_, systems_.get());
+    systems_->moveHome(*scene_);
+    systems_->levelLoaded();
     return *scene_;
 }
 
@@ -52,39 +58,75 @@ void Engine::loadSceneNow(int buildIndex) {
     scene_.reset();
     // A load is a pause anyway: what the old scene saved is on disk before the new one starts.
     waitForStoreWriter();
-    scene_ = std::make_unique<Scene>("Scene " + std::to_string(buildIndex), buildIndex, lock_);
+    scene_ = std::make_unique<Scene>("Scene " + std::to_string(buildIndex), buildIndex, lock_,
+                                     systems_.get());
+    systems_->moveHome(*scene_);
     source_(buildIndex, *scene_);
+    // The navigation mesh is built here, while loading, never in a tick.
+    systems_->levelLoaded();
     for (auto& listener : loadedListeners_)
         listener(*scene_);
 }
 
+// The whole order of a frame. Input (touches, keys, and the pointer presses the desktop
+// bindings make of keys) was handed over before it by the front end, which draws after it.
 void Engine::frame(float realDeltaSeconds) {
     const auto frameStart = std::chrono::steady_clock::now();
-    time_.unscaledDeltaTime = realDeltaSeconds;
-    time_.deltaTime = realDeltaSeconds * time_.timeScale;
-    time_.unscaledTime += realDeltaSeconds;
-    time_.time += time_.deltaTime;
-    ++time_.frameCount;
+    advanceClock(realDeltaSeconds);
 
     runStarts();
+    // Fixed steps from the accumulator, with a cap: fixedUpdate, physics (contact events),
+    // navigation; each followed by its flush.
     physicsTicks();
     const auto tickFraction = static_cast<float>(time_.accumulator / time_.fixedStep);
-    eachScene([&](Scene& s) { s.stepSystemsAfterTicks(tickFraction); });
+    {
+        // Transforms show the pose between the last two ticks.
+        WorldLock::Scope locked(lock_);
+        stepSystems([&](SceneSystem& s) { s.afterFixedSteps(tickFraction); });
+    }
+    lock_.flush();
     runStarts();
+    // Services (adverts, web requests) hand their results over here, once a frame.
+    for (auto& [owner, deliver] : std::vector(services_))
+        deliver(time_.unscaledDeltaTime);
     lockedPass([](Scene& s) { s.runUpdate(); });
+    // Delayed calls and waiting tasks, on game time.
     {
         WorldLock::Scope locked(lock_);
         scheduler_.tick(time_.time, time_.unscaledTime, time_.timeScale > 0);
     }
     lock_.flush();
     lockedPass([](Scene& s) { s.runLateUpdate(); });
-    eachScene([&](Scene& s) { s.stepSystemsFrame(time_.deltaTime); });
+    // Frame steps by stage: poses changed by code reach physics queries, then audio follows.
+    {
+        WorldLock::Scope locked(lock_);
+        stepSystems([&](SceneSystem& s) { s.frameStep(time_.deltaTime); });
+    }
+    lock_.flush();
+    // Timed destruction, then a load asked for during the frame.
     eachScene([&](Scene& s) { s.flushDestroyed(time_.time); });
     flushStoresAtFrameEnd(); // this frame's store changes go to the writer thread
     if (timings_)
         timings_->frameMs.push_back(millisecondsSince(frameStart));
     if (pendingLoad_ >= 0)
         loadSceneNow(pendingLoad_);
+}
+
+void Engine::addService(const void* owner, ServiceDelivery deliver) {
+    removeService(owner);
+    services_.emplace_back(owner, std::move(deliver));
+}
+
+void Engine::removeService(const void* owner) {
+    std::erase_if(services_, [&](const auto& entry) { return entry.first == owner; });
+}
+
+void Engine::advanceClock(float realDeltaSeconds) {
+    time_.unscaledDeltaTime = realDeltaSeconds;
+    time_.deltaTime = realDeltaSeconds * time_.timeScale;
+    time_.unscaledTime += realDeltaSeconds;
+    time_.time += time_.deltaTime;
+    ++time_.frameCount;
 }
 
 void Engine::runStarts() {
@@ -100,18 +142,38 @@ void Engine::physicsTicks() {
     while (time_.accumulator >= time_.fixedStep && steps < time_.maxStepsPerFrame) {
         time_.accumulator -= time_.fixedStep;
         ++steps;
-        const auto tickStart = std::chrono::steady_clock::now();
-        time_.inFixedStep = true;
-        lockedPass([](Scene& s) { s.runFixedUpdate(); });
-        lockedPass([&](Scene& s) { s.stepSystems(time_.fixedStep); });
-        time_.inFixedStep = false;
-        if (timings_)
-            timings_->physicsMs.push_back(millisecondsSince(tickStart));
-        runStarts();
+        physicsTick();
     }
     // A frame that hit the cap drops the backlog instead of spiralling.
     if (time_.accumulator >= time_.fixedStep)
         time_.accumulator = 0;
+}
+
+void Engine::physicsTick() {
+    const auto tickStart = std::chrono::steady_clock::now();
+    time_.inFixedStep = true;
+    lockedPass([](Scene& s) { s.runFixedUpdate(); });
+    {
+        // Contact callbacks run inside the physics step: what they change waits for the flush.
+        WorldLock::Scope locked(lock_);
+        stepSystems([&](SceneSystem& s) { s.fixedStep(time_.fixedStep); });
+    }
+    lock_.flush();
+    time_.inFixedStep = false;
+    if (timings_)
+        timings_->physicsMs.push_back(millisecondsSince(tickStart));
+    runStarts();
+}
+
+template <class Step> void Engine::stepSystems(Step step) {
+    std::vector<SceneSystem*> all = systems_->byStage();
+    for (Scene* s : {persistent_.get(), scene_.get()})
+        all.insert(all.end(), s->ownSystems().byStage().begin(), s->ownSystems().byStage().end());
+    std::stable_sort(all.begin(), all.end(), [](const SceneSystem* a, const SceneSystem* b) {
+        return a->stage() < b->stage();
+    });
+    for (SceneSystem* system : all)
+        step(*system);
 }
 
 GameObject* find(std::string_view name) {

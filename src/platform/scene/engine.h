@@ -46,11 +46,10 @@ public:
     // Replaces the current scene with an empty one (tests and tools).
     Scene& resetScene(std::string name = "Untitled");
 
-    // One frame of `realDeltaSeconds` of real time:
-    //   starts, physics ticks (fixedUpdate, then systems) from the accumulator with a cap,
-    //   starts, update, delayed calls and waiting tasks, lateUpdate, systems' frame step,
-    //   timed destruction, the hand-off of changed stores to their writer, and a requested scene
-    //   load.
+    // The systems that are one per engine (physics, navigation): see SceneSystem.
+    SystemSet& systems() { return *systems_; }
+
+    // One frame of `realDeltaSeconds` of real time; engine.cpp reads as its whole order.
     void frame(float realDeltaSeconds);
 
     // Starts (or with null stops) collecting tick timings.
@@ -59,13 +58,24 @@ public:
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
+    // A service hands the main thread what its workers finished (adverts now, web requests
+    // later) at one named point of the frame, before update; `realSeconds` is the frame's real
+    // time, so services go on at time scale 0. `owner` is the key that removes it again.
+    using ServiceDelivery = std::function<void(float realSeconds)>;
+    void addService(const void* owner, ServiceDelivery deliver);
+    void removeService(const void* owner);
+
     // Called after every scene load with the new scene (renderer, audio, navigation set-up).
     void addSceneLoadedListener(std::function<void(Scene&)> listener) {
         loadedListeners_.push_back(std::move(listener));
     }
 
 private:
+    void advanceClock(float realDeltaSeconds);
     void physicsTicks();
+    void physicsTick();
+    // Steps every system of the engine and of both scenes, lowest stage first.
+    template <class Step> void stepSystems(Step step);
     template <class Pass> void eachScene(Pass pass) {
         pass(*persistent_);
         pass(*scene_);
@@ -84,10 +94,13 @@ private:
     TimeState time_;
     Scheduler scheduler_;
     WorldLock lock_;
+    // The engine's systems outlive both scenes: the scenes' components leave them as they go.
+    std::unique_ptr<SystemSet> systems_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> scene_;
     SceneSource source_;
     std::vector<std::function<void(Scene&)>> loadedListeners_;
+    std::vector<std::pair<const void*, ServiceDelivery>> services_;
     TickTimings* timings_ = nullptr;
     int pendingLoad_ = -1;
     bool quitRequested_ = false;

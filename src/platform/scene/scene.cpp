@@ -6,8 +6,9 @@
 
 namespace nf {
 
-Scene::Scene(std::string name, int buildIndex, WorldLock& lock)
-    : name_(std::move(name)), buildIndex_(buildIndex), lock_(lock) {}
+Scene::Scene(std::string name, int buildIndex, WorldLock& lock, SystemSet* engineSystems)
+    : name_(std::move(name)), buildIndex_(buildIndex), lock_(lock),
+      systems_(std::make_unique<SystemSet>(this)), engineSystems_(engineSystems) {}
 
 Scene::~Scene() {
     unloading_ = true;
@@ -17,7 +18,7 @@ Scene::~Scene() {
         if (*it && !(*it)->transform().parent())
             removeNow(**it);
     objects_.clear();
-    systems_.clear();
+    systems_->clear();
 }
 
 GameObject& Scene::createObject(std::string name, Transform* parent) {
@@ -317,21 +318,6 @@ void Scene::runLateUpdate() {
 }
 void Scene::runFixedUpdate() {
     runPass([](Component& c) { c.fixedUpdate(); });
-}
-
-void Scene::stepSystems(float step) {
-    for (size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->fixedStep(step);
-}
-
-void Scene::stepSystemsAfterTicks(float tickFraction) {
-    for (size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->afterFixedSteps(tickFraction);
-}
-
-void Scene::stepSystemsFrame(float deltaTime) {
-    for (size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->frameStep(deltaTime);
 }
 
 } // namespace nf

@@ -3,22 +3,21 @@
 // queue of timed destruction, and its per-scene systems.
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/scene_system.h"
+#include "platform/scene/system_set.h"
 #include "platform/scene/world_lock.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace nf {
 
 class Scene {
 public:
-    // `lock` is the engine's world lock, shared by every scene of that engine.
-    Scene(std::string name, int buildIndex, WorldLock& lock);
+    // `lock` is the engine's world lock and `engineSystems` its systems, shared by every scene
+    // of that engine.
+    Scene(std::string name, int buildIndex, WorldLock& lock, SystemSet* engineSystems = nullptr);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -77,29 +76,16 @@ public:
         return found;
     }
 
-    // Per-scene systems, made on first use.
-    template <class T> T& system() {
-        const std::type_index key(typeid(T));
-        auto it = systemIndex_.find(key);
-        if (it == systemIndex_.end()) {
-            systems_.push_back(std::make_unique<T>(*this));
-            it = systemIndex_.emplace(key, systems_.back().get()).first;
-        }
-        return static_cast<T&>(*it->second);
-    }
-    template <class T> T* findSystem() const {
-        auto it = systemIndex_.find(std::type_index(typeid(T)));
-        return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
-    }
+    // Its systems, made on first use; kinds that are one per engine come from the engine's.
+    template <class T> T& system() { return setFor<T>().template get<T>(); }
+    template <class T> T* findSystem() const { return setFor<T>().template find<T>(); }
+    const SystemSet& ownSystems() const { return *systems_; }
 
     // The engine's passes (see Engine::frame for their order).
     void runPendingStarts();
     void runUpdate();
     void runLateUpdate();
     void runFixedUpdate();
-    void stepSystems(float step);
-    void stepSystemsAfterTicks(float tickFraction);
-    void stepSystemsFrame(float deltaTime);
 
     bool hasPendingStarts() const { return !pendingStart_.empty(); }
     int componentCount() const { return liveComponents_; }
@@ -120,6 +106,12 @@ private:
     void compact();
     void reindex();
     template <class Hook> void runPass(Hook hook);
+    template <class T> SystemSet& setFor() const {
+        if constexpr (requires { T::kOnePerEngine; })
+            if (engineSystems_)
+                return *engineSystems_;
+        return *systems_;
+    }
 
     struct PendingDestroy {
         Ref<GameObject> object;
@@ -137,8 +129,8 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<Component*> batchQueue_;
     std::vector<PendingDestroy> pendingDestroy_;
-    std::vector<std::unique_ptr<SceneSystem>> systems_;
-    std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
+    std::unique_ptr<SystemSet> systems_;
+    SystemSet* engineSystems_;
     int batchDepth_ = 0;
     int liveComponents_ = 0;
     bool needsCompact_ = false;

@@ -1,6 +1,7 @@
 // Structural changes made from inside every kind of hook: the neighbours of the changing
 // component are each called exactly once in that pass, and the change lands at the flush.
 #include "platform/physics/box_collider.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
 #include "platform/time/task.h"
@@ -156,7 +157,9 @@ protected:
         p.hook = hook;
         p.tally = &world.tally;
         if (hook == Hook::Trigger) {
+            // On a kinematic body: two statics never pair.
             o.addComponent<BoxCollider>().isTrigger = true;
+            o.addComponent<Rigidbody>().isKinematic = true;
             GameObject& wall = engine.scene().createObject(name + " wall");
             wall.transform().setPosition({x, 0.5f, 0});
             wall.addComponent<BoxCollider>();
