@@ -15,12 +15,13 @@ void SimulatedAdDriver::awake() {
 
 void SimulatedAdDriver::onEnable() {
     engine_ = &Engine::current();
-    engine_->addService(this, [this](float realSeconds) { deliver(realSeconds); });
+    engine_->addHandOff(Engine::HandOff::Services, this,
+                        [this](float realSeconds) { deliver(realSeconds); });
 }
 
 void SimulatedAdDriver::onDisable() {
     if (engine_)
-        engine_->removeService(this);
+        engine_->removeHandOff(this);
     engine_ = nullptr;
 }
 

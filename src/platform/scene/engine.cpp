@@ -68,10 +68,13 @@ void Engine::loadSceneNow(int buildIndex) {
         listener(*scene_);
 }
 
-// The whole order of a frame. Input (touches, keys, and the pointer presses the desktop
-// bindings make of keys) was handed over before it by the front end, which draws after it.
+// The whole order of a frame. The front end reads the window (or a recording) into Input just
+// before it, and draws the UI and the scene just after it.
 void Engine::frame(float realDeltaSeconds) {
     const auto frameStart = std::chrono::steady_clock::now();
+    // Input: touches and the mouse reach the UI, keys become the bindings' fingers; on the
+    // clock of the frame before, as the events happened then.
+    handOff(HandOff::Input);
     advanceClock(realDeltaSeconds);
 
     runStarts();
@@ -87,8 +90,7 @@ void Engine::frame(float realDeltaSeconds) {
     lock_.flush();
     runStarts();
     // Services (adverts, web requests) hand their results over here, once a frame.
-    for (auto& [owner, deliver] : std::vector(services_))
-        deliver(time_.unscaledDeltaTime);
+    handOff(HandOff::Services);
     lockedPass([](Scene& s) { s.runUpdate(); });
     // Delayed calls and waiting tasks, on game time.
     {
@@ -112,13 +114,24 @@ void Engine::frame(float realDeltaSeconds) {
         loadSceneNow(pendingLoad_);
 }
 
-void Engine::addService(const void* owner, ServiceDelivery deliver) {
-    removeService(owner);
-    services_.emplace_back(owner, std::move(deliver));
+void Engine::addHandOff(HandOff point, const void* owner, HandOffStep step) {
+    handOffs_.push_back({point, owner, std::move(step)});
 }
 
-void Engine::removeService(const void* owner) {
-    std::erase_if(services_, [&](const auto& entry) { return entry.first == owner; });
+void Engine::removeHandOff(const void* owner) {
+    std::erase_if(handOffs_, [&](const HandOffEntry& entry) { return entry.owner == owner; });
+}
+
+void Engine::handOff(HandOff point) {
+    // A step may add or remove steps (a pressed button loads a scene): walk a copy, locked.
+    const std::vector<HandOffEntry> steps = handOffs_;
+    {
+        WorldLock::Scope locked(lock_);
+        for (const HandOffEntry& entry : steps)
+            if (entry.point == point)
+                entry.step(time_.unscaledDeltaTime);
+    }
+    lock_.flush();
 }
 
 void Engine::advanceClock(float realDeltaSeconds) {

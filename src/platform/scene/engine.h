@@ -58,12 +58,16 @@ public:
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    // A service hands the main thread what its workers finished (adverts now, web requests
-    // later) at one named point of the frame, before update; `realSeconds` is the frame's real
-    // time, so services go on at time scale 0. `owner` is the key that removes it again.
-    using ServiceDelivery = std::function<void(float realSeconds)>;
-    void addService(const void* owner, ServiceDelivery deliver);
-    void removeService(const void* owner);
+    // What code outside the components hands the frame at a named point of it (see frame):
+    //   Input     first: the UI's pointer events from touches and the mouse, and the desktop
+    //             bindings' virtual fingers from keys, at the same point;
+    //   Services  before update: what the services' workers finished (adverts, web requests).
+    // `realSeconds` is the frame's real time, so both go on at time scale 0. Steps of a point
+    // run in the order they were added; `owner` is the key that removes them again.
+    enum class HandOff { Input, Services };
+    using HandOffStep = std::function<void(float realSeconds)>;
+    void addHandOff(HandOff point, const void* owner, HandOffStep step);
+    void removeHandOff(const void* owner);
 
     // Called after every scene load with the new scene (renderer, audio, navigation set-up).
     void addSceneLoadedListener(std::function<void(Scene&)> listener) {
@@ -100,7 +104,13 @@ private:
     std::unique_ptr<Scene> scene_;
     SceneSource source_;
     std::vector<std::function<void(Scene&)>> loadedListeners_;
-    std::vector<std::pair<const void*, ServiceDelivery>> services_;
+    struct HandOffEntry {
+        HandOff point;
+        const void* owner;
+        HandOffStep step;
+    };
+    void handOff(HandOff point);
+    std::vector<HandOffEntry> handOffs_;
     TickTimings* timings_ = nullptr;
     int pendingLoad_ = -1;
     bool quitRequested_ = false;
