@@ -1,5 +1,6 @@
 #include "platform/reflect/scene_loader.h"
 
+#include "platform/core/context.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
 
@@ -18,9 +19,11 @@ std::map<std::string, AssetSectionReader>& assetSections() {
     return sections;
 }
 
+struct PrefabDirectory {
+    std::filesystem::path path = "scenes/prefabs";
+};
 std::filesystem::path& prefabDir() {
-    static std::filesystem::path dir = "scenes/prefabs";
-    return dir;
+    return context().get<PrefabDirectory>().path;
 }
 
 json parseFile(const std::filesystem::path& file) {

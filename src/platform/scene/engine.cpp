@@ -17,7 +17,9 @@ float millisecondsSince(std::chrono::steady_clock::time_point start) {
 }
 } // namespace
 
-Engine::Engine() : systems_(std::make_unique<SystemSet>()), previous_(currentEngine) {
+Engine::Engine()
+    : previousContext_(makeContextCurrent(&context_)), systems_(std::make_unique<SystemSet>()),
+      previous_(currentEngine) {
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, lock_, systems_.get());
     scene_ = std::make_unique<Scene>("Untitled", -1, lock_, systems_.get());
     systems_->moveHome(*scene_);
@@ -31,6 +33,7 @@ Engine::~Engine() {
     persistent_.reset();
     systems_->clear();
     currentEngine = previous_;
+    makeContextCurrent(previousContext_);
 }
 
 Engine& Engine::current() {

@@ -1,7 +1,9 @@
 #pragma once
 // The running game: the current scene, the scene of objects that survive loads, game time,
-// delayed calls and the order of one frame. One engine is current at a time; components reach
-// it through the free functions below.
+// delayed calls, the order of one frame, and the context that holds what the facades keep
+// (input, screen, settings, stores, random source, services). The engine made last is current
+// until it goes; components reach it through the free functions below.
+#include "platform/core/context.h"
 #include "platform/scene/scene.h"
 #include "platform/time/scheduler.h"
 #include "platform/time/time.h"
@@ -95,6 +97,9 @@ private:
     }
     void runStarts();
 
+    // First made, last gone: everything below may use the facades that keep state in it.
+    Context context_;
+    Context* previousContext_;
     TimeState time_;
     Scheduler scheduler_;
     WorldLock lock_;
