@@ -19,8 +19,10 @@ std::map<std::string, AssetSectionReader>& assetSections() {
     return sections;
 }
 
+// Where prefabs are read from, and the files read so far (kept for the engine's life).
 struct PrefabDirectory {
     std::filesystem::path path = "scenes/prefabs";
+    std::map<std::filesystem::path, json> cache;
 };
 std::filesystem::path& prefabDir() {
     return context().get<PrefabDirectory>().path;
@@ -38,7 +40,7 @@ json parseFile(const std::filesystem::path& file) {
 }
 
 const json& prefabData(const std::string& name, const std::string& from) {
-    static std::map<std::filesystem::path, json> cache;
+    std::map<std::filesystem::path, json>& cache = context().get<PrefabDirectory>().cache;
     if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
         throw SceneError(from + ": bad prefab name \"" + name + "\"");
     const std::filesystem::path file = prefabDir() / (name + ".json");
