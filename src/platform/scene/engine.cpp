@@ -72,17 +72,17 @@ void Engine::loadSceneNow(int buildIndex) {
 }
 
 // The whole order of a frame. The front end reads the window (or a recording) into Input just
-// before it, and draws the UI and the scene just after it.
+// before it, and draws the UI and the scene just after it. Every pass runs with the world
+// locked; what it changes structurally is applied at the flush that ends it.
 void Engine::frame(float realDeltaSeconds) {
     const auto frameStart = std::chrono::steady_clock::now();
     // Input: touches and the mouse reach the UI, keys become the bindings' fingers; on the
     // clock of the frame before, as the events happened then.
     handOff(HandOff::Input);
     advanceClock(realDeltaSeconds);
-
     runStarts();
-    // Fixed steps from the accumulator, with a cap: fixedUpdate, physics (contact events),
-    // navigation; each followed by its flush.
+    // Fixed steps from the accumulator, with a cap: fixedUpdate, then the systems by stage
+    // (physics with its contact events, navigation).
     physicsTicks();
     const auto tickFraction = static_cast<float>(time_.accumulator / time_.fixedStep);
     {
@@ -92,25 +92,17 @@ void Engine::frame(float realDeltaSeconds) {
     }
     lock_.flush();
     runStarts();
-    // Services (adverts, web requests) hand their results over here, once a frame.
+    // Services (adverts, web requests) hand their results over, once a frame.
     handOff(HandOff::Services);
     lockedPass([](Scene& s) { s.runUpdate(); });
     // Delayed calls and waiting tasks, on game time.
-    {
-        WorldLock::Scope locked(lock_);
-        scheduler_.tick(time_.time, time_.unscaledTime, time_.timeScale > 0);
-    }
-    lock_.flush();
+    locked([&] { scheduler_.tick(time_.time, time_.unscaledTime, time_.timeScale > 0); });
     lockedPass([](Scene& s) { s.runLateUpdate(); });
     // Frame steps by stage: poses changed by code reach physics queries, then audio follows.
-    {
-        WorldLock::Scope locked(lock_);
-        stepSystems([&](SceneSystem& s) { s.frameStep(time_.deltaTime); });
-    }
-    lock_.flush();
-    // Timed destruction, then a load asked for during the frame.
+    locked([&] { stepSystems([&](SceneSystem& s) { s.frameStep(time_.deltaTime); }); });
+    // Timed destruction, this frame's store changes to the writer thread, a requested load.
     eachScene([&](Scene& s) { s.flushDestroyed(time_.time); });
-    flushStoresAtFrameEnd(); // this frame's store changes go to the writer thread
+    flushStoresAtFrameEnd();
     if (timings_)
         timings_->frameMs.push_back(millisecondsSince(frameStart));
     if (pendingLoad_ >= 0)
@@ -126,15 +118,13 @@ void Engine::removeHandOff(const void* owner) {
 }
 
 void Engine::handOff(HandOff point) {
-    // A step may add or remove steps (a pressed button loads a scene): walk a copy, locked.
+    // A step may add or remove steps (a pressed button loads a scene): walk a copy.
     const std::vector<HandOffEntry> steps = handOffs_;
-    {
-        WorldLock::Scope locked(lock_);
+    locked([&] {
         for (const HandOffEntry& entry : steps)
             if (entry.point == point)
                 entry.step(time_.unscaledDeltaTime);
-    }
-    lock_.flush();
+    });
 }
 
 void Engine::advanceClock(float realDeltaSeconds) {
@@ -169,12 +159,8 @@ void Engine::physicsTick() {
     const auto tickStart = std::chrono::steady_clock::now();
     time_.inFixedStep = true;
     lockedPass([](Scene& s) { s.runFixedUpdate(); });
-    {
-        // Contact callbacks run inside the physics step: what they change waits for the flush.
-        WorldLock::Scope locked(lock_);
-        stepSystems([&](SceneSystem& s) { s.fixedStep(time_.fixedStep); });
-    }
-    lock_.flush();
+    // Contact callbacks run inside the physics step: what they change waits for the flush.
+    locked([&] { stepSystems([&](SceneSystem& s) { s.fixedStep(time_.fixedStep); }); });
     time_.inFixedStep = false;
     if (timings_)
         timings_->physicsMs.push_back(millisecondsSince(tickStart));

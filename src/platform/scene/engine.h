@@ -87,13 +87,17 @@ private:
         pass(*scene_);
     }
 
-    // Runs `pass` over both scenes with the world locked, then applies what it queued.
-    template <class Pass> void lockedPass(Pass pass) {
+    // Runs `step` with the world locked, then applies what it queued.
+    template <class Step> void locked(Step step) {
         {
-            WorldLock::Scope locked(lock_);
-            eachScene(pass);
+            WorldLock::Scope scope(lock_);
+            step();
         }
         lock_.flush();
+    }
+    // Runs `pass` over both scenes, locked.
+    template <class Pass> void lockedPass(Pass pass) {
+        locked([&] { eachScene(pass); });
     }
     void runStarts();
 
