@@ -22,7 +22,8 @@ enum class Hook {
     LateUpdate,
     DelayedCall,
     WaitingTask,
-    Trigger
+    Trigger,
+    Collision
 };
 
 // Counts the calls of one hook; the one with a `change` makes it on its first call.
@@ -49,6 +50,7 @@ public:
     void fixedUpdate() override { heard(Hook::FixedUpdate); }
     void lateUpdate() override { heard(Hook::LateUpdate); }
     void onTriggerEnter(Collider&) override { heard(Hook::Trigger); }
+    void onCollisionEnter(const Collision&) override { heard(Hook::Collision); }
     void delayed() { heard(Hook::DelayedCall); }
 
 private:
@@ -144,6 +146,7 @@ const HookCase kHooks[] = {
     {"DelayedCall", Hook::DelayedCall},
     {"WaitingTask", Hook::WaitingTask},
     {"TriggerEnter", Hook::Trigger},
+    {"CollisionEnter", Hook::Collision},
 };
 
 class WorldLockTest : public ::testing::TestWithParam<std::tuple<HookCase, Change>> {
@@ -156,10 +159,13 @@ protected:
         auto& p = o.addComponent<Probe>();
         p.hook = hook;
         p.tally = &world.tally;
-        if (hook == Hook::Trigger) {
-            // On a kinematic body: two statics never pair.
-            o.addComponent<BoxCollider>().isTrigger = true;
-            o.addComponent<Rigidbody>().isKinematic = true;
+        if (hook == Hook::Trigger || hook == Hook::Collision) {
+            // A trigger riding a kinematic body, or a body without gravity, overlapping a wall
+            // from the start (two statics never pair).
+            o.addComponent<BoxCollider>().isTrigger = hook == Hook::Trigger;
+            auto& body = o.addComponent<Rigidbody>();
+            body.useGravity = false;
+            body.isKinematic = hook == Hook::Trigger;
             GameObject& wall = engine.scene().createObject(name + " wall");
             wall.transform().setPosition({x, 0.5f, 0});
             wall.addComponent<BoxCollider>();
