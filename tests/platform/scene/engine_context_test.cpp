@@ -1,5 +1,6 @@
-// Two engines in one process share nothing: each has its own input, screen, settings, random
-// source, stores and services, and one engine's changes never reach the other.
+// Two engines in one process share nothing: each has its own input, screen, quality and sound
+// settings, random source, stores and services, and one engine's changes never reach the other.
+#include "platform/audio/audio_settings.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/reflect/scene_loader.h"
@@ -21,6 +22,7 @@ void markEverything(Vec2 screen, int quality, std::uint64_t seed, const char* di
     random().seed(seed);
     Input::apply({.kind = InputEvent::Kind::KeyDown, .key = SDL_SCANCODE_W});
     setPrefabDirectory(directory);
+    AudioSettings::setMasterVolume(0.25f);
 }
 
 TEST(EngineContext, ASecondEngineStartsFromTheDefaultsAndLeavesTheFirstAsItWas) {
@@ -35,15 +37,18 @@ TEST(EngineContext, ASecondEngineStartsFromTheDefaultsAndLeavesTheFirstAsItWas) 
         EXPECT_EQ(QualitySettings::qualityLevel(), 3);
         EXPECT_FALSE(Input::key(SDL_SCANCODE_W)) << "the first engine's key is not held here";
         EXPECT_EQ(prefabDirectory(), "scenes/prefabs");
+        EXPECT_EQ(AudioSettings::masterVolume(), 1) << "sound controls of its own";
         Random fresh;
         EXPECT_EQ(random().range(0, 1000), fresh.range(0, 1000)) << "a random source of its own";
         markEverything({320, 240}, 5, 7, "second/prefabs");
+        AudioSettings::pauseAll();
     }
     EXPECT_EQ(&Engine::current(), &first);
     EXPECT_EQ(Screen::size(), Vec2(800, 600));
     EXPECT_EQ(QualitySettings::qualityLevel(), 1);
     EXPECT_TRUE(Input::key(SDL_SCANCODE_W));
     EXPECT_EQ(prefabDirectory(), "first/prefabs");
+    EXPECT_FALSE(AudioSettings::allPaused());
     EXPECT_EQ(random().range(0, 1000), expected.range(0, 1000)) << "its sequence goes on unbroken";
 }
 
