@@ -1,6 +1,6 @@
 #pragma once
-// What would otherwise be process-wide in a game (input, screen, quality settings, the random
-// source, the stores, the data directory, the asset cache, services) lives in one context,
+// What would otherwise be process-wide in a game (input, screen, quality and sound settings, the
+// random source, the stores, the data directory, the asset cache, services) lives in one context,
 // owned by the Engine. The static facades game code calls (Input, Screen, random(), ...) keep
 // their state in the current context, so two engines in one process share none of it, and a
 // new engine starts from the defaults.
