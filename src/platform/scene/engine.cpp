@@ -84,13 +84,9 @@ void Engine::frame(float realDeltaSeconds) {
     // Fixed steps from the accumulator, with a cap: fixedUpdate, then the systems by stage
     // (physics with its contact events, navigation).
     physicsTicks();
+    // Transforms show the pose between the last two ticks.
     const auto tickFraction = static_cast<float>(time_.accumulator / time_.fixedStep);
-    {
-        // Transforms show the pose between the last two ticks.
-        WorldLock::Scope locked(lock_);
-        stepSystems([&](SceneSystem& s) { s.afterFixedSteps(tickFraction); });
-    }
-    lock_.flush();
+    locked([&] { stepSystems([&](SceneSystem& s) { s.afterFixedSteps(tickFraction); }); });
     runStarts();
     // Services (adverts, web requests) hand their results over, once a frame.
     handOff(HandOff::Services);
