@@ -3,7 +3,6 @@
 #include "persistence/store_commands.h"
 #include "platform/app/application.h"
 #include "platform/app/command_line.h"
-#include "platform/storage/data_dir.h"
 
 #include <iostream>
 #include <string>
@@ -19,11 +18,7 @@ int main(int argc, char** argv) {
     }
     try {
         const nf::AppOptions options = nf::parseCommandLine(args);
-        // The ad service reads its settings from the data directory: pick that first.
-        if (!options.dataDir.empty())
-            nf::setDataDirectory(options.dataDir);
-        installGameAdService();
-        return nf::runApplication(options);
+        return nf::runApplication(options, installGameAdService);
     } catch (const nf::CommandLineError& e) {
         std::cerr << "nightfall: " << e.what() << "\n" << nf::usageText();
         return 2;

@@ -17,7 +17,7 @@ void addCoins(int coins) {
 }
 } // namespace
 
-adsMonetization* adsMonetization::mon = nullptr;
+nf::ContextPointer<adsMonetization> adsMonetization::mon;
 
 adsMonetization::adsMonetization() : gameId(nf::settingString("ads.gameId", kDefaultGameId)) {}
 

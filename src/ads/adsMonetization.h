@@ -8,6 +8,7 @@
 // load; instances in scenes loaded later stay idle (no listener, no banner). Other components
 // reach the active one through `mon`. Every callback arrives on the main thread, from the frame.
 #include "platform/ads/ad_service.h"
+#include "platform/core/context.h"
 #include "platform/scene/component.h"
 #include "platform/time/task.h"
 
@@ -15,9 +16,9 @@
 
 class adsMonetization : public nf::Component, public nf::AdListener {
 public:
-    // The active instance; null until the first instance is created, and again once it has gone
-    // (so a new engine, as in tests, starts afresh).
-    static adsMonetization* mon;
+    // The active instance of the running engine; null until the first instance is created, and
+    // again once it has gone (a new engine starts afresh).
+    static nf::ContextPointer<adsMonetization> mon;
 
     // Coins for watching the free-coins rewarded ad to the end.
     static constexpr int kRewardedCoins = 1000;

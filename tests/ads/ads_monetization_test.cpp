@@ -24,9 +24,9 @@ const std::string kSpinWheel = "spinwheelAd";
 class AdsMonetizationTest : public ::testing::Test {
 protected:
     ScopedDataDir dataDir;
-    ScopedScriptedAdService ads;
     Engine engine;
-    std::vector<int> loads; // build indexes, in load order
+    InstalledScriptedAdService ads; // in the engine's context
+    std::vector<int> loads;         // build indexes, in load order
 
     AdsMonetizationTest() {
         engine.setSceneSource([this](int index, Scene&) { loads.push_back(index); });

@@ -60,17 +60,15 @@ private:
     AdListenerList listeners_;
 };
 
-// Installs a fresh scripted service as the process's one for the life of a test.
-class ScopedScriptedAdService {
+// A scripted service standing in for the ad network in the running engine.
+class InstalledScriptedAdService {
 public:
-    ScopedScriptedAdService() {
+    // Installs a fresh scripted service in the running engine; it goes with that engine.
+    InstalledScriptedAdService() {
         auto owned = std::make_unique<ScriptedAdService>();
         service_ = owned.get();
         setAdService(std::move(owned));
     }
-    ~ScopedScriptedAdService() { setAdService(nullptr); }
-    ScopedScriptedAdService(const ScopedScriptedAdService&) = delete;
-    ScopedScriptedAdService& operator=(const ScopedScriptedAdService&) = delete;
 
     ScriptedAdService& operator*() const { return *service_; }
     ScriptedAdService* operator->() const { return service_; }

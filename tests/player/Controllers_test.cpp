@@ -135,7 +135,7 @@ protected:
         ads->setReady("Android_Interstitial");
         object("Ads").addComponent<adsMonetization>();
     }
-    nf::test::ScopedScriptedAdService ads;
+    nf::test::InstalledScriptedAdService ads;
     nf::GameObject& skeletonTime = object("SkeletonTime");
 };
 

@@ -37,10 +37,6 @@ protected:
         engine.setSceneSource([this](int index, nf::Scene&) { loaded.push_back(index); });
         engine.frame(kFrame);
     }
-    ~PauseMenuByMeTest() override {
-        nf::setAdService(nullptr);
-        nf::AudioSettings::setMasterVolume(1);
-    }
     nf::AudioSource& sound(const char* name) {
         auto& source = engine.scene().createObject(name).addComponent<nf::AudioSource>();
         source.clip = std::make_shared<nf::AudioClip>(name, 1, std::vector<float>(44100, 0.f));

@@ -51,7 +51,6 @@ protected:
     SettingsMenuTest() {
         nf::loadSceneJson(engine.scene(), nlohmann::json::parse(kSettingsScene), "settings");
     }
-    ~SettingsMenuTest() override { nf::QualitySettings::setQualityLevel(qualityBefore); }
 
     void startPanel() { engine.frame(kFrame); }
     template <class T> T& at(const char* name) {
@@ -68,7 +67,6 @@ protected:
 
     nf::test::ScopedDataDir dataDir;
     nf::Engine engine;
-    const int qualityBefore = nf::QualitySettings::qualityLevel();
 };
 
 TEST_F(SettingsMenuTest, FirstStartWithoutARecordWritesItsDefaultsAfterThePath) {

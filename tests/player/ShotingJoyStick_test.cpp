@@ -22,8 +22,7 @@ TEST_F(ShotingJoyStickTest, HidesItselfFromTheStartWithTheRocketLauncherInUse) {
         float scale;
     };
     for (const Case& c : {Case{std::nullopt, 1}, Case{0, 1}, Case{5, 1}, Case{6, 0}}) {
-        nf::Engine game; // a fresh game world for each record
-        nf::Input::reset();
+        nf::Engine game; // a fresh game world, with input of its own, for each record
         nf::GameObject& canvasObject = game.scene().createObject("Canvas");
         canvasObject.addComponent<nf::Canvas>();
         nf::GameObject& stickObject =

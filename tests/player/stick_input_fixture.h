@@ -21,12 +21,8 @@ class TouchControlsTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 0.02f; // [Units: s]
 
-    TouchControlsTest() {
-        nf::Screen::setSize({1920, 1080});
-        nf::Input::reset();
-        canvas.addComponent<nf::Canvas>();
-    }
-    ~TouchControlsTest() override { nf::Input::reset(); }
+    // The engine's own screen (1920 x 1080) and input, fresh for each test.
+    TouchControlsTest() { canvas.addComponent<nf::Canvas>(); }
 
     void frame() { engine.frame(kFrame); }
     void frames(int n) {

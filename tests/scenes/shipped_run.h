@@ -5,6 +5,7 @@
 #include "platform/core/math.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/storage/data_dir.h"
+#include "platform/storage/write_behind.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -30,7 +31,11 @@ protected:
         nf::setDataDirectory(dataDir);
         nf::setPrefabDirectory(kScenes / "prefabs");
     }
-    void TearDown() override { std::filesystem::remove_all(dataDir); }
+    // The stores are written behind: the writer may still be busy with this test's folder.
+    void TearDown() override {
+        nf::waitForStoreWriter();
+        std::filesystem::remove_all(dataDir);
+    }
 
     // Runs the game headless, returning what it printed.
     std::string run(std::vector<std::string> args) {

@@ -1,12 +1,12 @@
 #include "platform/ads/ad_service.h"
 
 #include "platform/ads/simulated_ad_service.h"
+#include "platform/core/context.h"
 
 namespace nf {
 namespace {
 std::unique_ptr<AdService>& installed() {
-    static std::unique_ptr<AdService> service;
-    return service;
+    return context().get<std::unique_ptr<AdService>>();
 }
 } // namespace
 

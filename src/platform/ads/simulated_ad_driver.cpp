@@ -2,7 +2,7 @@
 
 #include "platform/ads/simulated_ad_service.h"
 #include "platform/reflect/registry.h"
-#include "platform/time/time.h"
+#include "platform/scene/engine.h"
 
 namespace nf {
 
@@ -13,9 +13,21 @@ void SimulatedAdDriver::awake() {
     });
 }
 
-void SimulatedAdDriver::update() {
+void SimulatedAdDriver::onEnable() {
+    engine_ = &Engine::current();
+    engine_->addHandOff(Engine::HandOff::Services, this,
+                        [this](float realSeconds) { deliver(realSeconds); });
+}
+
+void SimulatedAdDriver::onDisable() {
+    if (engine_)
+        engine_->removeHandOff(this);
+    engine_ = nullptr;
+}
+
+void SimulatedAdDriver::deliver(float realSeconds) {
     if (service_)
-        service_->tick(Time::unscaledDeltaTime());
+        service_->tick(realSeconds);
     // After the tick: a show asked for by a callback is on the screen in this frame already.
     if (view_)
         view_->show(service_);

@@ -1,8 +1,9 @@
 #pragma once
 // The simulated ad service's foot in the engine: a component on an object of the persistent
-// scene that ticks the service once per frame with the frame's real time, so every callback
-// reaches the game from the frame and ads go on while the time scale is 0. It owns what the
-// service shows on the screen (its children, see SimulatedAdView).
+// scene that owns what the service shows on the screen (its children, see SimulatedAdView).
+// While it is enabled the service is one of the engine's services: it is ticked with the
+// frame's real time at the frame's service hand-off, so every callback reaches the game at that
+// one point and ads go on while the time scale is 0. The component itself does not tick.
 #include "platform/ads/simulated_ad_view.h"
 #include "platform/scene/component.h"
 
@@ -10,6 +11,7 @@
 
 namespace nf {
 
+class Engine;
 class SimulatedAdService;
 
 class SimulatedAdDriver : public Component {
@@ -24,10 +26,15 @@ public:
     const SimulatedAdView* view() const { return view_.get(); }
 
     void awake() override;
-    void update() override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
+    // The service's turn at the hand-off.
+    void deliver(float realSeconds);
+
     SimulatedAdService* service_ = nullptr;
+    Engine* engine_ = nullptr;
     std::unique_ptr<SimulatedAdView> view_;
 };
 

@@ -6,8 +6,9 @@
 // at time scale 0.
 //
 // The service keeps a small component (SimulatedAdDriver) on an object of the engine's
-// persistent scene that ticks it once per frame and draws the overlay and the banner; it makes
-// it on first use, and again in a new engine. All callbacks come from that tick.
+// persistent scene that draws the overlay and the banner and enters the service at the engine's
+// service hand-off, once per frame; it makes it on first use, and again in a new engine. All
+// callbacks come from that tick.
 //
 // Settings (read at initialise):
 //   "ads.loadSeconds"  [Units: s] [Limit: >= 0] how long a placement takes to load, default 1.5
@@ -56,7 +57,8 @@ public:
     void hideBanner() override;
 
     // Advances loading and the ad in view by `realSeconds` of real time, then delivers every
-    // callback queued since the last tick. The driver calls it once per frame.
+    // callback queued since the last tick. The engine calls it once per frame, at its service
+    // hand-off (see Engine::frame).
     void tick(float realSeconds);
 
     // The full-screen ad in view (for the overlay and tests).

@@ -37,7 +37,8 @@ using Clock = std::chrono::steady_clock;
 
 class MainLoop {
 public:
-    MainLoop(const AppOptions& options, FrontEnd& front) : options_(options), front_(front) {
+    MainLoop(const AppOptions& options, FrontEnd& front, Engine& engine)
+        : options_(options), front_(front), engine_(engine) {
         for (const std::string& text : options.calls)
             calls_.push_back(parseScheduledCall(text));
     }
@@ -122,7 +123,7 @@ private:
 
     const AppOptions& options_;
     FrontEnd& front_;
-    Engine engine_;
+    Engine& engine_;
     TickTimings timings_;
     std::vector<ScheduledCall> calls_;
     float loadMs_ = 0;
@@ -130,17 +131,22 @@ private:
 
 } // namespace
 
-int runApplication(const AppOptions& options) {
+int runApplication(const AppOptions& options, const std::function<void()>& installServices) {
     try {
-        if (!options.dataDir.empty())
-            setDataDirectory(options.dataDir);
-        random().seed(options.seed);
-        const Content content = findContent(options.contentDir, NF_INSTALL_DATA_DIR, NF_SOURCE_DIR);
-        setPrefabDirectory(content.scenesDir / "prefabs");
-        std::unique_ptr<FrontEnd> front = makeFrontEnd(options);
         int code = 0;
         {
-            MainLoop loop(options, *front);
+            // First the engine: what follows is kept in its context.
+            Engine engine;
+            if (!options.dataDir.empty())
+                setDataDirectory(options.dataDir);
+            random().seed(options.seed);
+            if (installServices)
+                installServices();
+            const Content content =
+                findContent(options.contentDir, NF_INSTALL_DATA_DIR, NF_SOURCE_DIR);
+            setPrefabDirectory(content.scenesDir / "prefabs");
+            std::unique_ptr<FrontEnd> front = makeFrontEnd(options);
+            MainLoop loop(options, *front, engine);
             code = loop.run(content);
         }
         // After the engine is gone, so what the last scene saved on its way out is on disk too.

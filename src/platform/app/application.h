@@ -3,10 +3,14 @@
 // scene and runs the main loop until the player quits or a frame/seconds limit is reached.
 #include "platform/app/command_line.h"
 
+#include <functional>
+
 namespace nf {
 
 // Runs the game; returns the process exit code. Errors a player or a script can cause (a missing
 // scene file, bad scene data, a bad recording) print one clear message and return non-zero.
-int runApplication(const AppOptions& options);
+// `installServices` runs once the engine exists and its data directory is chosen, before the
+// first scene loads: services it installs (the ad service) live in that engine's context.
+int runApplication(const AppOptions& options, const std::function<void()>& installServices = {});
 
 } // namespace nf

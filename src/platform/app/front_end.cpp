@@ -39,7 +39,8 @@ public:
     bool inputFinished() const override { return player_ && lastFrame_ >= player_->lastFrame(); }
 
 protected:
-    // Hands this frame's input to Input and the UI; false when the player closed the game.
+    // Hands this frame's window events to Input (the engine's input hand-off gives the UI its
+    // pointer events); false when the player closed the game.
     bool takeInput(long frame, const std::function<void()>& live) {
         lastFrame_ = frame;
         Input::beginFrame();
@@ -47,8 +48,12 @@ protected:
             player_->play(frame);
         else
             live();
-        EventSystem::dispatchInput();
         return !Input::quitRequested();
+    }
+
+    void handPointersToUi(Engine& engine) {
+        engine.addHandOff(Engine::HandOff::Input, this,
+                          [](float) { EventSystem::dispatchInput(); });
     }
 
     void drawFrame(Engine& engine, int width, int height) {
@@ -74,11 +79,15 @@ public:
     explicit HeadlessFrontEnd(const AppOptions& options) : FrontEndBase(options) {
         Screen::setSize({static_cast<float>(options.width), static_cast<float>(options.height)});
     }
-    void attach(Engine&) override {
+    void attach(Engine& engine) override {
         Input::reset();
+        handPointersToUi(engine);
         audio_ = AudioDevice::openHeadless();
     }
-    void detach(Engine&) override { audio_.reset(); }
+    void detach(Engine& engine) override {
+        engine.removeHandOff(this);
+        audio_.reset();
+    }
     bool pumpEvents(long frame) override {
         return takeInput(frame, [] {});
     }
@@ -132,8 +141,9 @@ public:
         SDL_Quit();
     }
 
-    void attach(Engine&) override {
+    void attach(Engine& engine) override {
         Input::reset();
+        handPointersToUi(engine);
         Input::setMouseCaptureHandler(setSdlMouseCaptured);
         audio_ = AudioDevice::openDefault();
         renderer_ = makeGlRenderer();
@@ -144,7 +154,8 @@ public:
         if (!ui_)
             throw FrontEndError("cannot draw the UI: " + error);
     }
-    void detach(Engine&) override {
+    void detach(Engine& engine) override {
+        engine.removeHandOff(this);
         Input::setMouseCaptureHandler({});
         setSdlMouseCaptured(false);
     }

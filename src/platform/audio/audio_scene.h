@@ -16,6 +16,7 @@ public:
     VoiceTable& voices() { return voices_; }
     const VoiceTable& voices() const { return voices_; }
 
+    SystemStage stage() const override { return SystemStage::Audio; }
     void frameStep(float deltaTime) override;
 
 private:

@@ -1,35 +1,33 @@
 #include "platform/audio/audio_settings.h"
 
+#include "platform/core/context.h"
+
 #include <algorithm>
-#include <atomic>
 
 namespace nf {
-namespace {
 
-// Read by the mixing thread while the main thread writes.
-std::atomic<float> gMasterVolume{1.0f};
-std::atomic<bool> gAllPaused{false};
-
-} // namespace
+AudioControls& AudioSettings::controls() {
+    return context().get<AudioControls>();
+}
 
 void AudioSettings::setMasterVolume(float volume) {
-    gMasterVolume.store(std::clamp(volume, 0.0f, 1.0f));
+    controls().masterVolume.store(std::clamp(volume, 0.0f, 1.0f));
 }
 
 float AudioSettings::masterVolume() {
-    return gMasterVolume.load();
+    return controls().masterVolume.load();
 }
 
 void AudioSettings::pauseAll() {
-    gAllPaused.store(true);
+    controls().allPaused.store(true);
 }
 
 void AudioSettings::resumeAll() {
-    gAllPaused.store(false);
+    controls().allPaused.store(false);
 }
 
 bool AudioSettings::allPaused() {
-    return gAllPaused.load();
+    return controls().allPaused.load();
 }
 
 } // namespace nf

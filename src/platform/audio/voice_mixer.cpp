@@ -1,6 +1,6 @@
 #include "platform/audio/voice_mixer.h"
 
-#include "platform/audio/audio_settings.h"
+#include "platform/core/context.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,10 +27,10 @@ void VoiceMixer::withdraw(const void* table) {
 void VoiceMixer::mix(std::span<float> stereo, int outputRate) {
     std::lock_guard lock(mutex_);
     // Paused: silence, and every voice keeps its place.
-    if (AudioSettings::allPaused())
+    if (controls_.allPaused.load())
         return;
     ++pass_;
-    const float master = AudioSettings::masterVolume();
+    const float master = controls_.masterVolume.load();
     for (const auto& [table, voices] : published_) {
         for (const Voice& v : voices) {
             // A clip still being made is silent; its voice joins in where the game's clock has
@@ -81,8 +81,7 @@ void VoiceMixer::mixVoice(const Voice& v, Cursor& c, std::span<float> stereo, in
 }
 
 VoiceMixer& outputMixer() {
-    static VoiceMixer mixer;
-    return mixer;
+    return context().get<VoiceMixer>();
 }
 
 } // namespace nf

@@ -5,6 +5,7 @@
 // voice, from where the voice was when first seen, so the sound runs on smoothly between
 // frames. Pitch resamples the clip (linear interpolation); volume changes ramp over 3 ms so
 // they never click. Master volume and pause-all are read on every block.
+#include "platform/audio/audio_settings.h"
 #include "platform/audio/voice_table.h"
 
 #include <cstdint>
@@ -36,13 +37,15 @@ private:
     void mixVoice(const Voice& v, Cursor& c, std::span<float> stereo, int outputRate,
                   float targetGain);
 
+    // Those of the engine running when the mixer was made.
+    const AudioControls& controls_ = AudioSettings::controls();
     std::mutex mutex_;
     std::map<const void*, std::vector<Voice>> published_;
     std::unordered_map<VoiceId, Cursor> cursors_;
     std::uint64_t pass_ = 0;
 };
 
-// The mixer the open device plays; every scene publishes to it.
+// The running engine's mixer, the one its open device plays; every scene publishes to it.
 VoiceMixer& outputMixer();
 
 } // namespace nf

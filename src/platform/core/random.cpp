@@ -1,12 +1,13 @@
 #include "platform/core/random.h"
 
+#include "platform/core/context.h"
+
 #include <cmath>
 
 namespace nf {
 
 Random& random() {
-    static Random shared;
-    return shared;
+    return context().get<Random>();
 }
 
 int Random::range(int a, int b) {

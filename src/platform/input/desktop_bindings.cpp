@@ -2,6 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/reflect/registry.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/event_system.h"
@@ -116,7 +117,12 @@ void DesktopBindings::driveLook() {
     }
 }
 
-void DesktopBindings::update() {
+void DesktopBindings::onEnable() {
+    engine_ = &Engine::current();
+    engine_->addHandOff(Engine::HandOff::Input, this, [this](float) { readKeys(); });
+}
+
+void DesktopBindings::readKeys() {
     const bool up = anyKey({SDL_SCANCODE_W, SDL_SCANCODE_UP});
     const bool down = anyKey({SDL_SCANCODE_S, SDL_SCANCODE_DOWN});
     const bool left = anyKey({SDL_SCANCODE_A, SDL_SCANCODE_LEFT});
@@ -149,6 +155,9 @@ void DesktopBindings::update() {
 }
 
 void DesktopBindings::onDisable() {
+    if (engine_)
+        engine_->removeHandOff(this);
+    engine_ = nullptr;
     release(stick_);
     release(look_);
     for (Hold& hold : buttons_)

@@ -10,7 +10,8 @@
 // Movement keys hold a finger on the movement stick, pushed from its centre to its edge in the
 // keys' direction; while the stick is hidden (driving) they hold the forward, back, left and
 // right buttons instead. While the look area is shown the mouse is captured and its motion
-// drags a finger held on the look area, and the left button holds the fire button.
+// drags a finger held on the look area, and the left button holds the fire button. The keys are
+// read at the engine's input hand-off, at the same point of the frame as touches.
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
 
@@ -18,6 +19,8 @@
 #include <vector>
 
 namespace nf {
+
+class Engine;
 
 class DesktopBindings : public Component {
 public:
@@ -36,10 +39,13 @@ public:
     float lookSpeed = 1;      // [Units: screen px per px of mouse motion] [Limit: > 0]
     bool captureMouse = true; // false: the mouse stays a plain pointer (no look, no fire)
 
-    void update() override;
+    void onEnable() override;
     void onDisable() override;
 
 private:
+    // Turns this frame's keys and mouse into presses, at the engine's input hand-off.
+    void readKeys();
+
     struct Hold {
         int pointerId = -1; // -1: not held
         Ref<GameObject> target;
@@ -51,6 +57,7 @@ private:
     void driveStick(Vec2 direction);
     void driveLook();
 
+    Engine* engine_ = nullptr;
     Hold stick_;
     Hold look_;
     std::array<Hold, 18> buttons_; // the named actions, then the number keys

@@ -1,5 +1,6 @@
 #include "platform/input/input.h"
 
+#include "platform/core/context.h"
 #include "platform/ui/pointer_event.h"
 #include "platform/ui/screen.h"
 
@@ -26,8 +27,7 @@ struct InputState {
 };
 
 InputState& state() {
-    static InputState s;
-    return s;
+    return context().get<InputState>();
 }
 
 constexpr int kLeftButton = 1;

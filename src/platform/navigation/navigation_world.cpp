@@ -70,6 +70,12 @@ NavMesh* NavigationWorld::mesh() {
     return mesh_.get();
 }
 
+void NavigationWorld::levelLoaded() {
+    setMesh(nullptr);
+    if (!agents_.empty() || scene().findFirst<NavMeshSettings>())
+        mesh();
+}
+
 void NavigationWorld::setMesh(std::shared_ptr<NavMesh> mesh) {
     dropCrowd();
     mesh_ = std::move(mesh);

@@ -1,7 +1,8 @@
 #pragma once
-// The navigation of one scene (scene.system<NavigationWorld>()): its mesh, built on first use
-// from the static colliders of the scene as it is then, and the crowd of its agents, moved
-// once per physics tick after the components' fixedUpdate. Large meshes (more than one tile)
+// The navigation of an engine (scene.system<NavigationWorld>(), shared by the loaded level and
+// the objects kept through loads): the level's mesh, built from its static colliders at the end
+// of its load when it has a NavMeshSettings or agents (else on first use), and the crowd of all
+// agents, moved once per physics tick after the bodies. Large meshes (more than one tile)
 // are kept in the data directory, keyed by the geometry and the settings, so a level is built
 // only once per change.
 #include "platform/core/math.h"
@@ -26,8 +27,15 @@ public:
     // [Units: m] How far from a point the mesh is looked for: destinations, placing agents.
     static constexpr Vec3 kSearchHalfExtents{10, 20, 10};
 
+    // Kept agents walk the loaded level's mesh: one navigation per engine.
+    static constexpr bool kOnePerEngine = true;
+
     explicit NavigationWorld(Scene& scene);
     ~NavigationWorld() override;
+
+    SystemStage stage() const override { return SystemStage::Navigation; }
+    // Drops the old level's mesh and builds the new one's (from the cache when it can).
+    void levelLoaded() override;
 
     // How the mesh is built; a NavMeshSettings component in the scene takes their place.
     NavBuildSettings buildSettings;

@@ -43,8 +43,7 @@ std::vector<Ref<Component>> receivers(const Collider& collider, Rigidbody* body)
 
 template <class Call> void tell(const Collider& collider, Rigidbody* body, Call call) {
     for (const Ref<Component>& ref : receivers(collider, body))
-        if (Component* c = ref.get();
-            c && c->isActiveAndEnabled() && !c->gameObject().scene().unloading())
+        if (Component* c = ref.get(); c && c->listed() && !c->gameObject().scene().unloading())
             call(*c);
 }
 

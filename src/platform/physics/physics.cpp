@@ -6,14 +6,12 @@
 namespace nf {
 namespace {
 
-// The worlds of the running engine: the scene kept through loads first, then the current one.
+// The running engine's one world, when something made it.
 template <class Query> void eachWorld(Query query) {
     if (!Engine::hasCurrent())
         return;
-    Engine& engine = Engine::current();
-    for (Scene* scene : {&engine.persistentScene(), &engine.scene()})
-        if (PhysicsWorld* world = scene->findSystem<PhysicsWorld>())
-            query(*world);
+    if (PhysicsWorld* world = Engine::current().scene().findSystem<PhysicsWorld>())
+        query(*world);
 }
 
 } // namespace

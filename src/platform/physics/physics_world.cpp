@@ -324,41 +324,6 @@ PhysicsWorld::~PhysicsWorld() {
     Impl& im = *impl_;
     for (PhysicsStepHook* hook : im.hooks)
         hook->world_ = nullptr;
-    // Whatever is still here was moved into another scene (kept through loads) since the last
-    // sync: it joins that scene's world.
-    std::vector<Rigidbody*> bodies;
-    std::vector<Collider*> colliders;
-    for (auto& p : im.bodies)
-        if (p)
-            bodies.push_back(p->rigidbody);
-    for (auto& p : im.colliders)
-        if (p)
-            colliders.push_back(p->collider);
-    handOver(bodies, colliders);
-}
-
-void PhysicsWorld::handOver(const std::vector<Rigidbody*>& bodies,
-                            const std::vector<Collider*>& colliders) {
-    struct Motion {
-        Rigidbody* body;
-        btVector3 velocity, angularVelocity;
-    };
-    std::vector<Motion> motions;
-    for (Rigidbody* rb : bodies) {
-        const btRigidBody& b = *ProxyAccess::proxy(*rb)->body;
-        motions.push_back({rb, b.getLinearVelocity(), b.getAngularVelocity()});
-        removeBody(*rb);
-    }
-    for (Collider* c : colliders)
-        removeCollider(*c);
-    for (const Motion& m : motions) {
-        PhysicsWorld& home = m.body->gameObject().scene().system<PhysicsWorld>();
-        home.addBody(*m.body);
-        ProxyAccess::proxy(*m.body)->body->setLinearVelocity(m.velocity);
-        ProxyAccess::proxy(*m.body)->body->setAngularVelocity(m.angularVelocity);
-    }
-    for (Collider* c : colliders)
-        c->gameObject().scene().system<PhysicsWorld>().addCollider(*c);
 }
 
 Vec3 PhysicsWorld::gravity() const {
@@ -454,17 +419,6 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
 
 void PhysicsWorld::syncTransforms() {
     Impl& im = *impl_;
-    // Objects moved into another scene (kept through loads) join that scene's world.
-    std::vector<Rigidbody*> movedBodies;
-    std::vector<Collider*> movedColliders;
-    for (auto& p : im.bodies)
-        if (p && &p->rigidbody->gameObject().scene() != &scene())
-            movedBodies.push_back(p->rigidbody);
-    for (auto& p : im.colliders)
-        if (p && &p->collider->gameObject().scene() != &scene())
-            movedColliders.push_back(p->collider);
-    if (!movedBodies.empty() || !movedColliders.empty())
-        handOver(movedBodies, movedColliders);
     const auto setSlot = [](auto& proxy, size_t slot) { proxy.slot = slot; };
     closeUpSlots(im.bodies, im.emptyBodySlots, setSlot);
     closeUpSlots(im.colliders, im.emptyColliderSlots, setSlot);

@@ -1,7 +1,8 @@
 #pragma once
-// The rigid-body world of one scene, stepped once per physics tick with exactly the tick's step,
-// so the same inputs give the same motion. Components join it while they are active and enabled
-// (Rigidbody, Collider); game code reaches it through Physics (queries) and the components.
+// The rigid-body world of an engine, shared by the loaded level and the objects kept through loads,
+// stepped once per physics tick with exactly the tick's step, so the same inputs give the same
+// motion. Components join it while they are active and enabled (Rigidbody, Collider); game code
+// reaches it through Physics (queries) and the components.
 //
 // Each tick, in order: colliders and bodies that joined or left are added or removed; poses that
 // code changed since the last tick (their transforms' change stamps moved) are pushed into the
@@ -34,8 +35,13 @@ class Rigidbody;
 
 class PhysicsWorld : public SceneSystem {
 public:
+    // Kept bodies collide with the loaded level: one world per engine.
+    static constexpr bool kOnePerEngine = true;
+
     explicit PhysicsWorld(Scene& scene);
     ~PhysicsWorld() override;
+
+    SystemStage stage() const override { return SystemStage::Physics; }
 
     Vec3 gravity() const; // [Units: m/s^2] (0, -9.81, 0) unless set
     void setGravity(Vec3 gravity);
@@ -73,9 +79,6 @@ public:
     struct Impl;
 
 private:
-    // Moves components whose objects went into another scene over to that scene's world.
-    void handOver(const std::vector<Rigidbody*>& bodies, const std::vector<Collider*>& colliders);
-
     std::unique_ptr<Impl> impl_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/reflect/registry.h"
 
+#include "platform/core/context.h"
 #include "platform/reflect/assets.h"
 
 #include <stdexcept>
@@ -90,8 +91,7 @@ std::vector<const FieldInfo*> TypeInfo::allFields() const {
 }
 
 std::map<Assets::Key, std::shared_ptr<void>>& Assets::table() {
-    static std::map<Key, std::shared_ptr<void>> assets;
-    return assets;
+    return context().get<std::map<Key, std::shared_ptr<void>>>();
 }
 
 std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>>&

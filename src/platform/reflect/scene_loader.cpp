@@ -1,5 +1,6 @@
 #include "platform/reflect/scene_loader.h"
 
+#include "platform/core/context.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
 
@@ -18,9 +19,13 @@ std::map<std::string, AssetSectionReader>& assetSections() {
     return sections;
 }
 
+// Where prefabs are read from, and the files read so far (kept for the engine's life).
+struct PrefabDirectory {
+    std::filesystem::path path = "scenes/prefabs";
+    std::map<std::filesystem::path, json> cache;
+};
 std::filesystem::path& prefabDir() {
-    static std::filesystem::path dir = "scenes/prefabs";
-    return dir;
+    return context().get<PrefabDirectory>().path;
 }
 
 json parseFile(const std::filesystem::path& file) {
@@ -35,7 +40,7 @@ json parseFile(const std::filesystem::path& file) {
 }
 
 const json& prefabData(const std::string& name, const std::string& from) {
-    static std::map<std::filesystem::path, json> cache;
+    std::map<std::filesystem::path, json>& cache = context().get<PrefabDirectory>().cache;
     if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
         throw SceneError(from + ": bad prefab name \"" + name + "\"");
     const std::filesystem::path file = prefabDir() / (name + ".json");

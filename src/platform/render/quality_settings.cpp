@@ -1,5 +1,7 @@
 #include "platform/render/quality_settings.h"
 
+#include "platform/core/context.h"
+
 #include <algorithm>
 
 namespace nf {
@@ -13,8 +15,7 @@ struct QualityState {
 };
 
 QualityState& state() {
-    static QualityState s;
-    return s;
+    return context().get<QualityState>();
 }
 
 } // namespace

@@ -45,6 +45,9 @@ public:
     void setEnabled(bool enabled);
     // Enabled and on an object that is active in its hierarchy.
     bool isActiveAndEnabled() const;
+    // In its scene's tick lists: onEnable ran and onDisable has not. A deactivation asked for
+    // while the world is locked leaves it listed, and called, until the flush.
+    bool listed() const { return enabledInScene_; }
 
     template <class T> T* getComponent() const;
 

@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/write_behind.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -17,16 +18,22 @@ float millisecondsSince(std::chrono::steady_clock::time_point start) {
 } // namespace
 
 Engine::Engine()
-    : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
-      scene_(std::make_unique<Scene>("Untitled")), previous_(currentEngine) {
+    : previousContext_(makeContextCurrent(&context_)), systems_(std::make_unique<SystemSet>()),
+      previous_(currentEngine) {
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, lock_, systems_.get());
+    scene_ = std::make_unique<Scene>("Untitled", -1, lock_, systems_.get());
+    systems_->moveHome(*scene_);
     currentEngine = this;
 }
 
 Engine::~Engine() {
-    // Scenes go while this engine is still current: onDestroy hooks may ask for time.
+    // Scenes go while this engine is still current: onDestroy hooks may ask for time. The
+    // engine's systems go last, once every component has left them.
     scene_.reset();
     persistent_.reset();
+    systems_->clear();
     currentEngine = previous_;
+    makeContextCurrent(previousContext_);
 }
 
 Engine& Engine::current() {
@@ -41,7 +48,9 @@ bool Engine::hasCurrent() {
 
 Scene& Engine::resetScene(std::string name) {
     scene_.reset();
-    scene_ = std::make_unique<Scene>(std::move(name));
+    scene_ = std::make_unique<Scene>(std::move(name), -1, lock_, systems_.get());
+    systems_->moveHome(*scene_);
+    systems_->levelLoaded();
     return *scene_;
 }
 
@@ -52,35 +61,81 @@ void Engine::loadSceneNow(int buildIndex) {
     scene_.reset();
     // A load is a pause anyway: what the old scene saved is on disk before the new one starts.
     waitForStoreWriter();
-    scene_ = std::make_unique<Scene>("Scene " + std::to_string(buildIndex), buildIndex);
+    scene_ = std::make_unique<Scene>("Scene " + std::to_string(buildIndex), buildIndex, lock_,
+                                     systems_.get());
+    systems_->moveHome(*scene_);
     source_(buildIndex, *scene_);
+    // The navigation mesh is built here, while loading, never in a tick.
+    systems_->levelLoaded();
     for (auto& listener : loadedListeners_)
         listener(*scene_);
 }
 
+// The whole order of a frame. The front end reads the window (or a recording) into Input just
+// before it, and draws the UI and the scene just after it. Every pass runs with the world
+// locked; what it changes structurally is applied at the flush that ends it.
 void Engine::frame(float realDeltaSeconds) {
     const auto frameStart = std::chrono::steady_clock::now();
+    // Input: touches and the mouse reach the UI, keys become the bindings' fingers; on the
+    // clock of the frame before, as the events happened then.
+    handOff(HandOff::Input);
+    advanceClock(realDeltaSeconds);
+    runStarts();
+    // Fixed steps from the accumulator, with a cap: fixedUpdate, then the systems by stage
+    // (physics with its contact events, navigation).
+    physicsTicks();
+    // Transforms show the pose between the last two ticks.
+    const auto tickFraction = static_cast<float>(time_.accumulator / time_.fixedStep);
+    locked([&] { stepSystems([&](SceneSystem& s) { s.afterFixedSteps(tickFraction); }); });
+    runStarts();
+    // Services (adverts, web requests) hand their results over, once a frame.
+    handOff(HandOff::Services);
+    lockedPass([](Scene& s) { s.runUpdate(); });
+    // Delayed calls and waiting tasks, on game time.
+    locked([&] { scheduler_.tick(time_.time, time_.unscaledTime, time_.timeScale > 0); });
+    lockedPass([](Scene& s) { s.runLateUpdate(); });
+    // Frame steps by stage: poses changed by code reach physics queries, then audio follows.
+    locked([&] { stepSystems([&](SceneSystem& s) { s.frameStep(time_.deltaTime); }); });
+    // Timed destruction, this frame's store changes to the writer thread, a requested load.
+    eachScene([&](Scene& s) { s.flushDestroyed(time_.time); });
+    flushStoresAtFrameEnd();
+    if (timings_)
+        timings_->frameMs.push_back(millisecondsSince(frameStart));
+    if (pendingLoad_ >= 0)
+        loadSceneNow(pendingLoad_);
+}
+
+void Engine::addHandOff(HandOff point, const void* owner, HandOffStep step) {
+    handOffs_.push_back({point, owner, std::move(step)});
+}
+
+void Engine::removeHandOff(const void* owner) {
+    std::erase_if(handOffs_, [&](const HandOffEntry& entry) { return entry.owner == owner; });
+}
+
+void Engine::handOff(HandOff point) {
+    // A step may add or remove steps (a pressed button loads a scene): walk a copy.
+    const std::vector<HandOffEntry> steps = handOffs_;
+    locked([&] {
+        for (const HandOffEntry& entry : steps)
+            if (entry.point == point)
+                entry.step(time_.unscaledDeltaTime);
+    });
+}
+
+void Engine::advanceClock(float realDeltaSeconds) {
     time_.unscaledDeltaTime = realDeltaSeconds;
     time_.deltaTime = realDeltaSeconds * time_.timeScale;
     time_.unscaledTime += realDeltaSeconds;
     time_.time += time_.deltaTime;
     ++time_.frameCount;
+}
 
-    eachScene([](Scene& s) { s.runPendingStarts(); });
-    physicsTicks();
-    const auto tickFraction = static_cast<float>(time_.accumulator / time_.fixedStep);
-    eachScene([&](Scene& s) { s.stepSystemsAfterTicks(tickFraction); });
-    eachScene([](Scene& s) { s.runPendingStarts(); });
-    eachScene([](Scene& s) { s.runUpdate(); });
-    scheduler_.tick(time_.time, time_.unscaledTime, time_.timeScale > 0);
-    eachScene([](Scene& s) { s.runLateUpdate(); });
-    eachScene([&](Scene& s) { s.stepSystemsFrame(time_.deltaTime); });
-    eachScene([&](Scene& s) { s.flushDestroyed(time_.time); });
-    flushStoresAtFrameEnd(); // this frame's store changes go to the writer thread
-    if (timings_)
-        timings_->frameMs.push_back(millisecondsSince(frameStart));
-    if (pendingLoad_ >= 0)
-        loadSceneNow(pendingLoad_);
+void Engine::runStarts() {
+    // What a start creates joins at the flush and starts in the same round.
+    do
+        lockedPass([](Scene& s) { s.runPendingStarts(); });
+    while (persistent_->hasPendingStarts() || scene_->hasPendingStarts());
 }
 
 void Engine::physicsTicks() {
@@ -89,18 +144,34 @@ void Engine::physicsTicks() {
     while (time_.accumulator >= time_.fixedStep && steps < time_.maxStepsPerFrame) {
         time_.accumulator -= time_.fixedStep;
         ++steps;
-        const auto tickStart = std::chrono::steady_clock::now();
-        time_.inFixedStep = true;
-        eachScene([](Scene& s) { s.runFixedUpdate(); });
-        eachScene([&](Scene& s) { s.stepSystems(time_.fixedStep); });
-        time_.inFixedStep = false;
-        if (timings_)
-            timings_->physicsMs.push_back(millisecondsSince(tickStart));
-        eachScene([](Scene& s) { s.runPendingStarts(); });
+        physicsTick();
     }
     // A frame that hit the cap drops the backlog instead of spiralling.
     if (time_.accumulator >= time_.fixedStep)
         time_.accumulator = 0;
+}
+
+void Engine::physicsTick() {
+    const auto tickStart = std::chrono::steady_clock::now();
+    time_.inFixedStep = true;
+    lockedPass([](Scene& s) { s.runFixedUpdate(); });
+    // Contact callbacks run inside the physics step: what they change waits for the flush.
+    locked([&] { stepSystems([&](SceneSystem& s) { s.fixedStep(time_.fixedStep); }); });
+    time_.inFixedStep = false;
+    if (timings_)
+        timings_->physicsMs.push_back(millisecondsSince(tickStart));
+    runStarts();
+}
+
+template <class Step> void Engine::stepSystems(Step step) {
+    std::vector<SceneSystem*> all = systems_->byStage();
+    for (Scene* s : {persistent_.get(), scene_.get()})
+        all.insert(all.end(), s->ownSystems().byStage().begin(), s->ownSystems().byStage().end());
+    std::stable_sort(all.begin(), all.end(), [](const SceneSystem* a, const SceneSystem* b) {
+        return a->stage() < b->stage();
+    });
+    for (SceneSystem* system : all)
+        step(*system);
 }
 
 GameObject* find(std::string_view name) {

@@ -6,7 +6,9 @@
 
 namespace nf {
 
-Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+Scene::Scene(std::string name, int buildIndex, WorldLock& lock, SystemSet* engineSystems)
+    : name_(std::move(name)), buildIndex_(buildIndex), lock_(lock),
+      systems_(std::make_unique<SystemSet>(this)), engineSystems_(engineSystems) {}
 
 Scene::~Scene() {
     unloading_ = true;
@@ -16,7 +18,7 @@ Scene::~Scene() {
         if (*it && !(*it)->transform().parent())
             removeNow(**it);
     objects_.clear();
-    systems_.clear();
+    systems_->clear();
 }
 
 GameObject& Scene::createObject(std::string name, Transform* parent) {
@@ -62,23 +64,52 @@ void Scene::activate(Component& c) {
         if (Scene& moved = c.gameObject().scene(); &moved != this)
             return moved.activate(c);
     }
-    if (c.enabled_ && !c.enabledInScene_) {
-        c.enabledInScene_ = true;
-        c.tickSlot_ = ticking_.size();
-        ticking_.push_back(&c);
-        c.onEnable();
-        if (!c.started_)
-            pendingStart_.push_back(&c);
-    }
+    if (c.enabled_)
+        joinTicking(c);
+}
+
+void Scene::joinTicking(Component& c) {
+    if (c.enabledInScene_)
+        return;
+    if (lock_.locked())
+        return settleAtFlush(c);
+    c.enabledInScene_ = true;
+    c.tickSlot_ = ticking_.size();
+    ticking_.push_back(&c);
+    c.onEnable();
+    if (!c.started_)
+        pendingStart_.push_back(&c);
 }
 
 void Scene::deactivate(Component& c) {
-    if (c.enabledInScene_) {
-        c.enabledInScene_ = false;
-        ticking_[c.tickSlot_] = nullptr;
-        needsCompact_ = true;
-        c.onDisable();
-    }
+    if (!c.enabledInScene_)
+        return;
+    if (lock_.locked())
+        return settleAtFlush(c);
+    leaveTicking(c);
+}
+
+void Scene::leaveTicking(Component& c) {
+    if (!c.enabledInScene_)
+        return;
+    c.enabledInScene_ = false;
+    ticking_[c.tickSlot_] = nullptr;
+    needsCompact_ = true;
+    c.onDisable();
+}
+
+void Scene::settleAtFlush(Component& c) {
+    lock_.apply([target = Ref<Component>(&c)] {
+        Component* c = target.get();
+        if (!c || c->destroyRequested())
+            return;
+        // The object may have changed scenes since (kept through loads): its scene now lists it.
+        Scene& home = c->gameObject().scene();
+        if (c->isActiveAndEnabled())
+            home.activate(*c);
+        else
+            home.leaveTicking(*c);
+    });
 }
 
 void Scene::setComponentEnabled(Component& c, bool enabled) {
@@ -128,7 +159,7 @@ void Scene::removeComponentNow(Component& c) {
     if (c.destroyRequested())
         return;
     c.destroyRequested_ = true;
-    deactivate(c);
+    leaveTicking(c);
     if (c.awoken_)
         c.onDestroy();
     c.cancelInvoke();
@@ -182,6 +213,13 @@ void Scene::reindex() {
 }
 
 void Scene::moveRootTo(GameObject& root, Scene& other) {
+    if (lock_.locked()) {
+        lock_.apply([target = Ref<GameObject>(&root), &other] {
+            if (GameObject* r = target.get(); r && !r->destroyRequested() && &r->scene() != &other)
+                r->scene().moveRootTo(*r, other);
+        });
+        return;
+    }
     Transform& top = root.transform().root();
     std::vector<GameObject*> moved;
     std::vector<Transform*> stack{&top};
@@ -255,7 +293,7 @@ void Scene::runPendingStarts() {
         std::vector<Component*> batch;
         batch.swap(pendingStart_);
         for (Component* c : batch) {
-            if (!c || c->started_ || !c->isActiveAndEnabled() || c->destroyRequested())
+            if (!c || c->started_ || !c->listed() || c->destroyRequested())
                 continue;
             c->started_ = true;
             c->start();
@@ -264,7 +302,8 @@ void Scene::runPendingStarts() {
 }
 
 template <class Hook> void Scene::runPass(Hook hook) {
-    // Components added during the pass start first and tick from the next pass on.
+    // The engine holds the world lock around every pass, so the list keeps its length and order
+    // while it is walked; components added during the pass start first and tick from the next.
     const size_t count = ticking_.size();
     for (size_t i = 0; i < count; ++i)
         if (Component* c = ticking_[i]; c && c->started_)
@@ -279,21 +318,6 @@ void Scene::runLateUpdate() {
 }
 void Scene::runFixedUpdate() {
     runPass([](Component& c) { c.fixedUpdate(); });
-}
-
-void Scene::stepSystems(float step) {
-    for (size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->fixedStep(step);
-}
-
-void Scene::stepSystemsAfterTicks(float tickFraction) {
-    for (size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->afterFixedSteps(tickFraction);
-}
-
-void Scene::stepSystemsFrame(float deltaTime) {
-    for (size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->frameStep(deltaTime);
 }
 
 } // namespace nf

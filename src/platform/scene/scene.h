@@ -3,20 +3,21 @@
 // queue of timed destruction, and its per-scene systems.
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/scene_system.h"
+#include "platform/scene/system_set.h"
+#include "platform/scene/world_lock.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace nf {
 
 class Scene {
 public:
-    explicit Scene(std::string name, int buildIndex = -1);
+    // `lock` is the engine's world lock and `engineSystems` its systems, shared by every scene
+    // of that engine.
+    Scene(std::string name, int buildIndex, WorldLock& lock, SystemSet* engineSystems = nullptr);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -24,6 +25,9 @@ public:
     const std::string& name() const { return name_; }
     // True while the scene is being torn down (its objects go without hearing about each other).
     bool unloading() const { return unloading_; }
+    // While it is locked, joining and leaving the tick lists and moving objects between scenes
+    // wait for its flush; awake still runs at once, so a new object is usable straight away.
+    WorldLock& worldLock() const { return lock_; }
     int buildIndex() const { return buildIndex_; }
 
     // Creates an active object at the root (or under `parent`).
@@ -44,7 +48,8 @@ public:
     // Removes an object at once, without waiting for the end of the tick (scene unload only).
     void destroyImmediate(GameObject& object);
 
-    // Moves a root object and its hierarchy into `other` (objects that survive scene loads).
+    // Moves a root object and its hierarchy into `other` (objects that survive scene loads);
+    // while the world is locked, at its flush.
     void moveRootTo(GameObject& root, Scene& other);
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
@@ -71,30 +76,18 @@ public:
         return found;
     }
 
-    // Per-scene systems, made on first use.
-    template <class T> T& system() {
-        const std::type_index key(typeid(T));
-        auto it = systemIndex_.find(key);
-        if (it == systemIndex_.end()) {
-            systems_.push_back(std::make_unique<T>(*this));
-            it = systemIndex_.emplace(key, systems_.back().get()).first;
-        }
-        return static_cast<T&>(*it->second);
-    }
-    template <class T> T* findSystem() const {
-        auto it = systemIndex_.find(std::type_index(typeid(T)));
-        return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
-    }
+    // Its systems, made on first use; kinds that are one per engine come from the engine's.
+    template <class T> T& system() { return setFor<T>().template get<T>(); }
+    template <class T> T* findSystem() const { return setFor<T>().template find<T>(); }
+    const SystemSet& ownSystems() const { return *systems_; }
 
     // The engine's passes (see Engine::frame for their order).
     void runPendingStarts();
     void runUpdate();
     void runLateUpdate();
     void runFixedUpdate();
-    void stepSystems(float step);
-    void stepSystemsAfterTicks(float tickFraction);
-    void stepSystemsFrame(float deltaTime);
 
+    bool hasPendingStarts() const { return !pendingStart_.empty(); }
     int componentCount() const { return liveComponents_; }
 
 private:
@@ -103,12 +96,22 @@ private:
     void componentAdded(Component& c);
     void activate(Component& c);
     void deactivate(Component& c);
+    void joinTicking(Component& c);
+    void leaveTicking(Component& c);
+    // Queues bringing the component's list membership in line with its flags at the flush.
+    void settleAtFlush(Component& c);
     void setComponentEnabled(Component& c, bool enabled);
     void removeNow(GameObject& object);
     void removeComponentNow(Component& c);
     void compact();
     void reindex();
     template <class Hook> void runPass(Hook hook);
+    template <class T> SystemSet& setFor() const {
+        if constexpr (requires { T::kOnePerEngine; })
+            if (engineSystems_)
+                return *engineSystems_;
+        return *systems_;
+    }
 
     struct PendingDestroy {
         Ref<GameObject> object;
@@ -118,6 +121,7 @@ private:
 
     std::string name_;
     int buildIndex_;
+    WorldLock& lock_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_; // all, in creation order (finding)
     std::vector<Component*> ticking_;    // enabled on active objects (ticks); kept dense so a
@@ -125,8 +129,8 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<Component*> batchQueue_;
     std::vector<PendingDestroy> pendingDestroy_;
-    std::vector<std::unique_ptr<SceneSystem>> systems_;
-    std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
+    std::unique_ptr<SystemSet> systems_;
+    SystemSet* engineSystems_;
     int batchDepth_ = 0;
     int liveComponents_ = 0;
     bool needsCompact_ = false;

@@ -1,18 +1,34 @@
 #pragma once
-// A per-scene service (physics world, navigation, renderer lists) that the engine steps.
+// A service the engine steps beside the components: the physics world, navigation, the sound of
+// a scene, the renderer's and the UI's lists.
+//
+// Most kinds live one per scene. A kind that says `static constexpr bool kOnePerEngine = true;`
+// is one per engine, shared by the loaded scene and the scene of objects kept through loads, so
+// a kept body rests on the loaded level's floor and a kept agent walks the level's mesh.
 namespace nf {
 
 class Scene;
 
+// Where a system steps, lowest first, in the physics tick and in the frame step alike. Each kind
+// declares its own, so the order never depends on which system was asked for first.
+enum class SystemStage {
+    Physics,    // rigid bodies move and report their contacts
+    Navigation, // agents move on the mesh, after the bodies they stand among
+    Audio,      // voices follow their sources, after lateUpdate moved them
+    Passive,    // lists and caches that never step
+};
+
 class SceneSystem {
 public:
-    explicit SceneSystem(Scene& scene) : scene_(scene) {}
+    explicit SceneSystem(Scene& scene) : scene_(&scene) {}
     virtual ~SceneSystem() = default;
     SceneSystem(const SceneSystem&) = delete;
     SceneSystem& operator=(const SceneSystem&) = delete;
 
-    Scene& scene() const { return scene_; }
+    // The scene it serves; for a system of the engine, the loaded level.
+    Scene& scene() const { return *scene_; }
 
+    virtual SystemStage stage() const { return SystemStage::Passive; }
     // After the components' fixedUpdate, once per physics tick; `step` in seconds.
     virtual void fixedStep(float /*step*/) {}
     // Once per frame after its physics ticks, before update; `tickFraction` in [0, 1) is how far
@@ -20,9 +36,12 @@ public:
     virtual void afterFixedSteps(float /*tickFraction*/) {}
     // After the components' lateUpdate, once per frame; `deltaTime` in seconds (scaled).
     virtual void frameStep(float /*deltaTime*/) {}
+    // A system of the engine: the level in scene() has just been loaded (or replaced).
+    virtual void levelLoaded() {}
 
 private:
-    Scene& scene_;
+    friend class SystemSet;
+    Scene* scene_;
 };
 
 } // namespace nf

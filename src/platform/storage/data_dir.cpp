@@ -1,5 +1,6 @@
 #include "platform/storage/data_dir.h"
 
+#include "platform/core/context.h"
 #include "platform/core/log.h"
 
 #include <cstdlib>
@@ -17,8 +18,17 @@ struct DataDirectoryState {
 };
 
 DataDirectoryState& state() {
-    static DataDirectoryState current;
-    return current;
+    return context().get<DataDirectoryState>();
+}
+
+// An engine that chose none uses the one chosen before any engine ran (--data-dir, a test's
+// scratch folder), else the default.
+std::filesystem::path chosenOrDefault(const DataDirectoryState& current) {
+    if (current.chosen)
+        return *current.chosen;
+    if (const auto& startUp = startUpContext().get<DataDirectoryState>().chosen)
+        return *startUp;
+    return defaultDataDirectory();
 }
 
 } // namespace
@@ -43,7 +53,7 @@ void setDataDirectory(std::filesystem::path directory) {
 
 std::filesystem::path dataDirectory() {
     DataDirectoryState& current = state();
-    std::filesystem::path directory = current.chosen ? *current.chosen : defaultDataDirectory();
+    std::filesystem::path directory = chosenOrDefault(current);
     if (!current.created) {
         current.created = true;
         std::error_code ec;

@@ -1,5 +1,6 @@
 #include "platform/storage/preferences.h"
 
+#include "platform/core/context.h"
 #include "platform/core/log.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/data_dir.h"
@@ -111,11 +112,11 @@ void Preferences::stage() const {
 }
 
 Preferences& preferences() {
-    static Preferences store(dataDirectory());
+    std::optional<Preferences>& store = context().get<std::optional<Preferences>>();
     std::filesystem::path directory = dataDirectory();
-    if (store.directory() != directory)
-        store = Preferences(std::move(directory));
-    return store;
+    if (!store || store->directory() != directory)
+        store.emplace(std::move(directory));
+    return *store;
 }
 
 } // namespace nf

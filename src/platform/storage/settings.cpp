@@ -1,5 +1,6 @@
 #include "platform/storage/settings.h"
 
+#include "platform/core/context.h"
 #include "platform/core/log.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/data_dir.h"
@@ -41,7 +42,7 @@ nlohmann::json readSettings(const std::filesystem::path& file) {
 
 // The settings of the current data directory, read again after it changes.
 const nlohmann::json& currentSettings() {
-    static std::optional<LoadedSettings> loaded;
+    std::optional<LoadedSettings>& loaded = context().get<std::optional<LoadedSettings>>();
     const std::filesystem::path directory = dataDirectory();
     if (!loaded || loaded->directory != directory)
         loaded = LoadedSettings{directory, readSettings(directory / "settings.json")};

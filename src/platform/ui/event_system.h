@@ -28,9 +28,9 @@ public:
 
     // The event system of the running engine's current scene.
     static EventSystem& current();
-    // Feeds the pointer changes Input gathered from the window since the last call. The app
-    // calls it once a frame, after handing the window events to Input and before
-    // Engine::frame.
+    // Feeds the pointer changes Input gathered from the window since the last call. The front
+    // end has it run once a frame at the engine's input hand-off, the first step of
+    // Engine::frame, beside the desktop bindings.
     static void dispatchInput();
 
     // Pointer positions in screen pixels, origin bottom-left, y up.

@@ -1,10 +1,14 @@
 #include "platform/ui/screen.h"
 
+#include "platform/core/context.h"
+
 namespace nf {
 namespace {
+struct ScreenState {
+    Vec2 size{1920, 1080}; // [Units: px]
+};
 Vec2& screenSize() {
-    static Vec2 size{1920, 1080};
-    return size;
+    return context().get<ScreenState>().size;
 }
 } // namespace
 

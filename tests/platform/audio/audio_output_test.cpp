@@ -1,5 +1,5 @@
-#include "audio_fixture.h"
 #include "platform/audio/audio_device.h"
+#include "platform/audio/audio_settings.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/voice_mixer.h"
 #include "platform/core/log.h"
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <future>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace nf::testing {
@@ -17,7 +18,7 @@ namespace {
 constexpr int kRate = AudioDevice::kSampleRate;
 
 // The mixer on its own, fed like a scene feeds it.
-class VoiceMixerTest : public AudioTest {
+class VoiceMixerTest : public ::testing::Test {
 protected:
     // Mixes `frames` of output; returns the left channel after checking it equals the right one.
     std::vector<float> pull(int frames) {
@@ -38,6 +39,7 @@ protected:
             std::count_if(out.begin(), out.end(), [](float s) { return s != 0; }));
     }
 
+    Engine engine; // its sound controls start at volume 1, not paused
     VoiceMixer mixer;
     VoiceTable table;
     const char owner = 0;
@@ -153,7 +155,7 @@ TEST_F(VoiceMixerTest, LoudMixesAreKeptWithinFullScale) {
     EXPECT_FLOAT_EQ(pull(1).front(), 1.0f);
 }
 
-class AudioDeviceTest : public AudioTest {
+class AudioDeviceTest : public ::testing::Test {
 protected:
     Engine engine;
 };

@@ -1,5 +1,5 @@
-#include "audio_fixture.h"
 #include "platform/audio/audio_scene.h"
+#include "platform/audio/audio_settings.h"
 #include "platform/audio/audio_source.h"
 #include "platform/reflect/instantiate.h"
 #include "platform/reflect/registry.h"
@@ -7,6 +7,7 @@
 #include "platform/scene/engine.h"
 #include "test_clips.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 namespace nf::testing {
@@ -14,7 +15,7 @@ namespace {
 
 constexpr float kFrame = 0.1f; // [Units: s] fixed frame time
 
-class AudioSourceTest : public AudioTest {
+class AudioSourceTest : public ::testing::Test {
 protected:
     AudioSourceTest() : object(engine.scene().createObject("Speaker")) {
         source.clip = steadyClip(0.5f);

@@ -1,6 +1,9 @@
-#include "audio_fixture.h"
+#include "platform/audio/audio_settings.h"
 #include "platform/audio/voice_table.h"
+#include "platform/scene/engine.h"
 #include "test_clips.h"
+
+#include <gtest/gtest.h>
 
 namespace nf::testing {
 namespace {
@@ -9,7 +12,7 @@ constexpr float kStep = 0.05f; // [Units: s] fixed frame time
 const char kOwner = 0;
 const char kOtherOwner = 0;
 
-class VoiceTableTest : public AudioTest {
+class VoiceTableTest : public ::testing::Test {
 protected:
     // Frames of kStep until the voice has ended (at most 1000).
     int framesUntilEnd(VoiceId id) {
@@ -20,6 +23,7 @@ protected:
         }
         return frames;
     }
+    Engine engine; // its sound controls start at volume 1, not paused
     VoiceTable table;
     std::shared_ptr<AudioClip> halfSecond = steadyClip(0.5f);
 };

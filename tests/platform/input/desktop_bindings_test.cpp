@@ -1,10 +1,13 @@
 #include "platform/input/desktop_bindings.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/ui_fixture.h"
+#include "platform/ui/ui_space.h"
 
 #include <SDL2/SDL_scancode.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace nf::testing {
 namespace {
@@ -28,7 +31,7 @@ protected:
         resume.setActive(false);
     }
 
-    // One frame: window events, then the engine's ticks (the bindings run in them).
+    // One frame: window events, then the engine's frame (the bindings read keys at its start).
     void frame(std::initializer_list<InputEvent> events = {}) {
         Input::beginFrame();
         for (const InputEvent& e : events)
@@ -116,6 +119,35 @@ TEST_F(DesktopBindingsTest, AKeyTappedBetweenTwoFramesIsHeldForOneFrameAndClicks
     EXPECT_EQ(pauseProbe.events.back().rfind("click", 0), 0u);
     frame();
     EXPECT_EQ(pauseProbe.events.size(), 3u) << "one tap, one click";
+}
+
+// Notes, at its first physics tick, how many pointer events two controls had heard.
+class EarlyWitness : public Component {
+public:
+    UiProbe* stick = nullptr;
+    UiProbe* pause = nullptr;
+    std::optional<std::pair<size_t, size_t>> seen;
+    void fixedUpdate() override {
+        if (!seen)
+            seen.emplace(stick->events.size(), pause->events.size());
+    }
+};
+
+TEST_F(DesktopBindingsTest, AKeyAndATouchReachTheUiAtTheSamePointBeforeTheTicks) {
+    // What the front end adds: the UI's pointer events at the engine's input hand-off.
+    engine.addHandOff(Engine::HandOff::Input, this, [](float) { EventSystem::dispatchInput(); });
+    auto& witness = scene().createObject("Witness").addComponent<EarlyWitness>();
+    witness.stick = &stickProbe;
+    witness.pause = &pauseProbe;
+    const UiSpace pauseSpace = *uiSpaceOf(pause);
+    frame({{.kind = Kind::KeyDown, .key = SDL_SCANCODE_D},
+           {.kind = Kind::FingerDown,
+            .finger = 7,
+            .position = pauseSpace.screenPoint(pauseSpace.rect.center())}});
+    ASSERT_TRUE(witness.seen);
+    EXPECT_EQ(*witness.seen, std::make_pair(size_t{1}, size_t{1}))
+        << "the key's press of the stick and the touch's press of pause, both before the ticks";
+    engine.removeHandOff(this);
 }
 
 TEST_F(DesktopBindingsTest, MovementKeysWorkTheDrivingButtonsWhileTheStickIsHidden) {

@@ -15,13 +15,6 @@ namespace nf::testing {
 
 class RenderSceneTest : public ::testing::Test {
 protected:
-    RenderSceneTest()
-        : savedLevel_(QualitySettings::qualityLevel()), savedShadows_(QualitySettings::shadows()) {}
-    ~RenderSceneTest() override {
-        QualitySettings::setQualityLevel(savedLevel_);
-        QualitySettings::setShadows(savedShadows_);
-    }
-
     Camera& addCamera(const std::string& name, Vec3 position, Vec3 euler, float depth = 0) {
         GameObject& o = engine.scene().createObject(name);
         o.transform().setPosition(position);
@@ -56,12 +49,8 @@ protected:
         return names;
     }
 
-    Engine engine;
+    Engine engine; // with quality settings of its own, at their defaults
     std::unique_ptr<Renderer> renderer = makeHeadlessRenderer();
-
-private:
-    int savedLevel_;
-    ShadowQuality savedShadows_;
 };
 
 } // namespace nf::testing

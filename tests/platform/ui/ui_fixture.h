@@ -37,12 +37,7 @@ private:
 
 class UiFixture : public ::testing::Test {
 protected:
-    UiFixture() {
-        Screen::setSize({1920, 1080});
-        Input::reset();
-    }
-    ~UiFixture() override { Input::reset(); }
-
+    // The engine's own screen (1920 x 1080) and input, fresh for each test.
     Scene& scene() { return engine.scene(); }
 
     GameObject& canvas(const std::string& name = "Canvas", int sortOrder = 0) {

@@ -1,0 +1,64 @@
+// Two engines in one process share nothing: each has its own input, screen, quality and sound
+// settings, random source, stores and services, and one engine's changes never reach the other.
+#include "platform/audio/audio_settings.h"
+#include "platform/core/random.h"
+#include "platform/input/input.h"
+#include "platform/reflect/scene_loader.h"
+#include "platform/render/quality_settings.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/data_dir.h"
+#include "platform/ui/screen.h"
+
+#include <SDL2/SDL_scancode.h>
+#include <gtest/gtest.h>
+
+namespace nf::testing {
+namespace {
+
+// Leaves its mark on everything the facades keep.
+void markEverything(Vec2 screen, int quality, std::uint64_t seed, const char* directory) {
+    Screen::setSize(screen);
+    QualitySettings::setQualityLevel(quality);
+    random().seed(seed);
+    Input::apply({.kind = InputEvent::Kind::KeyDown, .key = SDL_SCANCODE_W});
+    setPrefabDirectory(directory);
+    AudioSettings::setMasterVolume(0.25f);
+}
+
+TEST(EngineContext, ASecondEngineStartsFromTheDefaultsAndLeavesTheFirstAsItWas) {
+    Engine first;
+    markEverything({800, 600}, 1, 42, "first/prefabs");
+    Random expected(42);
+    EXPECT_EQ(random().range(0, 1000), expected.range(0, 1000));
+    {
+        Engine second;
+        EXPECT_EQ(&Engine::current(), &second);
+        EXPECT_EQ(Screen::size(), Vec2(1920, 1080)) << "the default screen, not the first's";
+        EXPECT_EQ(QualitySettings::qualityLevel(), 3);
+        EXPECT_FALSE(Input::key(SDL_SCANCODE_W)) << "the first engine's key is not held here";
+        EXPECT_EQ(prefabDirectory(), "scenes/prefabs");
+        EXPECT_EQ(AudioSettings::masterVolume(), 1) << "sound controls of its own";
+        Random fresh;
+        EXPECT_EQ(random().range(0, 1000), fresh.range(0, 1000)) << "a random source of its own";
+        markEverything({320, 240}, 5, 7, "second/prefabs");
+        AudioSettings::pauseAll();
+    }
+    EXPECT_EQ(&Engine::current(), &first);
+    EXPECT_EQ(Screen::size(), Vec2(800, 600));
+    EXPECT_EQ(QualitySettings::qualityLevel(), 1);
+    EXPECT_TRUE(Input::key(SDL_SCANCODE_W));
+    EXPECT_EQ(prefabDirectory(), "first/prefabs");
+    EXPECT_FALSE(AudioSettings::allPaused());
+    EXPECT_EQ(random().range(0, 1000), expected.range(0, 1000)) << "its sequence goes on unbroken";
+}
+
+TEST(EngineContext, EachEngineHasItsOwnWorldsAndLock) {
+    Engine first;
+    Engine second;
+    EXPECT_NE(&first.systems(), &second.systems());
+    EXPECT_NE(&first.worldLock(), &second.worldLock());
+    EXPECT_NE(&first.scene(), &second.scene());
+}
+
+} // namespace
+} // namespace nf::testing
