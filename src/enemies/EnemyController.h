@@ -9,6 +9,9 @@
 // order Roam (beyond AllowedDistance), Blow (within toClose), Shoot (within ShotDistance),
 // Chase; Dying from the fatal hit until removal.
 #include "enemies/ArmedEnemy.h"
+#include "enemies/ChaseGoal.h"
+
+#include <vector>
 
 class EnemyController : public ArmedEnemy {
 public:
@@ -47,6 +50,9 @@ public:
     nf::Vec3 travelMapTarget{0};    // [Units: m] the current roaming point
 
     EnemyController();
+    ~EnemyController() override;
+    // Every soldier component that exists, active or not, in creation order.
+    static const std::vector<EnemyController*>& all();
 
     // Draws health and distances, finds its parts and the player, takes event distances when
     // skeleton time is on, and moves to a random navigation point.
@@ -79,4 +85,6 @@ private:
     void chaseTick();
     // [Units: m] The player's distance as the soldier perceives it (kUnseenDistance unseen).
     float noticedDistance() const;
+
+    ChaseGoal chase_;
 };

@@ -1,0 +1,83 @@
+#include "enemies/DayORNight.h"
+
+#include "platform/core/log.h"
+#include "platform/reflect/registry.h"
+#include "platform/render/light.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
+
+namespace {
+
+// Whether the car rooted at `car` has the player inside. Until cars can be entered, none has.
+bool carHoldsPlayer(const nf::GameObject&) {
+    return false;
+}
+
+} // namespace
+
+void DayORNight::start() {
+    sofer = day;
+    for (nf::Light* light : gameObject().scene().findAll<nf::Light>())
+        lights.emplace_back(light);
+}
+
+bool DayORNight::startsRun(const nf::Collider& collider) const {
+    if (collider.gameObject().name == kPlayerBoxName)
+        return true;
+    const nf::GameObject& root = collider.gameObject().transform().root().gameObject();
+    if (!root.name.starts_with(kCarPrefix) || !carHoldsPlayer(root))
+        return false;
+    nf::logDebug("some");
+    return true;
+}
+
+void DayORNight::onTriggerEnter(nf::Collider& collider) {
+    if (!startsRun(collider))
+        return;
+    invokeRepeating(isDay ? "changeToDay" : "changeToNight", 0, howMuchTimeDialy);
+}
+
+void DayORNight::init() {
+    cancelInvoke("changeToNight");
+    cancelInvoke("changeToDay");
+}
+
+void DayORNight::changeToNight() {
+    nf::logDebug("hh");
+    if (sofer == night) {
+        nf::logDebug("nigmar");
+        cancelInvoke("changeToNight");
+        return;
+    }
+    sofer -= howMuchDown;
+    addCount(sofer);
+}
+
+void DayORNight::changeToDay() {
+    nf::logDebug("hh");
+    if (sofer == day) {
+        nf::logDebug("nigmar");
+        cancelInvoke("changeToDay");
+        return;
+    }
+    sofer += howMuchDown;
+    addCount(sofer);
+}
+
+void DayORNight::addCount(float) {
+    for (const nf::Ref<nf::Light>& light : lights)
+        if (light)
+            light->intensity = sofer;
+    if (DayORNight* partner = other.get()) {
+        partner->sofer = sofer;
+        partner->init();
+    }
+}
+
+NF_COMPONENT(DayORNight) {
+    t.field("other", &DayORNight::other);
+    t.field("isDay", &DayORNight::isDay);
+    t.method("init", &DayORNight::init);
+    t.method("changeToDay", &DayORNight::changeToDay);
+    t.method("changeToNight", &DayORNight::changeToNight);
+}

@@ -1,0 +1,233 @@
+#include "enemies/EnemyController.h"
+
+#include "enemies/AgentRandom.h"
+#include "enemies/ArmedEnemyFields.h"
+#include "enemies/SkeletonTime.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/navigation/nav_mesh_agent.h"
+#include "platform/reflect/instantiate.h"
+#include "platform/reflect/registry.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/transform.h"
+#include "platform/time/time.h"
+#include "player/Controllers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+int EnemyController::numOfSkeltonInGame = 2;
+
+namespace {
+
+std::vector<EnemyController*>& soldiers() {
+    static std::vector<EnemyController*> list;
+    return list;
+}
+
+// [Units: degrees] Slack on the cone's edge, so that a player placed at exactly its angle counts
+// as inside despite the rounding of the direction.
+constexpr float kConeEdgeSlack = 1e-3f;
+
+float drawDistance(int from, int to) {
+    return static_cast<float>(nf::random().range(from, to));
+}
+
+} // namespace
+
+EnemyController::EnemyController() {
+    soldiers().push_back(this);
+}
+
+EnemyController::~EnemyController() {
+    std::erase(soldiers(), this);
+}
+
+const std::vector<EnemyController*>& EnemyController::all() {
+    return soldiers();
+}
+
+void EnemyController::start() {
+    startArmed();
+    AllowedDistance = drawDistance(kNoticeFrom, kNoticeTo);
+    ShotDistance = SAVEShotDistance = drawDistance(kShotFrom, kShotTo);
+    SAVEAllowedDistance = AllowedDistance;
+    SAVESAVEShotDistance = ShotDistance;
+    const SkeletonTime* night = nf::findFirst<SkeletonTime>();
+    if (night && night->isTime)
+        activeSkeletonTime();
+    SAVElengthOfBlowAnimation = lengthOfBlowAnimation;
+    placeOnRandomPoint();
+    travelMapTarget = transform().position();
+}
+
+void EnemyController::placeOnRandomPoint() {
+    AgentRandom* points = AgentRandom::random.get();
+    if (!points) {
+        nf::logWarning("EnemyController: no AgentRandom in the scene; the soldier stays put");
+        return;
+    }
+    const nf::Vec3 created = transform().position();
+    for (int i = 0; i < kPlacementTries; ++i) {
+        transform().setPosition(points->getRandomPos());
+        if (transform().position() != created)
+            break;
+    }
+}
+
+float EnemyController::noticedDistance() const {
+    const nf::Vec3 toPlayer = playerPosition() - transform().position();
+    const float distance = glm::length(toPlayer);
+    if (health != healthSAVE || distance <= 0)
+        return distance;
+    const float cosine = glm::dot(transform().forward(), toPlayer) / distance;
+    const float angle = glm::degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f)));
+    return angle > kNoticeHalfAngle + kConeEdgeSlack ? kUnseenDistance : distance;
+}
+
+void EnemyController::fixedUpdate() {
+    if (needToDie)
+        return;
+    const float d = noticedDistance();
+    if (d > AllowedDistance)
+        roamTick();
+    else if (d <= toClose)
+        blowTick();
+    else if (d <= ShotDistance)
+        shootTick();
+    else
+        chaseTick();
+}
+
+void EnemyController::roamTick() {
+    chase_.forget();
+    if (runingIsOff) {
+        enterRun();
+        if (agent)
+            agent->resetPath();
+    }
+    if (!agent)
+        return;
+    if (glm::distance(transform().position(), travelMapTarget) < kRoamArrival ||
+        !agent->hasPath()) {
+        if (AgentRandom* points = AgentRandom::random.get()) {
+            travelMapTarget = points->getRandomPos();
+            agent->setDestination(travelMapTarget);
+        }
+    }
+}
+
+void EnemyController::blowTick() {
+    chase_.forget();
+    if (!blowIsOff) {
+        blowing();
+        return;
+    }
+    blowIsOff = false;
+    shotIsOff = runingIsOff = true;
+    lengthOfBlowAnimation = SAVElengthOfBlowAnimation;
+    for (nf::AudioSource* source : {runAudio.get(), gunAudio.get(), forGunAudio.get()})
+        if (source)
+            source->stop();
+    if (blowAudio)
+        blowAudio->play();
+    blow();
+    if (agent)
+        agent->resetPath();
+}
+
+void EnemyController::chaseTick() {
+    if (runingIsOff)
+        enterRun();
+    if (!agent)
+        return;
+    chase_.follow(*agent, playerPosition());
+}
+
+void EnemyController::blowing() {
+    lengthOfBlowAnimation -= nf::Time::deltaTime();
+    if (lengthOfBlowAnimation < kStrikeMoment && blowIsOffAnimation) {
+        if (Controllers* player = target.get())
+            player->TakeDamage(
+                static_cast<float>(nf::random().range(kStrikeDamageFrom, kStrikeDamageTo)));
+        blowIsOffAnimation = false;
+    }
+    if (lengthOfBlowAnimation <= 0) {
+        blowIsOffAnimation = true;
+        lengthOfBlowAnimation = SAVElengthOfBlowAnimation;
+    }
+}
+
+void EnemyController::Shot() {
+    if (!fireShot(kOdds))
+        return;
+    if (Controllers* player = target.get())
+        player->TakeDamage(static_cast<float>(nf::random().range(kHitDamageFrom, kHitDamageTo)));
+}
+
+void EnemyController::TakeDamage(float amount) {
+    if (!applyHit(amount))
+        return;
+    AllowedDistance += amount;
+    ShotDistance += amount;
+    startDyingIfDead();
+}
+
+void EnemyController::activeSkeletonTime() {
+    AllowedDistance = drawDistance(kNightNoticeFrom, kNightNoticeTo);
+    ShotDistance = drawDistance(kNightShotFrom, kNightShotTo);
+}
+
+void EnemyController::deactivateSkeletonTime() {
+    AllowedDistance = SAVEAllowedDistance;
+    ShotDistance = SAVESAVEShotDistance;
+}
+
+void EnemyController::die() {
+    cancelInvoke("die");
+    if (Controllers* player = target.get())
+        player->saveMoneyWhenKillAndUpdateCounter();
+    restartVerbals();
+    createMoreSkeletons();
+    numOfSkeltonInGame -= 1;
+    nf::destroy(&gameObject());
+}
+
+void EnemyController::restartVerbals() {
+    health = 100;
+    if (ani) {
+        for (std::string_view parameter :
+             {kRunParameter, kEscapeParameter, kCloseParameter, kDieParameter})
+            ani->setInteger(parameter, 0);
+        ani->rebind();
+    }
+    needToDie = false;
+    lengthOfDieAnimation = SAVElengthOfDieAnimation;
+    lengthOfBlowAnimation = SAVElengthOfBlowAnimation;
+    blowIsOff = shotIsOff = runingIsOff = true;
+    AllowedDistance = 20;
+    ShotDistance = 5;
+}
+
+void EnemyController::createMoreSkeletons() {
+    if (numOfSkeltonInGame >= maxSkeltonInGame)
+        return;
+    nf::instantiate(gameObject(), transform().position(), transform().rotation());
+    numOfSkeltonInGame += 1;
+    nf::logDebug(std::to_string(numOfSkeltonInGame));
+}
+
+NF_COMPONENT(EnemyController) {
+    describeArmedEnemy(t);
+    t.field("AllowedDistance", &EnemyController::AllowedDistance);
+    t.field("toClose", &EnemyController::toClose);
+    t.field("lengthOfBlowAnimation", &EnemyController::lengthOfBlowAnimation);
+    t.method("die", &EnemyController::die);
+    t.method("activeSkeletonTime", &EnemyController::activeSkeletonTime);
+    t.method("deactivateSkeletonTime", &EnemyController::deactivateSkeletonTime);
+    t.method("blowing", &EnemyController::blowing);
+    t.method("Shot", &EnemyController::Shot);
+    t.method("restartVerbals", &EnemyController::restartVerbals);
+    t.method("createMoreSkeletons", &EnemyController::createMoreSkeletons);
+}
