@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
+import enemies  # noqa: E402
 import guns  # noqa: E402
 import hud  # noqa: E402
 import menus  # noqa: E402
@@ -25,7 +26,8 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 def shared_materials():
     materials = {}
-    for table in (world_map.MATERIALS, props.CAR_MATERIALS, props.PICKUP_MATERIALS, props.GUN_MATERIALS):
+    for table in (world_map.MATERIALS, props.CAR_MATERIALS, props.PICKUP_MATERIALS, props.GUN_MATERIALS,
+                  enemies.MATERIALS):
         materials.update(table)
     return materials
 
@@ -36,8 +38,9 @@ def world_scene():
     return {
         "name": "World",
         "assets": {"heightFields": {"World": world_map.TERRAIN}, "materials": materials,
-                   "renderTextures": {"MiniMap": {"width": 512, "height": 512}}},
-        "objects": world_map.map_objects() + world_player.objects() + world_extras.objects() + hud.objects()
+                   "renderTextures": {"MiniMap": {"width": 512, "height": 512}}, "animators": enemies.ANIMATORS},
+        "objects": world_map.map_objects() + world_player.objects() + world_extras.objects() + enemies.objects()
+        + hud.objects()
         + [{"name": "Ads", "components": [{"type": "adsMonetization"}]}],
     }
 

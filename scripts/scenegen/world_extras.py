@@ -1,4 +1,4 @@
-"""Pick-ups, the day and night zones, spawn points and the night-event holder."""
+"""Pick-ups, the day and night zones and spawn points."""
 from build import comp, obj, solid, visual
 from props import pickup_template
 import world_map as wm
@@ -33,8 +33,10 @@ def medic_station():
 def day_night_zones():
     # Walking out of town towards the castle brings the night; walking back brings the day.
     return obj("Day And Night", children=[
-        obj("DayZone", pos=[0, 5, -190], comps=[comp("BoxCollider", size=[40, 10, 6], isTrigger=True)]),
-        obj("NightZone", pos=[130, 5, -120], comps=[comp("BoxCollider", size=[6, 10, 40], isTrigger=True)]),
+        obj("DayZone", pos=[0, 5, -190], comps=[comp("BoxCollider", size=[40, 10, 6], isTrigger=True),
+                                                comp("DayORNight", isDay=True, other="Day And Night/NightZone")]),
+        obj("NightZone", pos=[130, 5, -120], comps=[comp("BoxCollider", size=[6, 10, 40], isTrigger=True),
+                                                    comp("DayORNight", isDay=False, other="Day And Night/DayZone")]),
     ])
 
 
@@ -47,4 +49,4 @@ def spawn_points():
 
 
 def objects():
-    return [pickups(), medic_station(), day_night_zones(), spawn_points(), obj("SkeletonTime")]
+    return [pickups(), medic_station(), day_night_zones(), spawn_points()]

@@ -6,7 +6,9 @@
 #include "platform/scene/transform.h"
 
 void imSkeletonCollider::start() {
-    mySkeleton = transform().root().gameObject().getComponent<Enemy>();
+    // The nearest Enemy above the part: normally the hierarchy's root, but an enemy placed under
+    // a grouping object ("Soldiers") still owns its parts.
+    mySkeleton = gameObject().getComponentInParent<Enemy>();
     if (!mySkeleton)
         nf::logDebug("error");
 }

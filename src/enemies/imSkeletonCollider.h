@@ -1,14 +1,14 @@
 #pragma once
 // A hit-box: one per collider part of an enemy's body (head, torso, limbs). Damage sent to the
-// part is passed to the Enemy on the root object of its hierarchy, so a rocket or a ray that
-// meets a limb hurts the whole enemy.
+// part is passed to the Enemy that owns it (the nearest one above it, normally on the root of
+// its hierarchy), so a rocket or a ray that meets a limb hurts the whole enemy.
 #include "platform/scene/component.h"
 
 class Enemy;
 
 class imSkeletonCollider : public nf::Component {
 public:
-    // Finds the Enemy on the hierarchy's root; a debug line "error" when there is none.
+    // Finds the owning Enemy; a debug line "error" when there is none.
     void start() override;
 
     // Passes `damage` (health points) to the enemy; nothing when it has none.

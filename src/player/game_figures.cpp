@@ -3,6 +3,7 @@
 // (the lobby, the shop) the player's figures are null.
 #include "platform/app/game_figures.h"
 
+#include "enemies/EnemyCensus.h"
 #include "platform/scene/engine.h"
 #include "player/Controllers.h"
 #include "player/CounterCanvas.h"
@@ -17,16 +18,16 @@ nlohmann::json fromPlayer(nf::Engine& engine, nlohmann::json (*read)(const Contr
     return player ? read(*player) : nlohmann::json();
 }
 
-// The enemies' figures: this world has no enemy components yet, so no enemies and no night.
-nlohmann::json none(nf::Engine&) {
-    return 0;
+// The enemies alive now, of one kind.
+template <int EnemyCensus::*kind> nlohmann::json alive(nf::Engine& engine) {
+    return EnemyCensus::of(engine.scene()).*kind;
 }
 
 const nf::GameFigure kFigures[] = {
-    {"soldiers", none},
-    {"guards", none},
-    {"spiders", none},
-    {"wolves", none},
+    {"soldiers", alive<&EnemyCensus::soldiers>},
+    {"guards", alive<&EnemyCensus::guards>},
+    {"spiders", alive<&EnemyCensus::spiders>},
+    {"wolves", alive<&EnemyCensus::wolves>},
     {"playerHealth",
      [](nf::Engine& e) {
          return fromPlayer(e, [](const Controllers& p) -> nlohmann::json { return p.healthBar; });
@@ -51,7 +52,7 @@ const nf::GameFigure kFigures[] = {
          return fromPlayer(
              e, [](const Controllers& p) -> nlohmann::json { return p.moneyEarnedThisTime; });
      }},
-    {"skeletonTime", [](nf::Engine&) -> nlohmann::json { return false; }},
+    {"skeletonTime", [](nf::Engine& e) -> nlohmann::json { return skeletonTimeIsOn(e.scene()); }},
     // Whether a car is being driven.
     {"inCar",
      [](nf::Engine& e) -> nlohmann::json {
