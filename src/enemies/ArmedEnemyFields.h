@@ -28,4 +28,5 @@ template <class T> void describeArmedEnemy(nf::TypeBuilder<T>& t) {
     t.method("gunShoting", &ArmedEnemy::gunShoting);
     t.method("dontMove", &ArmedEnemy::dontMove);
     t.method("TakeDamage", &Enemy::TakeDamage);
+    t.method("standUp", &Enemy::standUp);
 }

@@ -5,15 +5,7 @@
 #include "platform/render/light.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
-
-namespace {
-
-// Whether the car rooted at `car` has the player inside. Until cars can be entered, none has.
-bool carHoldsPlayer(const nf::GameObject&) {
-    return false;
-}
-
-} // namespace
+#include "vehicles/CarUserControl.h"
 
 void DayORNight::start() {
     sofer = day;
@@ -25,7 +17,8 @@ bool DayORNight::startsRun(const nf::Collider& collider) const {
     if (collider.gameObject().name == kPlayerBoxName)
         return true;
     const nf::GameObject& root = collider.gameObject().transform().root().gameObject();
-    if (!root.name.starts_with(kCarPrefix) || !carHoldsPlayer(root))
+    const auto* car = root.getComponent<CarUserControl>();
+    if (!root.name.starts_with(kCarPrefix) || !car || !car->inCar)
         return false;
     nf::logDebug("some");
     return true;

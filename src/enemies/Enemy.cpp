@@ -1,6 +1,7 @@
 #include "enemies/Enemy.h"
 
 #include "platform/core/log.h"
+#include "platform/navigation/nav_mesh_agent.h"
 #include "platform/scene/transform.h"
 
 #include <charconv>
@@ -17,6 +18,14 @@ std::string shortText(float value) {
 
 } // namespace
 
+void Enemy::standUp() {
+    if (rb)
+        rb->isKinematic = true;
+    transform().setEulerAngles({0, transform().eulerAngles().y, 0});
+    if (auto* agent = getComponent<nf::NavMeshAgent>())
+        agent->setEnabled(true);
+}
+
 bool Enemy::findBody() {
     rb = getComponent<nf::Rigidbody>();
     if (rb)
@@ -32,6 +41,14 @@ void Enemy::start() {
 void Enemy::pushEnemy(float carSpeed) {
     // Without a body there is nothing to push, but the hit still hurts.
     if (findBody()) {
+        // An agent holds its object on the mesh and a kinematic body ignores forces: neither
+        // would let the car's push show.
+        if (rb->isKinematic) {
+            rb->isKinematic = false;
+            if (auto* agent = getComponent<nf::NavMeshAgent>())
+                agent->setEnabled(false);
+            invoke("standUp", kKnockedDownSeconds);
+        }
         const float force = carSpeed * kPushForcePerSpeed;
         rb->addForce(transform().up() * force);
         rb->addForce(transform().forward() * force);

@@ -12,6 +12,8 @@ public:
     static constexpr int kEnemyLayer = 10;
     // [Units: N per car speed unit] of the run-over push, along up and then along forward.
     static constexpr float kPushForcePerSpeed = 70;
+    // [Units: s] A pushed enemy flies free of its navigation agent this long, then stands up.
+    static constexpr float kKnockedDownSeconds = 1.5f;
 
     nf::Ref<nf::Rigidbody> rb; // the enemy's own rigid body, looked up on its object
 
@@ -19,8 +21,12 @@ public:
     virtual void TakeDamage(float damage) = 0;
 
     // A car hit the enemy at `carSpeed`: it is pushed up and forward by continuous forces of
-    // carSpeed x kPushForcePerSpeed each and takes carSpeed as damage.
+    // carSpeed x kPushForcePerSpeed each and takes carSpeed as damage. An enemy whose agent
+    // carries a kinematic body is first let go (dynamic, agent off) so the push can throw it;
+    // standUp() takes it back kKnockedDownSeconds later.
     void pushEnemy(float carSpeed);
+    // After a push: upright, kinematic again and back on its agent (called by name).
+    void standUp();
 
     // Looks up `rb`; the concrete enemies replace this with their own start step.
     void start() override;

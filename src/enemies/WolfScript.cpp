@@ -23,4 +23,5 @@ NF_COMPONENT(WolfScript) {
     t.method("TakeDamage", &WolfScript::TakeDamage);
     t.method("downHealth", &WolfScript::downHealth);
     t.method("kill", &WolfScript::kill);
+    t.method("standUp", &Enemy::standUp);
 }

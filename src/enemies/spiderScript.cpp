@@ -30,4 +30,5 @@ NF_COMPONENT(spiderScript) {
     t.method("TakeDamage", &spiderScript::TakeDamage);
     t.method("downHealth", &spiderScript::downHealth);
     t.method("kill", &spiderScript::kill);
+    t.method("standUp", &Enemy::standUp);
 }

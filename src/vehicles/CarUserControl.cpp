@@ -99,7 +99,8 @@ void CarUserControl::onCollisionEnter(const nf::Collision& collision) {
     if (!collision.gameObject)
         return;
     nf::logDebug(collision.gameObject->name);
-    Enemy* enemy = collision.gameObject->getComponent<Enemy>();
+    // The contact is with one of the enemy's hit-boxes, below the object that carries it.
+    Enemy* enemy = collision.gameObject->getComponentInParent<Enemy>();
     if (!enemy)
         return;
     // The push takes the speed of whichever car is driven: the one with an active update object.

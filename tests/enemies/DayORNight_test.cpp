@@ -4,6 +4,7 @@
 #include "platform/render/light.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/transform.h"
+#include "vehicles/CarUserControl.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -83,10 +84,18 @@ TEST_F(DayAndNightTest, EnteringOneZoneStopsThePartnersRun) {
 TEST_F(DayAndNightTest, AnythingButThePlayerOrAnOccupiedCarChangesNothing) {
     nf::LogCapture log;
     nightZone.onTriggerEnter(visitor("Soldier"));
-    nightZone.onTriggerEnter(visitor("Car Red")); // nobody inside
+    nf::Collider& carBody = visitor("Car Red");
+    CarUserControl& car = carBody.gameObject().addComponent<CarUserControl>();
+    nightZone.onTriggerEnter(carBody); // nobody inside
     intensities(6);
     EXPECT_EQ(sun.intensity, 1.0f);
     EXPECT_FALSE(log.has("some"));
+
+    car.inCar = true;
+    nightZone.onTriggerEnter(carBody);
+    EXPECT_TRUE(log.has("some"));
+    intensities(6);
+    EXPECT_EQ(sun.intensity, 0.3f) << "a driven car brings the night like the player";
 }
 
 } // namespace

@@ -207,6 +207,25 @@ TEST_F(SoldierTest, SkeletonTimeWidensTheDistancesAndGivesBackTheDrawnOnes) {
     EXPECT_LT(nightSoldier.SAVEAllowedDistance, 30);
 }
 
+TEST_F(SoldierTest, ACarPushThrowsTheSoldierAndItStandsUpOnItsAgentAgain) {
+    place(soldier, kPost, 60);
+    auto& body = soldier.gameObject().addComponent<nf::Rigidbody>();
+    body.isKinematic = true; // as in the world: the agent carries it
+    frames(1);
+    const float ground = soldier.transform().position().y;
+    const float before = soldier.health;
+    soldier.pushEnemy(20);
+    EXPECT_EQ(soldier.health, before - 20) << "the car's speed is the damage";
+    EXPECT_FALSE(body.isKinematic);
+    EXPECT_FALSE(soldier.agent->enabled());
+    frames(5);
+    EXPECT_GT(soldier.transform().position().y, ground + 0.5f) << "thrown up";
+    runFor(Enemy::kKnockedDownSeconds);
+    EXPECT_TRUE(body.isKinematic);
+    EXPECT_TRUE(soldier.agent->enabled());
+    EXPECT_NEAR(soldier.transform().eulerAngles().x, 0, 0.01f) << "upright again";
+}
+
 TEST_F(SoldierTest, AHitBoxPassesDamageToItsSoldier) {
     nf::GameObject& arm = object("Arm", {0, 1, 0}, &soldier.gameObject());
     auto& hitBox = arm.addComponent<imSkeletonCollider>();
