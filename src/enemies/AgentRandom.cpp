@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/navigation_world.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/scene.h"
@@ -27,6 +28,34 @@ nf::Vec3 AgentRandom::drawPoint() const {
     const nf::Vec3 c = navMeshData.vertices[indices[t + 2]];
     const nf::Vec3 p = a + (b - a) * nf::random().value();
     return p + (c - p) * nf::random().value();
+}
+
+bool AgentRandom::placeOnRandomPoint(nf::Transform& object, std::string_view eachTry) {
+    AgentRandom* points = random.get();
+    if (!points) {
+        nf::logWarning("no AgentRandom in the scene: \"" + object.gameObject().name +
+                       "\" stays where it was made");
+        return false;
+    }
+    const nf::Vec3 created = object.position();
+    for (int i = 0; i < kPlacementTries; ++i) {
+        object.setPosition(points->getRandomPos());
+        if (!eachTry.empty())
+            nf::logDebug(eachTry);
+        if (object.position() != created)
+            break;
+    }
+    return true;
+}
+
+bool AgentRandom::roam(nf::NavMeshAgent& agent, nf::Vec3& target, float arrival) {
+    AgentRandom* points = random.get();
+    const bool arrived = glm::distance(agent.transform().position(), target) < arrival;
+    if (!points || !(arrived || !agent.hasPath()))
+        return false;
+    target = points->getRandomPos();
+    agent.setDestination(target);
+    return true;
 }
 
 nf::Vec3 AgentRandom::getRandomPos() {

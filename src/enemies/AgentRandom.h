@@ -5,6 +5,12 @@
 #include "platform/navigation/nav_triangles.h"
 #include "platform/scene/component.h"
 
+#include <string_view>
+
+namespace nf {
+class NavMeshAgent;
+}
+
 class AgentRandom : public nf::Component {
 public:
     // The scene's instance, set when it is created (null once it is gone).
@@ -20,6 +26,18 @@ public:
     // point itself when no mesh is near). Without a mesh (fewer than three entries) this
     // object's own position.
     nf::Vec3 getRandomPos();
+
+    // Moves `object` to random points, up to kPlacementTries times, until it stands somewhere
+    // else than where it was made, writing `eachTry` (when given) after every move; an object
+    // that keeps drawing its own place stays there. False, with a warning, when the scene has
+    // no AgentRandom.
+    static constexpr int kPlacementTries = 30;
+    static bool placeOnRandomPoint(nf::Transform& object, std::string_view eachTry = {});
+
+    // Roaming: once `agent`'s object is within `arrival` [Units: m] of `target`, or the agent
+    // has no path, draws the next point into `target` and sends the agent there. True when it
+    // did.
+    static bool roam(nf::NavMeshAgent& agent, nf::Vec3& target, float arrival);
 
     // Uses `triangulation` from now on (tests and tools).
     void setTriangulation(nf::NavMeshTriangulation triangulation);

@@ -98,31 +98,35 @@ void ArmedEnemy::dontMove() {
     setPose(false);
 }
 
-void ArmedEnemy::enterRun() {
-    runingIsOff = false;
-    blowIsOff = shotIsOff = true;
-    if (blowAudio)
-        blowAudio->stop();
-    if (runAudio)
-        runAudio->play();
-    if (gunAudio)
-        gunAudio->stop();
-    if (forGunAudio)
-        forGunAudio->stop();
+void ArmedEnemy::enterState(bool& entryFlag, std::initializer_list<nf::AudioSource*> stopped,
+                            nf::AudioSource* playing) {
+    blowIsOff = shotIsOff = runingIsOff = true;
+    entryFlag = false;
+    for (nf::AudioSource* source : stopped)
+        if (source)
+            source->stop();
+    if (playing)
+        playing->play();
+}
+
+void ArmedEnemy::enterRunOnce(bool clearPath) {
+    if (!runingIsOff)
+        return;
+    enterState(runingIsOff, {blowAudio.get(), gunAudio.get(), forGunAudio.get()}, runAudio.get());
     runing();
+    if (clearPath && agent)
+        agent->resetPath();
+}
+
+void ArmedEnemy::payForKill() {
+    cancelInvoke("die");
+    if (Controllers* player = target.get())
+        player->saveMoneyWhenKillAndUpdateCounter();
 }
 
 void ArmedEnemy::shootTick() {
     if (shotIsOff) {
-        blowIsOff = true;
-        shotIsOff = false;
-        runingIsOff = true;
-        if (runAudio)
-            runAudio->stop();
-        if (blowAudio)
-            blowAudio->stop();
-        if (forGunAudio)
-            forGunAudio->play();
+        enterState(shotIsOff, {runAudio.get(), blowAudio.get()}, forGunAudio.get());
         gunShoting();
         if (agent)
             agent->resetPath();

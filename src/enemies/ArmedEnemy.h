@@ -6,6 +6,7 @@
 #include "platform/core/math.h"
 #include "platform/physics/raycast_hit.h"
 
+#include <initializer_list>
 #include <string_view>
 
 namespace nf {
@@ -93,8 +94,15 @@ protected:
     // The start steps both share: entry flags, health draw, references, hidden bar, rifle
     // poses, saved die length and silent sources.
     void startArmed();
-    // The run entry shared by every moving state.
-    void enterRun();
+    // The run entry shared by every moving state, when this tick enters one (runingIsOff);
+    // `clearPath` then also ends the agent's path.
+    void enterRunOnce(bool clearPath);
+    // A state's entry: its own flag cleared and the other two set (so each of them runs its
+    // entry on its next visit); `stopped` silenced, then `playing` started.
+    void enterState(bool& entryFlag, std::initializer_list<nf::AudioSource*> stopped,
+                    nf::AudioSource* playing);
+    // Pays the player for the kill, once: the pending "die" call is cancelled.
+    void payForKill();
     // The Shoot state's tick: the entry once per visit, then face the player and Shot().
     void shootTick();
     // Fires by `odds`; true when an aimed shot hit the player's body (the caller then hurts).

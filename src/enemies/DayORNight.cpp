@@ -36,24 +36,22 @@ void DayORNight::init() {
 }
 
 void DayORNight::changeToNight() {
-    nf::logDebug("hh");
-    if (sofer == night) {
-        nf::logDebug("nigmar");
-        cancelInvoke("changeToNight");
-        return;
-    }
-    sofer -= howMuchDown;
-    addCount(sofer);
+    stepTowards(night, -howMuchDown, "changeToNight");
 }
 
 void DayORNight::changeToDay() {
+    stepTowards(day, howMuchDown, "changeToDay");
+}
+
+void DayORNight::stepTowards(float bound, float step, std::string_view run) {
     nf::logDebug("hh");
-    if (sofer == day) {
+    // Single precision lands exactly on the bounds: 0.6 - 0.1 three times is 0.3.
+    if (sofer == bound) {
         nf::logDebug("nigmar");
-        cancelInvoke("changeToDay");
+        cancelInvoke(run);
         return;
     }
-    sofer += howMuchDown;
+    sofer += step;
     addCount(sofer);
 }
 

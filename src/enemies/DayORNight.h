@@ -6,6 +6,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/component.h"
 
+#include <string_view>
 #include <vector>
 
 namespace nf {
@@ -40,6 +41,8 @@ public:
     void changeToNight();
 
 private:
+    // One step of `step` towards `bound`; at the bound the run by name `run` stops instead.
+    void stepTowards(float bound, float step, std::string_view run);
     void addCount(float count);
     bool startsRun(const nf::Collider& collider) const;
 };

@@ -58,22 +58,8 @@ void EnemyController::start() {
     if (night && night->isTime)
         activeSkeletonTime();
     SAVElengthOfBlowAnimation = lengthOfBlowAnimation;
-    placeOnRandomPoint();
+    AgentRandom::placeOnRandomPoint(transform());
     travelMapTarget = transform().position();
-}
-
-void EnemyController::placeOnRandomPoint() {
-    AgentRandom* points = AgentRandom::random.get();
-    if (!points) {
-        nf::logWarning("EnemyController: no AgentRandom in the scene; the soldier stays put");
-        return;
-    }
-    const nf::Vec3 created = transform().position();
-    for (int i = 0; i < kPlacementTries; ++i) {
-        transform().setPosition(points->getRandomPos());
-        if (transform().position() != created)
-            break;
-    }
 }
 
 float EnemyController::noticedDistance() const {
@@ -102,20 +88,9 @@ void EnemyController::fixedUpdate() {
 
 void EnemyController::roamTick() {
     chase_.forget();
-    if (runingIsOff) {
-        enterRun();
-        if (agent)
-            agent->resetPath();
-    }
-    if (!agent)
-        return;
-    if (glm::distance(transform().position(), travelMapTarget) < kRoamArrival ||
-        !agent->hasPath()) {
-        if (AgentRandom* points = AgentRandom::random.get()) {
-            travelMapTarget = points->getRandomPos();
-            agent->setDestination(travelMapTarget);
-        }
-    }
+    enterRunOnce(true);
+    if (agent)
+        AgentRandom::roam(*agent, travelMapTarget, kRoamArrival);
 }
 
 void EnemyController::blowTick() {
@@ -124,22 +99,15 @@ void EnemyController::blowTick() {
         blowing();
         return;
     }
-    blowIsOff = false;
-    shotIsOff = runingIsOff = true;
+    enterState(blowIsOff, {runAudio.get(), gunAudio.get(), forGunAudio.get()}, blowAudio.get());
     lengthOfBlowAnimation = SAVElengthOfBlowAnimation;
-    for (nf::AudioSource* source : {runAudio.get(), gunAudio.get(), forGunAudio.get()})
-        if (source)
-            source->stop();
-    if (blowAudio)
-        blowAudio->play();
     blow();
     if (agent)
         agent->resetPath();
 }
 
 void EnemyController::chaseTick() {
-    if (runingIsOff)
-        enterRun();
+    enterRunOnce(false);
     if (!agent)
         return;
     chase_.follow(*agent, playerPosition());
@@ -185,9 +153,7 @@ void EnemyController::deactivateSkeletonTime() {
 }
 
 void EnemyController::die() {
-    cancelInvoke("die");
-    if (Controllers* player = target.get())
-        player->saveMoneyWhenKillAndUpdateCounter();
+    payForKill();
     restartVerbals();
     createMoreSkeletons();
     numOfSkeltonInGame -= 1;

@@ -32,8 +32,6 @@ public:
     static constexpr int kShotFrom = 10, kShotTo = 15;
     static constexpr int kNightNoticeFrom = 80, kNightNoticeTo = 200;
     static constexpr int kNightShotFrom = 8, kNightShotTo = 15;
-    // Placement tries to leave the creation point.
-    static constexpr int kPlacementTries = 30;
     static constexpr GunOdds kOdds{15, 6};
 
     // Fields in declared order, after those of ArmedEnemy.
@@ -79,7 +77,6 @@ public:
     void die();
 
 private:
-    void placeOnRandomPoint();
     void roamTick();
     void blowTick();
     void chaseTick();

@@ -11,23 +11,8 @@
 #include "platform/scene/transform.h"
 #include "player/Controllers.h"
 
-void MeleeAnimal::placeOnRandomPoint() {
-    AgentRandom* points = AgentRandom::random.get();
-    if (!points) {
-        nf::logWarning("no AgentRandom in the scene; the animal stays where it was made");
-        return;
-    }
-    const nf::Vec3 created = transform().position();
-    for (int i = 0; i < kPlacementTries; ++i) {
-        transform().setPosition(points->getRandomPos());
-        nf::logDebug("load");
-        if (transform().position() != created)
-            break;
-    }
-}
-
 void MeleeAnimal::startAnimal() {
-    placeOnRandomPoint();
+    AgentRandom::placeOnRandomPoint(transform(), "load");
     travelMapTarget = transform().position();
     player = nf::findFirst<Controllers>();
     agent = getComponent<nf::NavMeshAgent>();
@@ -53,16 +38,8 @@ void MeleeAnimal::fixedUpdate() {
 void MeleeAnimal::roamTick() {
     if (ani)
         ani->setBool(kBiteParameter, false);
-    if (!agent)
-        return;
-    if (glm::distance(transform().position(), travelMapTarget) < kRoamArrival ||
-        !agent->hasPath()) {
-        if (AgentRandom* points = AgentRandom::random.get()) {
-            travelMapTarget = points->getRandomPos();
-            agent->setDestination(travelMapTarget);
-            chase_.forget();
-        }
-    }
+    if (agent && AgentRandom::roam(*agent, travelMapTarget, kRoamArrival))
+        chase_.forget();
 }
 
 void MeleeAnimal::chaseTick() {

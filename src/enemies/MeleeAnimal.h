@@ -7,6 +7,7 @@
 #include "enemies/Enemy.h"
 #include "platform/core/math.h"
 #include "platform/physics/raycast_hit.h"
+#include "platform/reflect/type_builder.h"
 
 #include <string_view>
 
@@ -26,7 +27,6 @@ public:
     static constexpr float kFirstBite = 0.8f;    // [Units: s] from reaching the player to the bite
     static constexpr float kBitePeriod = 1.734f; // [Units: s] repeat of the bite call (cancelled)
     static constexpr float kDeathLength = 1.1f;  // [Units: s] from the fatal hit to removal
-    static constexpr int kPlacementTries = 30;
 
     // Fields in declared order.
     nf::RaycastHit hit;              // the last downward ray under the player
@@ -67,8 +67,15 @@ protected:
 private:
     void roamTick();
     void chaseTick();
-    void placeOnRandomPoint();
 
     const Kind& kind_;
     ChaseGoal chase_;
 };
+
+// The methods both animals offer by name (delayed calls, scene events).
+template <class Animal> void describeMeleeAnimal(nf::TypeBuilder<Animal>& t) {
+    t.method("TakeDamage", &Enemy::TakeDamage);
+    t.method("downHealth", &MeleeAnimal::downHealth);
+    t.method("kill", &MeleeAnimal::kill);
+    t.method("standUp", &Enemy::standUp);
+}

@@ -20,8 +20,5 @@ void WolfScript::TakeDamage(float damage) {
 }
 
 NF_COMPONENT(WolfScript) {
-    t.method("TakeDamage", &WolfScript::TakeDamage);
-    t.method("downHealth", &WolfScript::downHealth);
-    t.method("kill", &WolfScript::kill);
-    t.method("standUp", &Enemy::standUp);
+    describeMeleeAnimal(t);
 }

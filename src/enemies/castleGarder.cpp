@@ -30,11 +30,7 @@ void castleGarder::fixedUpdate() {
 }
 
 void castleGarder::patrolTick() {
-    if (runingIsOff) {
-        enterRun();
-        if (agent)
-            agent->resetPath();
-    }
+    enterRunOnce(true);
     if (!agent)
         return;
     if (glm::distance(transform().position(), helper) < kPatrolArrival || !agent->hasPath()) {
@@ -70,9 +66,7 @@ void castleGarder::moveUpRotation() {
 }
 
 void castleGarder::die() {
-    cancelInvoke("die");
-    if (Controllers* player = target.get())
-        player->saveMoneyWhenKillAndUpdateCounter();
+    payForKill();
     nf::destroy(&gameObject());
 }
 

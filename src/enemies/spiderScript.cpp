@@ -27,8 +27,5 @@ void spiderScript::TakeDamage(float) {
 }
 
 NF_COMPONENT(spiderScript) {
-    t.method("TakeDamage", &spiderScript::TakeDamage);
-    t.method("downHealth", &spiderScript::downHealth);
-    t.method("kill", &spiderScript::kill);
-    t.method("standUp", &Enemy::standUp);
+    describeMeleeAnimal(t);
 }

@@ -80,14 +80,19 @@ protected:
         return *points_;
     }
 
-    // The parts both armed enemies carry: rifle poses, fire point (aimed along the body's
-    // forward at chest height), health bar, coin burst, four sounds, agent and animator.
-    template <class Armed> Armed& armed(const std::string& name, nf::Vec3 at) {
+    // An enemy's root on the enemy layer, with its agent and animator.
+    nf::GameObject& enemyRoot(const std::string& name, nf::Vec3 at) {
         points();
         nf::GameObject& root = object(name, at);
         root.layer = Enemy::kEnemyLayer;
         root.addComponent<nf::NavMeshAgent>();
         root.addComponent<nf::Animator>().controller = enemyAnimations();
+        return root;
+    }
+    // The parts both armed enemies carry: rifle poses, fire point (aimed along the body's
+    // forward at chest height), health bar, coin burst, four sounds, agent and animator.
+    template <class Armed> Armed& armed(const std::string& name, nf::Vec3 at) {
+        nf::GameObject& root = enemyRoot(name, at);
         Armed& enemy = root.addComponent<Armed>();
         enemy.gunAnimation = &object("Rifle", at, &root);
         enemy.gunShot = &object("Rifle Aimed", at, &root);
@@ -104,11 +109,7 @@ protected:
         return enemy;
     }
     template <class Animal> Animal& animal(const std::string& name, nf::Vec3 at) {
-        points();
-        nf::GameObject& root = object(name, at);
-        root.layer = Enemy::kEnemyLayer;
-        root.addComponent<nf::NavMeshAgent>();
-        root.addComponent<nf::Animator>().controller = enemyAnimations();
+        nf::GameObject& root = enemyRoot(name, at);
         root.addComponent<nf::AudioSource>();
         return root.addComponent<Animal>();
     }
