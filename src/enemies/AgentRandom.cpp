@@ -19,7 +19,7 @@ void AgentRandom::setTriangulation(nf::NavMeshTriangulation triangulation) {
     navMeshData = std::move(triangulation);
 }
 
-nf::Vec3 AgentRandom::drawPoint() const {
+AgentRandom::Draw AgentRandom::drawPoint() const {
     const std::vector<int>& indices = navMeshData.indices;
     const int n = static_cast<int>(indices.size());
     const int t = nf::random().range(0, n - 3);
@@ -27,7 +27,7 @@ nf::Vec3 AgentRandom::drawPoint() const {
     const nf::Vec3 b = navMeshData.vertices[indices[t + 1]];
     const nf::Vec3 c = navMeshData.vertices[indices[t + 2]];
     const nf::Vec3 p = a + (b - a) * nf::random().value();
-    return p + (c - p) * nf::random().value();
+    return {p + (c - p) * nf::random().value(), a};
 }
 
 bool AgentRandom::placeOnRandomPoint(nf::Transform& object, std::string_view eachTry) {
@@ -63,9 +63,11 @@ nf::Vec3 AgentRandom::getRandomPos() {
         nf::logWarning("AgentRandom: the scene has no navigation mesh to draw points from");
         return transform().position();
     }
-    const nf::Vec3 drawn = drawPoint();
+    const Draw draw = drawPoint();
     auto& navigation = gameObject().scene().system<nf::NavigationWorld>();
-    return navigation.nearestPoint(drawn).value_or(drawn);
+    if (const auto onMesh = navigation.nearestPoint(draw.point))
+        return *onMesh;
+    return navigation.nearestPoint(draw.corner).value_or(draw.corner);
 }
 
 NF_COMPONENT(AgentRandom) {}

@@ -22,9 +22,9 @@ public:
     // [Units: m] A point of the triangle formed by three consecutive index-list entries from a
     // random place (not necessarily a triangle start), then kept on the mesh: such a triple can
     // join two triangles far apart, and a point between them may lie over no walkable ground,
-    // where an agent could never stand. The nearest mesh point is returned instead (the drawn
-    // point itself when no mesh is near). Without a mesh (fewer than three entries) this
-    // object's own position.
+    // where an agent could never stand. The nearest mesh point is returned instead, or, with
+    // no mesh near it, the triple's first corner (a mesh vertex). Without a mesh (fewer than
+    // three entries) this object's own position.
     nf::Vec3 getRandomPos();
 
     // Moves `object` to random points, up to kPlacementTries times, until it stands somewhere
@@ -44,8 +44,13 @@ public:
     const nf::NavMeshTriangulation& triangulation() const { return navMeshData; }
 
 private:
-    // The raw draw on the triangulation, before it is kept on the mesh.
-    nf::Vec3 drawPoint() const;
+    // The raw draw on the triangulation, before it is kept on the mesh, and the first corner of
+    // its triple.
+    struct Draw {
+        nf::Vec3 point;
+        nf::Vec3 corner;
+    };
+    Draw drawPoint() const;
 
     nf::NavMeshTriangulation navMeshData;
 };
