@@ -28,14 +28,12 @@ void Enemy::standUp() {
 
 bool Enemy::findBody() {
     rb = getComponent<nf::Rigidbody>();
-    if (rb)
-        return true;
-    nf::logDebug("error !");
-    return false;
+    return static_cast<bool>(rb);
 }
 
 void Enemy::start() {
-    findBody();
+    if (!findBody())
+        nf::logDebug("error !");
 }
 
 void Enemy::pushEnemy(float carSpeed) {

@@ -28,10 +28,11 @@ public:
     // After a push: upright, kinematic again and back on its agent (called by name).
     void standUp();
 
-    // Looks up `rb`; the concrete enemies replace this with their own start step.
+    // Looks up `rb` (a debug line "error !" without one); the concrete enemies replace this
+    // with their own start step.
     void start() override;
 
 protected:
-    // Looks up `rb` on the own object; false (with a debug line) when there is none.
+    // Looks up `rb` on the own object; false when there is none.
     bool findBody();
 };
