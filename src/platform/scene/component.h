@@ -95,6 +95,7 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class Scheduler;
+    static constexpr size_t kNoSlot = static_cast<size_t>(-1);
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -102,6 +103,7 @@ private:
     bool enabledInScene_ = false; // onEnable ran and onDisable has not
     size_t slot_ = 0;             // place in the scene's list of all components
     size_t tickSlot_ = 0;         // place in the scene's list of enabled components
+    size_t startSlot_ = kNoSlot;  // place in the scene's list of components waiting to start
     std::vector<std::shared_ptr<InvokeEntry>> invokes_;
     std::vector<std::shared_ptr<TaskSlot>> tasks_;
 };

@@ -90,6 +90,7 @@ private:
     void refreshActive();
 
     Scene* scene_;
+    size_t slot_ = 0; // place in its scene's list of objects
     Transform transform_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

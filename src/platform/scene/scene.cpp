@@ -24,6 +24,7 @@ Scene::~Scene() {
 GameObject& Scene::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects_.back();
+    object.slot_ = objects_.size() - 1;
     if (parent)
         object.transform().setParent(parent, false);
     return object;
@@ -77,8 +78,13 @@ void Scene::joinTicking(Component& c) {
     c.tickSlot_ = ticking_.size();
     ticking_.push_back(&c);
     c.onEnable();
-    if (!c.started_)
-        pendingStart_.push_back(&c);
+    if (!c.started_ && c.startSlot_ == Component::kNoSlot)
+        waitForStart(c);
+}
+
+void Scene::waitForStart(Component& c) {
+    c.startSlot_ = pendingStart_.size();
+    pendingStart_.push_back(&c);
 }
 
 void Scene::deactivate(Component& c) {
@@ -166,10 +172,15 @@ void Scene::removeComponentNow(Component& c) {
     c.invokes_.clear();
     c.tasks_.clear();
     components_[c.slot_] = nullptr;
-    std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
+    if (c.startSlot_ != Component::kNoSlot)
+        pendingStart_[c.startSlot_] = nullptr;
     --liveComponents_;
+    // An object's own few components; the last is the usual one to go (removeNow).
     auto& owned = c.owner_->components_;
-    std::erase_if(owned, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+    if (owned.back().get() == &c)
+        owned.pop_back();
+    else
+        std::erase_if(owned, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
     needsCompact_ = true;
 }
 
@@ -184,11 +195,7 @@ void Scene::removeNow(GameObject& object) {
     while (!object.components_.empty())
         removeComponentNow(*object.components_.back());
     object.transform().setParent(nullptr, false);
-    for (auto& owned : objects_)
-        if (owned.get() == &object) {
-            owned.reset();
-            break;
-        }
+    objects_[object.slot_].reset();
     needsCompact_ = true;
 }
 
@@ -204,12 +211,14 @@ void Scene::compact() {
 }
 
 void Scene::reindex() {
+    for (size_t i = 0; i < objects_.size(); ++i)
+        objects_[i]->slot_ = i;
     for (size_t i = 0; i < components_.size(); ++i)
-        if (components_[i])
-            components_[i]->slot_ = i;
+        components_[i]->slot_ = i;
     for (size_t i = 0; i < ticking_.size(); ++i)
-        if (ticking_[i])
-            ticking_[i]->tickSlot_ = i;
+        ticking_[i]->tickSlot_ = i;
+    for (size_t i = 0; i < pendingStart_.size(); ++i)
+        pendingStart_[i]->startSlot_ = i;
 }
 
 void Scene::moveRootTo(GameObject& root, Scene& other) {
@@ -230,28 +239,33 @@ void Scene::moveRootTo(GameObject& root, Scene& other) {
         for (Transform* c : t->children())
             stack.push_back(c);
     }
+    // The objects leave empty slots here, closed up at the next compaction, and join the end of
+    // the other scene's lists in hierarchy order.
     for (GameObject* object : moved) {
-        auto it =
-            std::find_if(objects_.begin(), objects_.end(),
-                         [&](const std::unique_ptr<GameObject>& o) { return o.get() == object; });
-        if (it == objects_.end())
+        if (object->scene_ != this || !objects_[object->slot_])
             continue;
-        other.objects_.push_back(std::move(*it));
-        objects_.erase(it);
+        other.objects_.push_back(std::move(objects_[object->slot_]));
+        object->slot_ = other.objects_.size() - 1;
         object->scene_ = &other;
-        for (auto& c : object->components_) {
-            std::erase(components_, c.get());
+        for (auto& owned : object->components_) {
+            Component& c = *owned;
+            components_[c.slot_] = nullptr;
             --liveComponents_;
-            other.components_.push_back(c.get());
+            c.slot_ = other.components_.size();
+            other.components_.push_back(&c);
             ++other.liveComponents_;
-            if (std::erase(pendingStart_, c.get()) > 0)
-                other.pendingStart_.push_back(c.get());
-            if (std::erase(ticking_, c.get()) > 0)
-                other.ticking_.push_back(c.get());
+            if (c.startSlot_ != Component::kNoSlot) {
+                pendingStart_[c.startSlot_] = nullptr;
+                other.waitForStart(c);
+            }
+            if (c.enabledInScene_) {
+                ticking_[c.tickSlot_] = nullptr;
+                c.tickSlot_ = other.ticking_.size();
+                other.ticking_.push_back(&c);
+            }
         }
     }
-    reindex();
-    other.reindex();
+    needsCompact_ = true;
 }
 
 std::vector<GameObject*> Scene::rootObjects() const {
@@ -292,6 +306,10 @@ void Scene::runPendingStarts() {
     while (!pendingStart_.empty()) {
         std::vector<Component*> batch;
         batch.swap(pendingStart_);
+        // They have left the waiting list: what a start adds waits in a fresh one.
+        for (Component* c : batch)
+            if (c)
+                c->startSlot_ = Component::kNoSlot;
         for (Component* c : batch) {
             if (!c || c->started_ || !c->listed() || c->destroyRequested())
                 continue;

@@ -98,6 +98,7 @@ private:
     void deactivate(Component& c);
     void joinTicking(Component& c);
     void leaveTicking(Component& c);
+    void waitForStart(Component& c);
     // Queues bringing the component's list membership in line with its flags at the flush.
     void settleAtFlush(Component& c);
     void setComponentEnabled(Component& c, bool enabled);
