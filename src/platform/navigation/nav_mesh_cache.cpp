@@ -32,6 +32,11 @@ bool isKeyPart(const std::string& rest) {
     return true;
 }
 
+std::filesystem::path& bakedDirectory() {
+    static std::filesystem::path directory;
+    return directory;
+}
+
 void removeOlderFiles(const std::filesystem::path& file) {
     const std::string name = file.filename().string();
     const std::string prefix = prefixOf(name);
@@ -71,6 +76,32 @@ std::unique_ptr<NavMesh> loadCachedNavMesh(const std::filesystem::path& file) {
     if (read.status != ReadStatus::Ok)
         return nullptr;
     return NavMesh::deserialize(read.bytes);
+}
+
+void setBakedNavMeshDirectory(std::filesystem::path directory) {
+    bakedDirectory() = std::move(directory);
+}
+
+const std::filesystem::path& bakedNavMeshDirectory() {
+    return bakedDirectory();
+}
+
+std::unique_ptr<NavMesh> loadBakedNavMesh(const std::string& sceneName, std::uint64_t key) {
+    if (bakedDirectory().empty())
+        return nullptr;
+    const std::filesystem::path file = navMeshCacheFile(bakedDirectory(), sceneName, key);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        logWarning("Navigation mesh: nothing baked for the scene \"" + sceneName +
+                   "\" matches its geometry and settings (no " + file.string() +
+                   "): building it at load");
+        return nullptr;
+    }
+    std::unique_ptr<NavMesh> mesh = loadCachedNavMesh(file);
+    if (!mesh)
+        logWarning("Navigation mesh: the baked " + file.string() +
+                   " does not read back intact: building it at load");
+    return mesh;
 }
 
 void storeCachedNavMesh(const std::filesystem::path& file, const NavMesh& mesh) {

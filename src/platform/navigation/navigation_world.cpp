@@ -63,40 +63,61 @@ NavigationWorld::~NavigationWorld() {
 
 NavMesh* NavigationWorld::mesh() {
     if (!mesh_ && !meshTried_) {
-        meshTried_ = true;
-        mesh_ = buildFromScene();
-        triangulation_.reset();
+        // A build takes a large level most of a second: never inside a frame.
+        if (scene().worldLock().locked()) {
+            if (!toldWaiting_)
+                logWarning("Navigation mesh: the scene \"" + scene().name() +
+                           "\" has none, and none is built during a frame; its agents wait "
+                           "without one");
+            toldWaiting_ = true;
+            return nullptr;
+        }
+        useBuilt(buildFromScene(collectStaticGeometry(scene())));
     }
     return mesh_.get();
 }
 
 void NavigationWorld::levelLoaded() {
     setMesh(nullptr);
-    if (!agents_.empty() || scene().findFirst<NavMeshSettings>())
-        mesh();
+    NavBuildInput input = collectStaticGeometry(scene());
+    if (!input.indices.empty() || !agents_.empty() || scene().findFirst<NavMeshSettings>())
+        useBuilt(buildFromScene(input));
+}
+
+void NavigationWorld::useBuilt(std::shared_ptr<NavMesh> mesh) {
+    meshTried_ = true;
+    mesh_ = std::move(mesh);
+    triangulation_.reset();
 }
 
 void NavigationWorld::setMesh(std::shared_ptr<NavMesh> mesh) {
     dropCrowd();
     mesh_ = std::move(mesh);
     meshTried_ = mesh_ != nullptr;
+    toldWaiting_ = false;
     triangulation_.reset();
 }
 
-std::shared_ptr<NavMesh> NavigationWorld::buildFromScene() {
-    NavBuildSettings settings = buildSettings;
+NavBuildSettings NavigationWorld::sceneSettings() const {
     if (const NavMeshSettings* own = scene().findFirst<NavMeshSettings>())
-        settings = *own;
-    const NavBuildInput input = collectStaticGeometry(scene());
+        return *own;
+    return buildSettings;
+}
+
+std::shared_ptr<NavMesh> NavigationWorld::buildFromScene(const NavBuildInput& input) {
+    const NavBuildSettings settings = sceneSettings();
     const std::string where = "the scene \"" + scene().name() + "\"";
     if (input.indices.empty()) {
         logWarning("Navigation mesh: " + where + " has no static colliders to walk on");
         return nullptr;
     }
+    const std::uint64_t key = navBuildKey(input, settings);
+    if (std::shared_ptr<NavMesh> baked = loadBakedNavMesh(scene().name(), key))
+        return baked;
     const auto started = std::chrono::steady_clock::now();
     std::filesystem::path cacheFile;
     if (cacheLargeMeshes && planTiles(input, settings).tileCount() > 1) {
-        cacheFile = navMeshCacheFile(dataDirectory(), scene().name(), navBuildKey(input, settings));
+        cacheFile = navMeshCacheFile(dataDirectory(), scene().name(), key);
         if (std::shared_ptr<NavMesh> cached = loadCachedNavMesh(cacheFile))
             return cached;
     }

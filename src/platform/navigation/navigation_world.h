@@ -1,10 +1,13 @@
 #pragma once
 // The navigation of an engine (scene.system<NavigationWorld>(), shared by the loaded level and
-// the objects kept through loads): the level's mesh, built from its static colliders at the end
-// of its load when it has a NavMeshSettings or agents (else on first use), and the crowd of all
-// agents, moved once per physics tick after the bodies. Large meshes (more than one tile)
-// are kept in the data directory, keyed by the geometry and the settings, so a level is built
-// only once per change.
+// the objects kept through loads): the level's mesh, and the crowd of all agents, moved once per
+// physics tick after the bodies. The mesh is made at the end of the level's load when the level
+// has static colliders, agents or a NavMeshSettings: read from the meshes the game's build baked
+// (see nav_mesh_cache.h) when one matches, else built. A level laid out by code gets its mesh
+// on first use outside a frame; never during one: agents that come later to a level without a
+// mesh wait without one (said once). Large built meshes (more than one tile) are kept in the
+// data directory, keyed by the geometry and the settings, so a level is built only once per
+// change.
 #include "platform/core/math.h"
 #include "platform/navigation/nav_build_settings.h"
 #include "platform/navigation/nav_mesh.h"
@@ -42,7 +45,8 @@ public:
     // Keeps large meshes in the data directory between runs.
     bool cacheLargeMeshes = true;
 
-    // The scene's mesh, built on first use; null when nothing in the scene is walkable.
+    // The scene's mesh, built on first use outside a frame; null when nothing in the scene is
+    // walkable, or while a frame runs and none was made.
     NavMesh* mesh();
     // Uses `mesh` from now on (tools, tests, benchmarks); null drops the mesh, so that the next
     // use builds it again from the scene. Agents are placed on the new mesh.
@@ -68,7 +72,11 @@ private:
     Vec3 velocity(const NavMeshAgent& agent) const;
     bool warp(NavMeshAgent& agent, Vec3 position);
 
-    std::shared_ptr<NavMesh> buildFromScene();
+    NavBuildSettings sceneSettings() const;
+    // The baked mesh for this geometry, else one from the data directory's cache, else a fresh
+    // build; null when nothing is walkable.
+    std::shared_ptr<NavMesh> buildFromScene(const NavBuildInput& input);
+    void useBuilt(std::shared_ptr<NavMesh> mesh);
     bool ensureCrowd();
     void rebuildCrowd(int capacity, float maxRadius);
     void dropCrowd();
@@ -85,6 +93,7 @@ private:
 
     std::shared_ptr<NavMesh> mesh_;
     bool meshTried_ = false;
+    bool toldWaiting_ = false; // that agents wait without a mesh, once per level
     std::optional<NavMeshTriangulation> triangulation_;
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
     int crowdCapacity_ = 0;

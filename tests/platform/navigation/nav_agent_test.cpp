@@ -192,6 +192,7 @@ TEST_F(NavigationTest, SceneWithoutStaticGeometrySaysSoOnce) {
 
 TEST_F(NavigationTest, ManyAgentsLeaveAndThoseLeftStillWalk) {
     ground(30);
+    ASSERT_NE(nav().mesh(), nullptr) << "made before the agents come, as a load makes it";
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < 400; ++i)
         agents.push_back(
@@ -210,6 +211,36 @@ TEST_F(NavigationTest, ManyAgentsLeaveAndThoseLeftStillWalk) {
     EXPECT_LE(glm::distance(kept.transform().position(), start + Vec3(1, 0, 1)), 0.6f);
     EXPECT_LE(glm::distance(agents[11]->transform().position(), idle), 0.01f)
         << "an agent without a destination stays";
+}
+
+// Puts an agent into the scene from inside a frame, as a spawner does.
+class AgentSpawner : public Component {
+public:
+    void update() override {
+        if (!spawned)
+            spawned = &gameObject().scene().createObject("Late").addComponent<NavMeshAgent>();
+    }
+    NavMeshAgent* spawned = nullptr;
+};
+
+TEST_F(NavigationTest, AgentArrivingDuringAFrameWithoutAMeshWaitsAndNothingIsBuiltInTheFrame) {
+    ground(10);
+    auto& spawner = object("Spawner", {0, 0, 0}).addComponent<AgentSpawner>();
+    LogCapture log;
+    ticks(5);
+    ASSERT_NE(spawner.spawned, nullptr);
+    EXPECT_FALSE(spawner.spawned->isOnNavMesh());
+    EXPECT_EQ(log.count("Navigation mesh: the scene \"Untitled\" has none, and none is built "
+                        "during a frame; its agents wait without one"),
+              1);
+    const bool built = std::any_of(log.lines().begin(), log.lines().end(), [](const auto& line) {
+        return line.find(" built, ") != std::string::npos;
+    });
+    EXPECT_FALSE(built) << ::testing::PrintToString(log.lines());
+
+    ASSERT_NE(nav().mesh(), nullptr) << "outside a frame the mesh is made";
+    ticks(1);
+    EXPECT_TRUE(spawner.spawned->isOnNavMesh());
 }
 
 // Takes the triangulation when it wakes, as a scene's random-point service does.
