@@ -3,10 +3,13 @@
 #include "platform/app/content.h"
 #include "platform/app/front_end.h"
 #include "platform/app/game_figures.h"
+#include "platform/app/navmesh_bake.h"
 #include "platform/app/scheduled_call.h"
 #include "platform/app/tick_report.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/navigation/nav_mesh_cache.h"
+#include "platform/navigation/navigation_world.h"
 #include "platform/reflect/scene_error.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/scene/engine.h"
@@ -50,6 +53,9 @@ public:
             loadSceneFile(scene, content.sceneFiles[static_cast<size_t>(index)]);
         });
         front_.attach(engine_);
+        // Every level gets its navigation mesh while it loads, walkers or not yet: soldiers that
+        // come later find it made.
+        engine_.systems().get<NavigationWorld>();
         if (options_.stats)
             engine_.collectTimings(&timings_);
 
@@ -145,6 +151,8 @@ int runApplication(const AppOptions& options, const std::function<void()>& insta
             const Content content =
                 findContent(options.contentDir, NF_INSTALL_DATA_DIR, NF_SOURCE_DIR);
             setPrefabDirectory(content.scenesDir / "prefabs");
+            setBakedNavMeshDirectory(
+                bakedNavMeshDirectoryFor(content.scenesDir.string(), NF_BAKED_NAVMESH_DIR));
             std::unique_ptr<FrontEnd> front = makeFrontEnd(options);
             MainLoop loop(options, *front, engine);
             code = loop.run(content);

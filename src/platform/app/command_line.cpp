@@ -27,7 +27,8 @@ std::string usageText() {
            "                 [--watch NAME] [--call FRAME:PATH:Type.method[=N]] [--content DIR]\n"
            "       nightfall save show [--data-dir DIR]\n"
            "       nightfall save write [--data-dir DIR] JSON\n"
-           "       nightfall prefs show [--data-dir DIR]\n";
+           "       nightfall prefs show [--data-dir DIR]\n"
+           "       nightfall navmesh bake --content DIR OUTDIR\n";
 }
 
 AppOptions parseCommandLine(const std::vector<std::string>& args) {

@@ -1,5 +1,6 @@
 #include "platform/navigation/nav_mesh_cache.h"
 
+#include "platform/core/context.h"
 #include "platform/core/log.h"
 #include "platform/navigation/nav_hash.h"
 #include "platform/storage/atomic_file.h"
@@ -32,9 +33,12 @@ bool isKeyPart(const std::string& rest) {
     return true;
 }
 
+// The engine's: each engine (a game, a test, a bake) says where its baked meshes are.
+struct BakedDirectory {
+    std::filesystem::path path;
+};
 std::filesystem::path& bakedDirectory() {
-    static std::filesystem::path directory;
-    return directory;
+    return context().get<BakedDirectory>().path;
 }
 
 void removeOlderFiles(const std::filesystem::path& file) {
@@ -101,17 +105,20 @@ std::unique_ptr<NavMesh> loadBakedNavMesh(const std::string& sceneName, std::uin
     if (!mesh)
         logWarning("Navigation mesh: the baked " + file.string() +
                    " does not read back intact: building it at load");
+    else
+        logDebug("Navigation mesh: the scene \"" + sceneName + "\" read from " + file.string());
     return mesh;
 }
 
-void storeCachedNavMesh(const std::filesystem::path& file, const NavMesh& mesh) {
+bool storeCachedNavMesh(const std::filesystem::path& file, const NavMesh& mesh) {
     std::string error;
     if (!writeFileAtomically(file, mesh.serialize(), &error)) {
         logWarning("Navigation mesh: cannot keep the built mesh in " + file.string() + ": " +
                    error);
-        return;
+        return false;
     }
     removeOlderFiles(file);
+    return true;
 }
 
 } // namespace nf

@@ -24,7 +24,7 @@ std::filesystem::path navMeshCacheFile(const std::filesystem::path& directory,
 // The mesh in `file`, or null when there is none or it does not read back intact.
 std::unique_ptr<NavMesh> loadCachedNavMesh(const std::filesystem::path& file);
 // Where the game's build left the meshes it baked for its scenes, in cache files named as above
-// (see `nightfall navmesh bake`); empty, the default, for none.
+// (see `nightfall navmesh bake`), for the current engine; empty, the default, for none.
 void setBakedNavMeshDirectory(std::filesystem::path directory);
 const std::filesystem::path& bakedNavMeshDirectory();
 // The baked mesh of the scene for the build `key`; null, and a warning that says the mesh is
@@ -33,7 +33,7 @@ const std::filesystem::path& bakedNavMeshDirectory();
 std::unique_ptr<NavMesh> loadBakedNavMesh(const std::string& sceneName, std::uint64_t key);
 
 // Writes `mesh` to `file` and removes the scene's older cache files beside it. A failure is
-// logged as a warning; the game goes on with the mesh it has.
-void storeCachedNavMesh(const std::filesystem::path& file, const NavMesh& mesh);
+// logged as a warning (and false): the game goes on with the mesh it has.
+bool storeCachedNavMesh(const std::filesystem::path& file, const NavMesh& mesh);
 
 } // namespace nf

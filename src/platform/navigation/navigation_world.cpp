@@ -137,6 +137,17 @@ std::shared_ptr<NavMesh> NavigationWorld::buildFromScene(const NavBuildInput& in
     return built;
 }
 
+NavigationWorld::Baked NavigationWorld::bakeInto(const std::filesystem::path& directory) {
+    if (!mesh())
+        return Baked::NoMesh;
+    const std::uint64_t key = navBuildKey(collectStaticGeometry(scene()), sceneSettings());
+    std::error_code ec;
+    std::filesystem::create_directories(directory, ec);
+    return storeCachedNavMesh(navMeshCacheFile(directory, scene().name(), key), *mesh_)
+               ? Baked::Written
+               : Baked::Failed;
+}
+
 const NavMeshTriangulation& NavigationWorld::triangulation() {
     const NavMesh* m = mesh();
     if (!triangulation_)

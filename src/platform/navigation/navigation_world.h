@@ -13,6 +13,7 @@
 #include "platform/navigation/nav_mesh.h"
 #include "platform/scene/scene_system.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,6 +52,11 @@ public:
     // Uses `mesh` from now on (tools, tests, benchmarks); null drops the mesh, so that the next
     // use builds it again from the scene. Agents are placed on the new mesh.
     void setMesh(std::shared_ptr<NavMesh> mesh);
+
+    enum class Baked { Written, NoMesh, Failed };
+    // Writes the level's mesh into `directory` (made when missing), named for the level's geometry
+    // and settings as the game's load looks for it (see nav_mesh_cache.h).
+    Baked bakeInto(const std::filesystem::path& directory);
 
     // The walkable surface as triangles, made once per mesh; empty without a mesh.
     const NavMeshTriangulation& triangulation();

@@ -1,5 +1,6 @@
 #include "nav_fixture.h"
 #include "platform/core/log.h"
+#include "platform/navigation/nav_mesh_cache.h"
 #include "platform/storage/scoped_data_dir.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,61 @@ TEST_F(NavCacheTest, SmallMeshIsNotCached) {
     EXPECT_FALSE(nav().triangulation().indices.empty());
     EXPECT_TRUE(test::entries(dataDir.path()).empty());
 }
+
+// A yard baked by one load, then loaded again with the baked directory in use: after the crate
+// moved (stale), after the file was damaged, or as it was.
+struct BakedCase {
+    const char* name;
+    float crateXAtLoad;
+    bool damage;
+    const char* warning; // what the load says; null when it reads the baked mesh quietly
+};
+
+class BakedMeshTest : public NavCacheTest, public ::testing::WithParamInterface<BakedCase> {};
+
+TEST_P(BakedMeshTest, LoadReadsAMatchingBakeAndBuildsWhenItIsStaleOrDamaged) {
+    float crateX = 3;
+    engine.setSceneSource([&](int, Scene&) {
+        ground(15);
+        solid("Crate", {crateX - 1, 0, -1}, {crateX + 1, 1.5f, 1});
+    });
+    nav().cacheLargeMeshes = false;
+    engine.loadSceneNow(0);
+    ASSERT_NE(nav().mesh(), nullptr) << "a level with static colliders gets its mesh at load";
+    const NavMeshTriangulation baked = nav().triangulation();
+    const auto bakedDir = dataDir / "baked";
+    ASSERT_EQ(nav().bakeInto(bakedDir), NavigationWorld::Baked::Written);
+    const auto files = test::entries(bakedDir);
+    ASSERT_EQ(files.size(), 1u);
+    if (GetParam().damage) {
+        std::string bytes = test::readFile(bakedDir / files[0]);
+        bytes[bytes.size() / 2] ^= 0x10;
+        test::writeFile(bakedDir / files[0], bytes);
+    }
+
+    setBakedNavMeshDirectory(bakedDir);
+    crateX = GetParam().crateXAtLoad;
+    LogCapture log;
+    engine.loadSceneNow(0);
+    ASSERT_NE(nav().mesh(), nullptr);
+    const bool warned =
+        GetParam().warning &&
+        std::any_of(log.lines().begin(), log.lines().end(), [](const std::string& line) {
+            return line.find(GetParam().warning) != std::string::npos;
+        });
+    EXPECT_EQ(builtLines(log), GetParam().warning ? 1 : 0);
+    EXPECT_EQ(warned, GetParam().warning != nullptr) << ::testing::PrintToString(log.lines());
+    if (!GetParam().warning) {
+        EXPECT_EQ(nav().triangulation().vertices, baked.vertices);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bakes, BakedMeshTest,
+    ::testing::Values(BakedCase{"Matching", 3, false, nullptr},
+                      BakedCase{"Stale", -3, false, "matches its geometry and settings"},
+                      BakedCase{"Damaged", 3, true, "does not read back intact"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace nf::testing
