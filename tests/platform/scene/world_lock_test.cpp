@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace nf::testing {
 namespace {
@@ -23,8 +24,18 @@ enum class Hook {
     DelayedCall,
     WaitingTask,
     Trigger,
-    Collision
+    Collision,
+    TriggerExit,
+    CollisionExit
 };
+
+bool touches(Hook hook) {
+    return hook == Hook::Trigger || hook == Hook::Collision || hook == Hook::TriggerExit ||
+           hook == Hook::CollisionExit;
+}
+bool exits(Hook hook) {
+    return hook == Hook::TriggerExit || hook == Hook::CollisionExit;
+}
 
 // Counts the calls of one hook; the one with a `change` makes it on its first call.
 class Probe : public Component {
@@ -51,6 +62,8 @@ public:
     void lateUpdate() override { heard(Hook::LateUpdate); }
     void onTriggerEnter(Collider&) override { heard(Hook::Trigger); }
     void onCollisionEnter(const Collision&) override { heard(Hook::Collision); }
+    void onTriggerExit(Collider&) override { heard(Hook::TriggerExit); }
+    void onCollisionExit(const Collision&) override { heard(Hook::CollisionExit); }
     void delayed() { heard(Hook::DelayedCall); }
 
 private:
@@ -92,8 +105,9 @@ struct World {
     explicit World(Engine& e) : engine(e) {}
     Engine& engine;
     Ref<Probe> a, b, c;
-    GameObject* spare = nullptr; // inactive until a change wakes it
-    Ref<Probe> made;             // what a change created or added
+    GameObject* spare = nullptr;    // inactive until a change wakes it
+    std::vector<GameObject*> walls; // what the probes touch from the start
+    Ref<Probe> made;                // what a change created or added
     std::map<std::string, int> tally;
     bool appliedInPass = false;
 };
@@ -147,6 +161,8 @@ const HookCase kHooks[] = {
     {"WaitingTask", Hook::WaitingTask},
     {"TriggerEnter", Hook::Trigger},
     {"CollisionEnter", Hook::Collision},
+    {"TriggerExit", Hook::TriggerExit},
+    {"CollisionExit", Hook::CollisionExit},
 };
 
 class WorldLockTest : public ::testing::TestWithParam<std::tuple<HookCase, Change>> {
@@ -159,16 +175,18 @@ protected:
         auto& p = o.addComponent<Probe>();
         p.hook = hook;
         p.tally = &world.tally;
-        if (hook == Hook::Trigger || hook == Hook::Collision) {
+        if (touches(hook)) {
             // A trigger riding a kinematic body, or a body without gravity, overlapping a wall
             // from the start (two statics never pair).
-            o.addComponent<BoxCollider>().isTrigger = hook == Hook::Trigger;
+            const bool trigger = hook == Hook::Trigger || hook == Hook::TriggerExit;
+            o.addComponent<BoxCollider>().isTrigger = trigger;
             auto& body = o.addComponent<Rigidbody>();
             body.useGravity = false;
-            body.isKinematic = hook == Hook::Trigger;
+            body.isKinematic = trigger;
             GameObject& wall = engine.scene().createObject(name + " wall");
             wall.transform().setPosition({x, 0.5f, 0});
             wall.addComponent<BoxCollider>();
+            world.walls.push_back(&wall);
         }
         return p;
     }
@@ -199,6 +217,11 @@ TEST_P(WorldLockTest, EveryNeighbourIsCalledOnceAndTheChangeLandsAtTheFlush) {
         engine.scene().createObject("Waker").addComponent<Waker>().sleeper = &b.gameObject();
     else
         b.gameObject().setActive(true);
+    if (exits(hookCase.hook)) {
+        engine.frame(0.02f); // they touch
+        for (GameObject* wall : world.walls)
+            wall->transform().setPosition(wall->transform().position() + Vec3(0, 100, 0));
+    }
     // Delayed calls and waiting tasks asked for in start come due in the second frame.
     for (int frame = 0; frame < 3 && world.tally["B"] == 0; ++frame)
         engine.frame(0.02f);
