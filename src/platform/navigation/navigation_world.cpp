@@ -77,8 +77,13 @@ NavMesh* NavigationWorld::mesh() {
     return mesh_.get();
 }
 
-void NavigationWorld::levelLoaded() {
+void NavigationWorld::levelLoading() {
     setMesh(nullptr);
+}
+
+void NavigationWorld::levelLoaded() {
+    if (meshTried_)
+        return;
     NavBuildInput input = collectStaticGeometry(scene());
     if (!input.indices.empty() || !agents_.empty() || scene().findFirst<NavMeshSettings>())
         useBuilt(buildFromScene(input));
@@ -112,6 +117,7 @@ std::shared_ptr<NavMesh> NavigationWorld::buildFromScene(const NavBuildInput& in
         return nullptr;
     }
     const std::uint64_t key = navBuildKey(input, settings);
+    meshKey_ = key;
     if (std::shared_ptr<NavMesh> baked = loadBakedNavMesh(scene().name(), key))
         return baked;
     const auto started = std::chrono::steady_clock::now();
@@ -140,10 +146,9 @@ std::shared_ptr<NavMesh> NavigationWorld::buildFromScene(const NavBuildInput& in
 NavigationWorld::Baked NavigationWorld::bakeInto(const std::filesystem::path& directory) {
     if (!mesh())
         return Baked::NoMesh;
-    const std::uint64_t key = navBuildKey(collectStaticGeometry(scene()), sceneSettings());
     std::error_code ec;
     std::filesystem::create_directories(directory, ec);
-    return storeCachedNavMesh(navMeshCacheFile(directory, scene().name(), key), *mesh_)
+    return storeCachedNavMesh(navMeshCacheFile(directory, scene().name(), meshKey_), *mesh_)
                ? Baked::Written
                : Baked::Failed;
 }

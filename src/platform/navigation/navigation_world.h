@@ -13,6 +13,7 @@
 #include "platform/navigation/nav_mesh.h"
 #include "platform/scene/scene_system.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -38,7 +39,9 @@ public:
     ~NavigationWorld() override;
 
     SystemStage stage() const override { return SystemStage::Navigation; }
-    // Drops the old level's mesh and builds the new one's (from the cache when it can).
+    // Drops the old level's mesh.
+    void levelLoading() override;
+    // Makes the new level's mesh (baked, cached or built), unless the load already asked for it.
     void levelLoaded() override;
 
     // How the mesh is built; a NavMeshSettings component in the scene takes their place.
@@ -99,7 +102,8 @@ private:
 
     std::shared_ptr<NavMesh> mesh_;
     bool meshTried_ = false;
-    bool toldWaiting_ = false; // that agents wait without a mesh, once per level
+    std::uint64_t meshKey_ = 0; // of the geometry and settings the level's mesh was made for
+    bool toldWaiting_ = false;  // that agents wait without a mesh, once per level
     std::optional<NavMeshTriangulation> triangulation_;
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
     int crowdCapacity_ = 0;

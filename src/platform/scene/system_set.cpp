@@ -19,6 +19,8 @@ void SystemSet::moveHome(Scene& level) {
     home_ = &level;
     for (auto& system : owned_)
         system->scene_ = &level;
+    for (SceneSystem* system : byStage_)
+        system->levelLoading();
 }
 
 void SystemSet::levelLoaded() {

@@ -36,7 +36,7 @@ public:
     // Lowest stage first; kinds of one stage in the order they were made.
     const std::vector<SceneSystem*>& byStage() const { return byStage_; }
 
-    // Serves `level` from now on (systems made later serve it too).
+    // Serves `level`, about to be loaded, from now on (systems made later serve it too).
     void moveHome(Scene& level);
     // Tells every system that its level has loaded.
     void levelLoaded();
