@@ -1,4 +1,5 @@
-// Destroying 10,000 bodies, each a sphere on its own object, in one frame.
+// Destroying 10,000 bodies, each a sphere on its own object, in one frame; and unloading a level
+// of as many.
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/scene/engine.h"
@@ -37,5 +38,26 @@ void BM_Remove_Bodies(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Remove_Bodies)->Unit(benchmark::kMillisecond);
+
+void BM_Remove_Level(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<nf::Engine>();
+        for (int i = 0; i < kBodies; ++i) {
+            nf::GameObject& o = engine->scene().createObject("Ball");
+            o.transform().setPosition(
+                {static_cast<float>(i % 100) * 3, 0, static_cast<float>(i / 100) * 3});
+            o.addComponent<nf::SphereCollider>();
+            o.addComponent<nf::Rigidbody>().useGravity = false;
+        }
+        engine->frame(kStep);
+        state.ResumeTiming();
+        engine->resetScene();
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Remove_Level)->Unit(benchmark::kMillisecond);
 
 } // namespace
