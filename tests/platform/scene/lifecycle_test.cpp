@@ -108,6 +108,46 @@ TEST_F(LifecycleTest, DestroyedTimeDoesNotPassAtTimeScaleZero) {
     EXPECT_FALSE(ref);
 }
 
+// Removals empty slots that are closed up at the end of the frame: what is left keeps its
+// creation order, in starts, ticks and finding, also for objects moved to the kept scene.
+TEST_F(LifecycleTest, RemovalsAndMovesLeaveTheRestInCreationOrder) {
+    std::vector<GameObject*> objects;
+    for (const char* label : {"a", "b", "c", "d", "e", "f"}) {
+        GameObject& o = engine.scene().createObject(label);
+        o.addComponent<Recorder>().label = label;
+        o.addComponent<Recorder>().label = std::string(label) + "2";
+        objects.push_back(&o);
+    }
+    // Before anything starts: an object; then a component, and a root moved to the kept scene.
+    engine.scene().destroyImmediate(*objects[1]);
+    destroy(objects[4]->getComponents<Recorder>()[0]);
+    engine.frame(0.02f); // the component goes at the end of this frame, after its start
+    dontDestroyOnLoad(*objects[3]);
+    Journal::lines().clear();
+    destroy(objects[0]);
+    engine.frame(0.02f);
+    engine.scene().createObject("Late").addComponent<Recorder>().label = "late";
+    engine.scene().destroyImmediate(*engine.scene().find("Late"));
+    engine.frame(0.02f);
+
+    std::vector<std::string> names;
+    for (const auto& o : engine.scene().objects())
+        names.push_back(o->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"c", "e", "f"}));
+    ASSERT_EQ(engine.persistentScene().objects().size(), 1u);
+    EXPECT_EQ(engine.persistentScene().objects()[0]->name, "d");
+    std::vector<std::string> found;
+    for (Recorder* r : engine.scene().findAll<Recorder>())
+        found.push_back(r->label);
+    EXPECT_EQ(found, (std::vector<std::string>{"c", "c2", "e2", "f", "f2"}));
+    for (Recorder* r : engine.scene().findAll<Recorder>())
+        EXPECT_EQ(r->updates, 3) << r->label;
+    for (const auto& c : objects[3]->components())
+        EXPECT_EQ(static_cast<Recorder&>(*c).updates, 3) << "ticks in the kept scene";
+    EXPECT_EQ(std::count(Journal::lines().begin(), Journal::lines().end(), "late.start"), 0)
+        << "removed before its start";
+}
+
 TEST_F(LifecycleTest, SurvivorsKeepThroughSceneLoads) {
     engine.setSceneSource(
         [](int index, Scene& scene) { scene.createObject("Level" + std::to_string(index)); });
