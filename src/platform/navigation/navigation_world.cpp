@@ -77,6 +77,20 @@ NavMesh* NavigationWorld::mesh() {
     return mesh_.get();
 }
 
+void NavigationWorld::levelUnloading() {
+    const Scene* level = &scene();
+    for (const NavMeshAgent* agent : agents_)
+        if (agent && &agent->gameObject().scene() != level)
+            return;
+    for (NavMeshAgent* agent : agents_)
+        if (agent)
+            agent->world_ = nullptr;
+    agents_.clear();
+    emptyAgentSlots_ = 0;
+    liveAgents_ = 0;
+    dropCrowd();
+}
+
 void NavigationWorld::levelLoading() {
     setMesh(nullptr);
 }

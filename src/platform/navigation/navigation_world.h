@@ -39,6 +39,8 @@ public:
     ~NavigationWorld() override;
 
     SystemStage stage() const override { return SystemStage::Navigation; }
+    // When no agent is kept through loads, the crowd goes with the level at once.
+    void levelUnloading() override;
     // Drops the old level's mesh.
     void levelLoading() override;
     // Makes the new level's mesh (baked, cached or built), unless the load already asked for it.

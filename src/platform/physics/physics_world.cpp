@@ -326,6 +326,38 @@ PhysicsWorld::~PhysicsWorld() {
         hook->world_ = nullptr;
 }
 
+void PhysicsWorld::levelUnloading() {
+    Impl& im = *impl_;
+    const Scene* level = &scene();
+    const auto kept = [level](const Component& c) { return &c.gameObject().scene() != level; };
+    for (const auto& p : im.colliders)
+        if (p && kept(*p->collider))
+            return;
+    for (const auto& p : im.bodies)
+        if (p && kept(*p->rigidbody))
+            return;
+    for (const auto& p : im.colliders)
+        if (p) {
+            ProxyAccess::world(*p->collider) = nullptr;
+            ProxyAccess::proxy(*p->collider) = nullptr;
+        }
+    for (const auto& p : im.bodies)
+        if (p) {
+            ProxyAccess::world(*p->rigidbody) = nullptr;
+            ProxyAccess::proxy(*p->rigidbody) = nullptr;
+        }
+    auto fresh = std::make_unique<Impl>();
+    fresh->world.setGravity(im.world.getGravity());
+    fresh->hooks = std::move(im.hooks);
+    fresh->nextId = im.nextId;
+    fresh->step = im.step;
+    // Bullet's world goes first, while the objects it lists still exist.
+    std::unique_ptr<Impl> old = std::exchange(impl_, std::move(fresh));
+    const auto colliders = std::move(old->colliders);
+    const auto bodies = std::move(old->bodies);
+    old.reset();
+}
+
 Vec3 PhysicsWorld::gravity() const {
     return toVec3(impl_->world.getGravity());
 }

@@ -46,6 +46,10 @@ public:
     Vec3 gravity() const; // [Units: m/s^2] (0, -9.81, 0) unless set
     void setGravity(Vec3 gravity);
 
+    // When nothing in the world is kept through loads, the whole Bullet world goes with the
+    // level at once (a fresh one takes its place), instead of one removal per collider and body.
+    void levelUnloading() override;
+
     void fixedStep(float step) override;
     // Moves the transforms of interpolating bodies to their drawn poses.
     void afterFixedSteps(float tickFraction) override;

@@ -47,6 +47,7 @@ bool Engine::hasCurrent() {
 }
 
 Scene& Engine::resetScene(std::string name) {
+    systems_->levelUnloading();
     scene_.reset();
     scene_ = std::make_unique<Scene>(std::move(name), -1, lock_, systems_.get());
     systems_->moveHome(*scene_);
@@ -58,6 +59,7 @@ void Engine::loadSceneNow(int buildIndex) {
     pendingLoad_ = -1;
     if (!source_)
         throw std::runtime_error("no scene source is set");
+    systems_->levelUnloading();
     scene_.reset();
     // A load is a pause anyway: what the old scene saved is on disk before the new one starts.
     waitForStoreWriter();

@@ -36,6 +36,9 @@ public:
     virtual void afterFixedSteps(float /*tickFraction*/) {}
     // After the components' lateUpdate, once per frame; `deltaTime` in seconds (scaled).
     virtual void frameStep(float /*deltaTime*/) {}
+    // A system of the engine: the level in scene() is about to go as a whole. The system may let
+    // go of all the level's parts at once; their components then find themselves already out.
+    virtual void levelUnloading() {}
     // A system of the engine: a level is about to load into scene(), which is still empty;
     // what the last level left goes.
     virtual void levelLoading() {}

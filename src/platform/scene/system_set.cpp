@@ -23,6 +23,11 @@ void SystemSet::moveHome(Scene& level) {
         system->levelLoading();
 }
 
+void SystemSet::levelUnloading() {
+    for (SceneSystem* system : byStage_)
+        system->levelUnloading();
+}
+
 void SystemSet::levelLoaded() {
     for (SceneSystem* system : byStage_)
         system->levelLoaded();

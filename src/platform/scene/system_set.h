@@ -38,6 +38,8 @@ public:
 
     // Serves `level`, about to be loaded, from now on (systems made later serve it too).
     void moveHome(Scene& level);
+    // Tells every system that its level is about to go.
+    void levelUnloading();
     // Tells every system that its level has loaded.
     void levelLoaded();
     // Removes every system, last made first.

@@ -9,6 +9,7 @@
 #include "platform/reflect/scene_loader.h"
 #include "platform/scene/engine.h"
 
+#include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -66,6 +67,56 @@ TEST_F(EngineWorldsTest, AKeptAgentWalksTheMeshBuiltWhileTheLevelLoads) {
     frames(300);
     EXPECT_NEAR(walker.transform().position().x, 6, agent.stoppingDistance + 0.3f);
 }
+
+// A level of crates and walkers on the floor slab, then the plain floor level: with nothing
+// physical kept the old level's worlds go at once; with a kept crate each part leaves alone.
+// Either way only what is kept and the new floor are left, and bodies still land on it.
+class LevelChangeTest : public EngineWorldsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LevelChangeTest, OnlyWhatIsKeptAndTheNewLevelAreLeftInTheWorlds) {
+    engine.setSceneSource([](int index, Scene& level) {
+        GameObject& floor = level.createObject("Floor");
+        floor.transform().setPosition({0, -0.5f, 0});
+        floor.addComponent<BoxCollider>().size = {40, 1, 40};
+        for (int i = 0; index == 2 && i < 50; ++i) {
+            GameObject& o = level.createObject("Crate");
+            o.transform().setPosition(
+                {static_cast<float>(i % 10) * 3 - 15, 0.5f, static_cast<float>(i / 10) * 3 - 7});
+            o.addComponent<BoxCollider>();
+            o.addComponent<Rigidbody>().isKinematic = true;
+            o.addComponent<NavMeshAgent>();
+        }
+    });
+    GameObject* crate = nullptr;
+    if (GetParam()) {
+        crate = &kept("Kept crate", {0, 3, 0});
+        crate->addComponent<BoxCollider>();
+        crate->addComponent<Rigidbody>();
+    }
+    PhysicsWorld& physics = engine.scene().system<PhysicsWorld>();
+    NavigationWorld& navigation = engine.scene().system<NavigationWorld>();
+    engine.loadSceneNow(2);
+    frames(2);
+    ASSERT_EQ(navigation.agentCount(), 50);
+    ASSERT_EQ(physics.bullet().getNumCollisionObjects(), 51 + (crate ? 1 : 0));
+
+    engine.loadSceneNow(1);
+    EXPECT_EQ(navigation.agentCount(), 0);
+    frames(100);
+    EXPECT_EQ(physics.bullet().getNumCollisionObjects(), 1 + (crate ? 1 : 0));
+    GameObject& ball = engine.scene().createObject("Falling crate");
+    ball.transform().setPosition({5, 2, 5});
+    ball.addComponent<BoxCollider>();
+    ball.addComponent<Rigidbody>();
+    frames(100);
+    EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.05f) << "lands on the new floor";
+    if (crate) {
+        EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.05f) << "so does the kept one";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(KeptOrNot, LevelChangeTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "KeptCrate" : "NothingKept"; });
 
 // Both orders of the same two objects: one with an agent, one with a body.
 const char* const kAgentFirst = R"({"objects": [
