@@ -14,20 +14,26 @@ namespace {
 constexpr float kStep = 0.02f; // [Units: s] one physics tick per frame
 constexpr int kBodies = 10000;
 
+// An engine whose scene holds the balls, each stepped once in the world; the balls in order.
+std::vector<nf::GameObject*> spawnBalls(nf::Engine& engine) {
+    std::vector<nf::GameObject*> bodies;
+    for (int i = 0; i < kBodies; ++i) {
+        nf::GameObject& o = engine.scene().createObject("Ball");
+        o.transform().setPosition(
+            {static_cast<float>(i % 100) * 3, 0, static_cast<float>(i / 100) * 3});
+        o.addComponent<nf::SphereCollider>();
+        o.addComponent<nf::Rigidbody>().useGravity = false;
+        bodies.push_back(&o);
+    }
+    engine.frame(kStep);
+    return bodies;
+}
+
 void BM_Remove_Bodies(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<nf::Engine>();
-        std::vector<nf::GameObject*> bodies;
-        for (int i = 0; i < kBodies; ++i) {
-            nf::GameObject& o = engine->scene().createObject("Ball");
-            o.transform().setPosition(
-                {static_cast<float>(i % 100) * 3, 0, static_cast<float>(i / 100) * 3});
-            o.addComponent<nf::SphereCollider>();
-            o.addComponent<nf::Rigidbody>().useGravity = false;
-            bodies.push_back(&o);
-        }
-        engine->frame(kStep);
+        const std::vector<nf::GameObject*> bodies = spawnBalls(*engine);
         state.ResumeTiming();
         for (nf::GameObject* o : bodies)
             o->setActive(false);
@@ -43,14 +49,7 @@ void BM_Remove_Level(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<nf::Engine>();
-        for (int i = 0; i < kBodies; ++i) {
-            nf::GameObject& o = engine->scene().createObject("Ball");
-            o.transform().setPosition(
-                {static_cast<float>(i % 100) * 3, 0, static_cast<float>(i / 100) * 3});
-            o.addComponent<nf::SphereCollider>();
-            o.addComponent<nf::Rigidbody>().useGravity = false;
-        }
-        engine->frame(kStep);
+        spawnBalls(*engine);
         state.ResumeTiming();
         engine->resetScene();
         state.PauseTiming();
