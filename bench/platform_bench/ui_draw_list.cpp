@@ -1,11 +1,11 @@
 // Laying out a game HUD into its draw list once a frame: 40 images (bars, buttons, a radial
 // wheel) and 20 unchanged labels on a 1280 x 720 screen, as the window front end does before
 // the GL UI pass draws it.
+#include "platform/input/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/screen.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_draw_list_builder.h"
 

@@ -10,7 +10,7 @@
 #include "platform/storage/settings.h"
 #include "platform/storage/write_behind.h"
 #include "player/Controllers.h"
-#include "player/SettingsMenu.h"
+#include "player/menus/SettingsMenu.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include "platform/storage/preferences.h"
 #include "platform/time/time.h"
 #include "platform/ui/health_bar.h"
-#include "player/CounterCanvas.h"
-#include "player/Joystick.h"
-#include "player/MiniMapCamera.h"
-#include "player/TouchField.h"
-#include "player/levelUp.h"
-#include "player/strike.h"
+#include "player/camera/MiniMapCamera.h"
+#include "player/controls/Joystick.h"
+#include "player/controls/TouchField.h"
+#include "player/hud/CounterCanvas.h"
+#include "player/hud/levelUp.h"
+#include "player/hud/strike.h"
 
 #include <algorithm>
 #include <glm/gtx/norm.hpp>

@@ -11,7 +11,7 @@
 #include "platform/vehicle/car_audio.h"
 #include "platform/vehicle/car_controller.h"
 #include "player/Controllers.h"
-#include "player/MiniMapCamera.h"
+#include "player/camera/MiniMapCamera.h"
 #include "vehicles/carUpdateScript.h"
 
 #include <limits>

@@ -3,7 +3,7 @@
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
 #include "platform/vehicle/car_controller.h"
-#include "player/MiniMapCamera.h"
+#include "player/camera/MiniMapCamera.h"
 
 void carUpdateScript::start() {
     miniMap = nf::findFirst<MiniMapCamera>();

@@ -6,15 +6,15 @@
 #include "platform/storage/scoped_data_dir.h"
 #include "platform/ui/health_bar.h"
 #include "platform/ui/text.h"
-#include "player/CameraShake.h"
 #include "player/Controllers.h"
-#include "player/MiniMapCamera.h"
-#include "player/MouseMiniMapRotation.h"
-#include "player/SimpleCollectibleScript.h"
-#include "player/coinsEffectWhenKillEnemy.h"
-#include "player/collectiblesController.h"
-#include "player/levelUp.h"
-#include "player/strike.h"
+#include "player/camera/CameraShake.h"
+#include "player/camera/MiniMapCamera.h"
+#include "player/camera/MouseMiniMapRotation.h"
+#include "player/hud/SimpleCollectibleScript.h"
+#include "player/hud/coinsEffectWhenKillEnemy.h"
+#include "player/hud/collectiblesController.h"
+#include "player/hud/levelUp.h"
+#include "player/hud/strike.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

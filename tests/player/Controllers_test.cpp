@@ -5,7 +5,7 @@
 #include "platform/render/quality_settings.h"
 #include "platform/time/time.h"
 #include "player/Controllers_scene.h"
-#include "player/RecordKillings.h"
+#include "player/hud/RecordKillings.h"
 
 #include <ostream>
 

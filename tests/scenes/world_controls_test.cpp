@@ -5,7 +5,7 @@
 #include "platform/render/quality_settings.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/dropdown.h"
-#include "player/SimpleCollectibleScript.h"
+#include "player/hud/SimpleCollectibleScript.h"
 #include "shipped_run.h"
 
 #include <gtest/gtest.h>

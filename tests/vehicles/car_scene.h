@@ -18,7 +18,7 @@
 #include "platform/vehicle/car_audio.h"
 #include "platform/vehicle/car_controller.h"
 #include "player/Controllers.h"
-#include "player/MiniMapCamera.h"
+#include "player/camera/MiniMapCamera.h"
 #include "vehicles/CarUserControl.h"
 #include "vehicles/EnterCarButton.h"
 #include "vehicles/carUpdateScript.h"

@@ -6,13 +6,13 @@
 #include "platform/input/input.h"
 #include "platform/input/input_player.h"
 #include "platform/input/input_recorder.h"
+#include "platform/input/screen.h"
 #include "platform/input/sdl_input.h"
 #include "platform/render/gl/gl_ui_pass.h"
 #include "platform/render/png_file.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/event_system.h"
-#include "platform/ui/screen.h"
 #include "platform/ui/ui_draw_list_builder.h"
 
 #include <SDL.h>

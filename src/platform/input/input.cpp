@@ -1,8 +1,8 @@
 #include "platform/input/input.h"
 
 #include "platform/core/context.h"
+#include "platform/input/screen.h"
 #include "platform/ui/pointer_event.h"
-#include "platform/ui/screen.h"
 
 #include <map>
 #include <set>

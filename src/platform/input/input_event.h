@@ -1,6 +1,6 @@
 #pragma once
 // One window event after translation from SDL into the game's terms: positions in pixels of
-// the drawing surface, origin bottom-left, y up (see platform/ui/screen.h). These are what
+// the drawing surface, origin bottom-left, y up (see platform/input/screen.h). These are what
 // Input applies and what recordings hold.
 #include "platform/core/math.h"
 

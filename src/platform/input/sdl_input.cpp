@@ -2,7 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/input/input_recorder.h"
-#include "platform/ui/screen.h"
+#include "platform/input/screen.h"
 
 #include <SDL2/SDL_mouse.h>
 #include <SDL2/SDL_touch.h>

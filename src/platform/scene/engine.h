@@ -5,7 +5,7 @@
 // until it goes; components reach it through the free functions below.
 #include "platform/core/context.h"
 #include "platform/scene/scene.h"
-#include "platform/time/scheduler.h"
+#include "platform/scene/scheduler.h"
 #include "platform/time/time.h"
 
 #include <functional>

@@ -1,12 +1,12 @@
 #include "platform/ui/dropdown.h"
 
+#include "platform/input/screen.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/screen.h"
 
 #include <algorithm>
 

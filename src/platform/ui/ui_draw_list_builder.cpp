@@ -1,8 +1,8 @@
 #include "platform/ui/ui_draw_list_builder.h"
 
+#include "platform/input/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
-#include "platform/ui/screen.h"
 #include "platform/ui/ui_walk.h"
 
 namespace nf {

@@ -1,9 +1,9 @@
 #include "platform/ui/ui_space.h"
 
+#include "platform/input/screen.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/screen.h"
 
 #include <cmath>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "platform/ui/ui_walk.h"
 
+#include "platform/input/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_list.h"
-#include "platform/ui/screen.h"
 
 namespace nf {
 namespace {

@@ -1,11 +1,11 @@
 #include "platform/ads/simulated_ad_driver.h"
 #include "platform/ads/simulated_ads_test_support.h"
+#include "platform/input/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/screen.h"
 #include "platform/ui/text.h"
 
 #include <string>

@@ -3,11 +3,11 @@
 #include "platform/audio/audio_settings.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
+#include "platform/input/screen.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/render/quality_settings.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/data_dir.h"
-#include "platform/ui/screen.h"
 
 #include <SDL2/SDL_scancode.h>
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 // A running engine with a 1920 x 1080 screen, fresh input, and helpers that build UI objects,
 // for the UI and input tests. UiProbe records the pointer events and bound calls it receives.
 #include "platform/input/input.h"
+#include "platform/input/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_event.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/screen.h"
 
 #include <gtest/gtest.h>
 #include <string>

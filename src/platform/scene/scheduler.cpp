@@ -1,0 +1,78 @@
+#include "platform/scene/scheduler.h"
+
+#include "platform/core/log.h"
+#include "platform/scene/component.h"
+#include "platform/time/time.h"
+
+#include <algorithm>
+
+namespace nf {
+namespace {
+// std::*_heap keep the largest on top: "later" is the larger.
+template <class P> bool later(const P& a, const P& b) {
+    return a.due != b.due ? a.due > b.due : a.order > b.order;
+}
+} // namespace
+
+void Scheduler::add(std::shared_ptr<InvokeEntry> entry) {
+    entry->order = nextOrder_++;
+    heap_.push_back({entry->due, entry->order, std::move(entry)});
+    std::push_heap(heap_.begin(), heap_.end(), later<Pending>);
+}
+
+void Scheduler::add(std::shared_ptr<TaskSlot> slot) {
+    tasks_.push_back(slot);
+}
+
+void Scheduler::tick(double gameTime, double realTime, bool gameTimeRuns) {
+    if (gameTimeRuns)
+        runDueCalls(gameTime);
+    runTasks(gameTime, realTime, gameTimeRuns);
+}
+
+void Scheduler::runDueCalls(double gameTime) {
+    // Calls asked for during this pass with no delay wait for the next frame.
+    const std::uint64_t orderLimit = nextOrder_;
+    while (!heap_.empty()) {
+        const Pending& front = heap_.front();
+        if (!front.entry->cancelled &&
+            (front.due > gameTime + kTimeEpsilon || front.order >= orderLimit))
+            break;
+        std::shared_ptr<InvokeEntry> top = front.entry;
+        std::pop_heap(heap_.begin(), heap_.end(), later<Pending>);
+        heap_.pop_back();
+        if (top->cancelled)
+            continue;
+        if (!top->repeating)
+            top->finished = true;
+        top->call(*top->owner);
+        // The call may have cancelled itself or destroyed its owner (which cancels too).
+        if (top->repeating && !top->cancelled) {
+            top->due += std::max(top->period, 0.0001f);
+            add(top);
+        }
+    }
+}
+
+void Scheduler::runTasks(double gameTime, double realTime, bool gameTimeRuns) {
+    // Tasks started during this pass run from the next frame.
+    const size_t count = tasks_.size();
+    for (size_t i = 0; i < count; ++i) {
+        std::shared_ptr<TaskSlot> slot = tasks_[i].lock();
+        if (!slot || !slot->task.ready(gameTime, realTime, gameTimeRuns))
+            continue;
+        try {
+            slot->task.resume();
+        } catch (const std::exception& e) {
+            logError(std::string("waiting task failed: ") + e.what());
+        }
+        if (slot->task.done())
+            std::erase(slot->owner->tasks_, slot);
+    }
+    std::erase_if(tasks_, [](const std::weak_ptr<TaskSlot>& w) {
+        auto s = w.lock();
+        return !s || s->task.done();
+    });
+}
+
+} // namespace nf

@@ -1,0 +1,74 @@
+#include "player/hud/SimpleCollectibleScript.h"
+
+#include "platform/physics/collider.h"
+#include "platform/reflect/instantiate.h"
+#include "platform/reflect/registry.h"
+#include "platform/scene/engine.h"
+#include "platform/time/time.h"
+#include "player/Controllers.h"
+#include "player/hud/collectiblesController.h"
+
+#include <string_view>
+
+void SimpleCollectibleScript::start() {
+    cc = nf::findFirst<collectiblesController>();
+    player = nf::findFirst<Controllers>();
+    // Copies carry the template's name followed by a suffix, so the kind is read from the prefix.
+    const std::string_view name = gameObject().name;
+    if (name.starts_with("Shield"))
+        whatIsIt = Shield;
+    else if (name.starts_with("Health"))
+        whatIsIt = Health;
+    else if (name.starts_with("Coin"))
+        whatIsIt = Coin;
+}
+
+void SimpleCollectibleScript::update() {
+    transform().rotate(nf::kUp, kSpinSpeed * nf::Time::deltaTime(), nf::Space::World);
+}
+
+void SimpleCollectibleScript::onTriggerEnter(nf::Collider& other) {
+    // A second contact in the tick of the first must not take the item twice.
+    if (gameObject().destroyRequested())
+        return;
+    const nf::Transform* parent = other.gameObject().transform().parent();
+    if (!parent || !parent->gameObject().getComponent<Controllers>() || !player || !cc)
+        return;
+    if (!takeBy(*player, *cc))
+        return;
+    cc->addCollectibles();
+    if (nf::GameObject* effect = collectEffect.get()) {
+        nf::GameObject& copy =
+            nf::instantiate(*effect, transform().position(), nf::kIdentityRotation);
+        // The template waits hidden in the scene and copies keep its state: a copy is shown.
+        copy.setActive(true);
+        nf::destroy(&copy, kEffectLifetimeSeconds);
+    }
+    nf::destroy(&gameObject());
+}
+
+bool SimpleCollectibleScript::takeBy(Controllers& taker, collectiblesController& spawner) {
+    switch (whatIsIt) {
+    case Shield:
+        if (!taker.initShield())
+            return false;
+        --spawner.shieldInGame;
+        return true;
+    case Health:
+        if (!taker.initHealth())
+            return false;
+        --spawner.healthInGame;
+        return true;
+    case Coin:
+        taker.addCoins();
+        --spawner.coinsInGame;
+        return true;
+    default:
+        return false;
+    }
+}
+
+NF_COMPONENT(SimpleCollectibleScript) {
+    t.field("collectEffect", &SimpleCollectibleScript::collectEffect);
+    t.field("whatIsIt", &SimpleCollectibleScript::whatIsIt);
+}
