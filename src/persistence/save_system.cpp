@@ -9,8 +9,6 @@
 #include "platform/storage/keep_aside.h"
 #include "platform/storage/settings.h"
 #include "platform/storage/write_behind.h"
-#include "player/Controllers.h"
-#include "player/menus/SettingsMenu.h"
 
 namespace {
 
@@ -85,20 +83,4 @@ bool saveSystem::savePlayer(const PlayerDATA& data, bool logPath) {
 
 std::uint64_t saveSystem::generation() {
     return savesStaged;
-}
-
-namespace {
-// Every component that saves carries the record's six fields under the same names.
-template <class Source> PlayerDATA recordFrom(const Source& player) {
-    return PlayerDATA(player.money, player.gunsIHave, player.gunToUse, player.higherKills,
-                      player.shotSensitivity, player.touchfieldSensitivity);
-}
-} // namespace
-
-bool saveSystem::savePlayer(const Controllers& player) {
-    return savePlayer(recordFrom(player), false);
-}
-
-bool saveSystem::savePlayer(const SettingsMenu& player) {
-    return savePlayer(recordFrom(player), true);
 }

@@ -9,9 +9,6 @@
 #include <optional>
 #include <string>
 
-class Controllers;
-class SettingsMenu;
-
 enum class SaveFileState {
     Missing,          // no save file: a fresh installation
     Loaded,           // a PlayerDATA record
@@ -44,11 +41,15 @@ public:
     // be read back is refused with an error line (false). A failed file write is logged once by
     // the writer; the record then stays in memory for the rest of the run.
     static bool savePlayer(const PlayerDATA& data, bool logPath);
-    // Saves the player controller's six record fields (at every game start), without the path
-    // line.
-    static bool savePlayer(const Controllers& player);
-    // Saves the settings panel's six record fields, after the path as a debug line.
-    static bool savePlayer(const SettingsMenu& player);
+    // Saves the six record fields of a component that carries them under the record's names:
+    // the player controller (at every game start, without the path line) and the settings panel
+    // (after the path as a debug line). Each says which in its kSaveLogsPath.
+    template <class Source> static bool savePlayer(const Source& player) {
+        return savePlayer(PlayerDATA(player.money, player.gunsIHave, player.gunToUse,
+                                     player.higherKills, player.shotSensitivity,
+                                     player.touchfieldSensitivity),
+                          Source::kSaveLogsPath);
+    }
 
     // What the save file holds (its newest content, as loadPlayer sees it), without changing
     // anything on disk (for tools that show it).

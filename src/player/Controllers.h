@@ -40,6 +40,7 @@ public:
     // [Units: N] along the body's up, as a continuous force over one physics step.
     static constexpr float kJumpForce = 700;
     static constexpr std::int32_t kFirstPlayMoney = 70; // gun-shop money of a fresh save
+    static constexpr bool kSaveLogsPath = false;        // its saves write no path line (saveSystem)
 
     // Coins paid per kill before the streak multiplier, and per coin pick-up: a whole-number
     // draw from `from` to `to` - 1.

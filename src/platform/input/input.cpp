@@ -2,7 +2,6 @@
 
 #include "platform/core/context.h"
 #include "platform/input/screen.h"
-#include "platform/ui/pointer_event.h"
 
 #include <map>
 #include <set>

@@ -4,6 +4,10 @@
 
 namespace nf {
 
+// Pointer identifiers of the UI's pointer events: touches (real or virtual) use their place in
+// Input::touches(), 0 and up; the left mouse button is -1.
+inline constexpr int kMousePointerId = -1;
+
 enum class TouchPhase {
     Began,      // went down this frame
     Moved,      // moved this frame

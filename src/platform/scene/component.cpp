@@ -30,7 +30,7 @@ void Component::setEnabled(bool enabled) {
 } // namespace nf
 
 #include "platform/core/log.h"
-#include "platform/reflect/registry.h"
+#include "platform/scene/component_types.h"
 #include "platform/scene/engine.h"
 
 #include <algorithm>
@@ -42,16 +42,25 @@ Component::~Component() {
         entry->cancelled = true;
 }
 
+namespace {
+ComponentTypeLookup installedLookup;
+} // namespace
+
+void setComponentTypeLookup(ComponentTypeLookup lookup) {
+    installedLookup = lookup;
+}
+
 const TypeInfo* Component::typeInfo() const {
-    return Registry::instance().byType(typeid(*this));
+    return installedLookup.typeOf ? installedLookup.typeOf(*this) : nullptr;
 }
 
 namespace {
 std::function<void(Component&)> methodOf(const Component& c, std::string_view method) {
     const TypeInfo* type = c.typeInfo();
-    const auto* call = type ? type->method(method) : nullptr;
+    const auto* call = type ? installedLookup.methodOf(*type, method) : nullptr;
     if (!call) {
-        logError("delayed call: " + std::string(type ? type->name : typeid(c).name()) +
+        logError("delayed call: " +
+                 std::string(type ? installedLookup.nameOf(*type) : typeid(c).name()) +
                  " has no method \"" + std::string(method) + "\"");
         return {};
     }

@@ -104,7 +104,8 @@ private:
     // First made, last gone: everything below may use the facades that keep state in it.
     Context context_;
     Context* previousContext_;
-    TimeState time_;
+    // The clock lives in the context, where the Time facade reads it.
+    TimeState& time_ = context_.get<TimeState>();
     Scheduler scheduler_;
     WorldLock lock_;
     // The engine's systems outlive both scenes: the scenes' components leave them as they go.

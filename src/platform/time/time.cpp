@@ -1,13 +1,15 @@
 #include "platform/time/time.h"
 
-#include "platform/scene/engine.h"
+#include "platform/core/context.h"
 
 #include <algorithm>
 
 namespace nf {
 
+// The running engine keeps its clock in its context; before any engine, the start-up context's
+// clock stands still at 0.
 TimeState& Time::state() {
-    return Engine::current().time();
+    return context().get<TimeState>();
 }
 
 float Time::deltaTime() {
@@ -24,7 +26,7 @@ void Time::setFixedDeltaTime(float seconds) {
     state().fixedStep = std::max(0.0001f, seconds);
 }
 double Time::time() {
-    return Engine::hasCurrent() ? state().time : 0.0;
+    return state().time;
 }
 double Time::unscaledTime() {
     return state().unscaledTime;

@@ -2,12 +2,9 @@
 // What a UI element hears about a pointer (a finger, the mouse, or a virtual pointer of the
 // desktop bindings): see EventSystem for who receives which event.
 #include "platform/core/math.h"
+#include "platform/input/touch.h" // kMousePointerId
 
 namespace nf {
-
-// Pointer identifiers: touches (real or virtual) use their place in Input::touches(), 0 and up;
-// the left mouse button is -1.
-inline constexpr int kMousePointerId = -1;
 
 struct PointerEvent {
     int pointerId = 0;

@@ -20,6 +20,7 @@ public:
     // The sensitivities of a record this panel creates.
     static constexpr float kDefaultShotSensitivity = 0.35f;
     static constexpr float kDefaultTouchfieldSensitivity = 0.3f;
+    static constexpr bool kSaveLogsPath = true; // its saves write the path line first (saveSystem)
 
     // Fields in declared order. References are set in the scene.
     nf::Ref<nf::Dropdown> dropdown;               // graphics quality levels
