@@ -1,6 +1,7 @@
 #include "platform/input/desktop_bindings.h"
 
 #include "platform/input/input.h"
+#include "platform/input/key.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
@@ -8,15 +9,14 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_space.h"
 
-#include <SDL2/SDL_scancode.h>
 #include <array>
 #include <initializer_list>
 
 namespace nf {
 namespace {
 
-bool anyKey(std::initializer_list<SDL_Scancode> keys) {
-    for (SDL_Scancode k : keys)
+bool anyKey(std::initializer_list<Key> keys) {
+    for (Key k : keys)
         if (Input::key(k))
             return true;
     return false;
@@ -43,9 +43,8 @@ GameObject* firstShown(const std::vector<Ref<GameObject>>& candidates) {
 }
 
 constexpr size_t kNamedActions = 9;
-constexpr std::array<SDL_Scancode, 9> kNumberKeys{SDL_SCANCODE_1, SDL_SCANCODE_2, SDL_SCANCODE_3,
-                                                  SDL_SCANCODE_4, SDL_SCANCODE_5, SDL_SCANCODE_6,
-                                                  SDL_SCANCODE_7, SDL_SCANCODE_8, SDL_SCANCODE_9};
+constexpr std::array<Key, 9> kNumberKeys{Key::Num1, Key::Num2, Key::Num3, Key::Num4, Key::Num5,
+                                         Key::Num6, Key::Num7, Key::Num8, Key::Num9};
 
 } // namespace
 
@@ -123,10 +122,10 @@ void DesktopBindings::onEnable() {
 }
 
 void DesktopBindings::readKeys() {
-    const bool up = anyKey({SDL_SCANCODE_W, SDL_SCANCODE_UP});
-    const bool down = anyKey({SDL_SCANCODE_S, SDL_SCANCODE_DOWN});
-    const bool left = anyKey({SDL_SCANCODE_A, SDL_SCANCODE_LEFT});
-    const bool right = anyKey({SDL_SCANCODE_D, SDL_SCANCODE_RIGHT});
+    const bool up = anyKey({Key::W, Key::Up});
+    const bool down = anyKey({Key::S, Key::Down});
+    const bool left = anyKey({Key::A, Key::Left});
+    const bool right = anyKey({Key::D, Key::Right});
     const bool onFoot = shownSpace(movementStick.get()).has_value();
     driveStick({static_cast<float>(right) - static_cast<float>(left),
                 static_cast<float>(up) - static_cast<float>(down)});
@@ -134,10 +133,10 @@ void DesktopBindings::readKeys() {
 
     const std::array<std::pair<bool, const std::vector<Ref<GameObject>>*>, kNamedActions> named{{
         {Input::mouseCaptured() && Input::mouseButton(1), &fireButtons},
-        {Input::key(SDL_SCANCODE_SPACE), &jumpButtons},
-        {Input::key(SDL_SCANCODE_R), &reloadButtons},
-        {Input::key(SDL_SCANCODE_F), &carButtons},
-        {Input::key(SDL_SCANCODE_ESCAPE), &pauseButtons},
+        {Input::key(Key::Space), &jumpButtons},
+        {Input::key(Key::R), &reloadButtons},
+        {Input::key(Key::F), &carButtons},
+        {Input::key(Key::Escape), &pauseButtons},
         // Driving: the movement keys work the driving buttons while the stick is hidden.
         {!onFoot && up, &forwardButtons},
         {!onFoot && down, &backButtons},

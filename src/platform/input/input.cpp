@@ -18,7 +18,7 @@ struct InputState {
     Vec2 mousePosition{0};
     Vec2 mouseDelta{0};
     std::set<int> buttons, buttonsDown, buttonsUp;
-    std::set<int> keys, keysDown, keysUp;
+    std::set<Key> keys, keysDown, keysUp;
     bool mousePointerDown = false; // the left button is pressing the UI as pointer -1
     bool captured = false;
     bool quit = false;
@@ -154,19 +154,19 @@ bool Input::mouseButtonUp(int button) {
     return state().buttonsUp.count(button) > 0;
 }
 
-bool Input::key(int scancode) {
+bool Input::key(Key key) {
     // A tap shorter than a frame (down and up between two frames) counts as held for the frame
     // it arrived in, so it is never lost on a slow machine.
     const InputState& s = state();
-    return s.keys.count(scancode) > 0 || s.keysDown.count(scancode) > 0;
+    return s.keys.count(key) > 0 || s.keysDown.count(key) > 0;
 }
 
-bool Input::keyDown(int scancode) {
-    return state().keysDown.count(scancode) > 0;
+bool Input::keyDown(Key key) {
+    return state().keysDown.count(key) > 0;
 }
 
-bool Input::keyUp(int scancode) {
-    return state().keysUp.count(scancode) > 0;
+bool Input::keyUp(Key key) {
+    return state().keysUp.count(key) > 0;
 }
 
 bool Input::quitRequested() {

@@ -14,6 +14,7 @@
 // places the same way (isVirtual), so they read back like real touches.
 #include "platform/core/math.h"
 #include "platform/input/input_event.h"
+#include "platform/input/key.h"
 #include "platform/input/touch.h"
 
 #include <functional>
@@ -39,12 +40,12 @@ public:
     static bool mouseButton(int button);     // held; 1 left, 2 middle, 3 right
     static bool mouseButtonDown(int button); // went down this frame
     static bool mouseButtonUp(int button);   // came up this frame
-    // Held (SDL scancodes, e.g. SDL_SCANCODE_W); a key pressed and released between two frames
-    // counts as held for the one frame.
-    static bool key(int scancode);
-    static bool keyDown(int scancode); // went down this frame
-    static bool keyUp(int scancode);   // came up this frame
-    static bool quitRequested();       // the window was closed
+    // Held (physical keys, e.g. Key::W); a key pressed and released between two frames counts
+    // as held for the one frame.
+    static bool key(Key key);
+    static bool keyDown(Key key); // went down this frame
+    static bool keyUp(Key key);   // came up this frame
+    static bool quitRequested();  // the window was closed
 
     // Feeding. beginFrame ends the previous frame: this-frame flags clear, touches that lifted
     // leave the list (unless one above is down), held touches turn Stationary.

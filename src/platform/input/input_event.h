@@ -1,8 +1,9 @@
 #pragma once
-// One window event after translation from SDL into the game's terms: positions in pixels of
-// the drawing surface, origin bottom-left, y up (see platform/input/screen.h). These are what
-// Input applies and what recordings hold.
+// One window event after translation from the window system (SDL) into the game's terms: positions
+// in pixels of the drawing surface, origin bottom-left, y up (see platform/input/screen.h). These
+// are what Input applies and what recordings hold.
 #include "platform/core/math.h"
+#include "platform/input/key.h"
 
 #include <cstdint>
 
@@ -25,7 +26,7 @@ struct InputEvent {
     Kind kind = Kind::Quit;
     std::int64_t finger = 0; // the device's number for a finger, stable while it is down
     int button = 0;          // mouse button: 1 left, 2 middle, 3 right
-    int key = 0;             // SDL scancode (a physical key, whatever the keyboard layout)
+    Key key = Key::Unknown;  // a physical key, whatever the keyboard layout
     Vec2 position{0};        // [Units: px]
     Vec2 delta{0};           // [Units: px]
 

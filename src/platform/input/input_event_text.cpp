@@ -1,6 +1,7 @@
 #include "platform/input/input_event_text.h"
 
-#include <SDL2/SDL_keyboard.h>
+#include "platform/input/key_names.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -44,26 +45,25 @@ template <class T> std::string number(T value) {
     return std::string(buffer.data(), end);
 }
 
-std::string keyName(int scancode) {
-    const char* name = SDL_GetScancodeName(static_cast<SDL_Scancode>(scancode));
-    if (name && *name && SDL_GetScancodeFromName(name) == scancode)
-        return name;
-    return "#" + number(scancode);
+// A key's name in the file: its own, or "#" and its number for a key without one.
+std::string keyText(Key key) {
+    const std::string name = keyName(key);
+    return name.empty() ? "#" + number(static_cast<int>(key)) : name;
 }
 
-std::optional<int> keyFromName(std::string_view name) {
-    if (!name.empty() && name[0] == '#') {
+std::optional<Key> keyFromText(std::string_view text) {
+    if (!text.empty() && text[0] == '#') {
         int code = 0;
-        auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), code);
-        if (error != std::errc() || end != name.data() + name.size() || code <= 0 ||
-            code >= SDL_NUM_SCANCODES)
+        auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), code);
+        if (error != std::errc() || end != text.data() + text.size() || code <= 0 ||
+            code >= kKeyLimit)
             return std::nullopt;
-        return code;
+        return static_cast<Key>(code);
     }
-    const SDL_Scancode code = SDL_GetScancodeFromName(std::string(name).c_str());
-    if (code == SDL_SCANCODE_UNKNOWN)
+    const Key key = keyNamed(text);
+    if (key == Key::Unknown)
         return std::nullopt;
-    return static_cast<int>(code);
+    return key;
 }
 
 std::vector<std::string_view> words(std::string_view text) {
@@ -119,7 +119,7 @@ std::string formatInputEvent(const InputEvent& e) {
             line += number(e.delta.y);
             break;
         case 'k':
-            line += keyName(e.key);
+            line += keyText(e.key);
             break;
         }
     }
@@ -146,7 +146,7 @@ ParsedInputEvent parseInputEvent(std::string_view text) {
         const size_t last = text.find_last_not_of(' ');
         const std::string_view name =
             first == std::string_view::npos ? "" : text.substr(first, last - first + 1);
-        const auto code = keyFromName(name);
+        const auto code = keyFromText(name);
         if (!code)
             return failure("unknown key \"" + std::string(name) + "\"");
         e.key = *code;

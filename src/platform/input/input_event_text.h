@@ -3,7 +3,8 @@
 //   resize W H | finger-down F X Y | finger-move F X Y | finger-up F X Y |
 //   mouse-move X Y DX DY | mouse-down B X Y | mouse-up B X Y | key-down KEY | key-up KEY | quit
 // Numbers are written so that they read back exactly; KEY is SDL's scancode name ("W",
-// "Space", "Left Shift") or "#" and the scancode number for a key without a name.
+// "Space", "Left Shift") or "#" and the key's number (Key, the same as SDL's scancode number)
+// for a key without a name.
 #include "platform/input/input_event.h"
 
 #include <optional>

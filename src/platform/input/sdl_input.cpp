@@ -3,6 +3,7 @@
 #include "platform/input/input.h"
 #include "platform/input/input_recorder.h"
 #include "platform/input/screen.h"
+#include "platform/input/sdl_keys.h"
 
 #include <SDL2/SDL_mouse.h>
 #include <SDL2/SDL_touch.h>
@@ -82,7 +83,7 @@ std::optional<InputEvent> translateSdlEvent(const SDL_Event& event, const Window
         if (event.key.repeat)
             return std::nullopt;
         e.kind = event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp;
-        e.key = static_cast<int>(event.key.keysym.scancode);
+        e.key = keyOf(event.key.keysym.scancode);
         return e;
     case SDL_WINDOWEVENT:
         if (event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED)

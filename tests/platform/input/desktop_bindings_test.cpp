@@ -1,11 +1,11 @@
 #include "platform/input/desktop_bindings.h"
 #include "platform/input/input.h"
+#include "platform/input/key.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_fixture.h"
 #include "platform/ui/ui_space.h"
 
-#include <SDL2/SDL_scancode.h>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -60,20 +60,19 @@ protected:
 };
 
 TEST_F(DesktopBindingsTest, HeldKeyHoldsAVirtualFingerOnTheStickPushedToItsEdge) {
-    frame({{.kind = Kind::KeyDown, .key = SDL_SCANCODE_D}});
+    frame({{.kind = Kind::KeyDown, .key = nf::Key::D}});
     ASSERT_EQ(stickProbe.received.size(), 1u);
     const int id = stickProbe.received[0].pointerId;
     // The stick's centre is (250, 250) and its half-width 150: the finger is at the right edge.
     EXPECT_EQ(pointerPosition(id), Vec2(400, 250));
     EXPECT_TRUE(Input::touches()[static_cast<size_t>(id)].isVirtual);
 
-    frame({{.kind = Kind::KeyDown, .key = SDL_SCANCODE_W}}); // up and right together
+    frame({{.kind = Kind::KeyDown, .key = nf::Key::W}}); // up and right together
     const Vec2 diagonal = Vec2(250, 250) + glm::normalize(Vec2(1, 1)) * 150.0f;
     EXPECT_NEAR(pointerPosition(id).x, diagonal.x, 1e-3f);
     EXPECT_NEAR(pointerPosition(id).y, diagonal.y, 1e-3f);
 
-    frame({{.kind = Kind::KeyUp, .key = SDL_SCANCODE_D},
-           {.kind = Kind::KeyUp, .key = SDL_SCANCODE_W}});
+    frame({{.kind = Kind::KeyUp, .key = nf::Key::D}, {.kind = Kind::KeyUp, .key = nf::Key::W}});
     const std::string n = std::to_string(id);
     EXPECT_EQ(stickProbe.events, (Events{"down " + n, "drag " + n, "up " + n, "click " + n}));
 }
@@ -96,25 +95,25 @@ TEST_F(DesktopBindingsTest, MouseMotionDragsTheLookAreaWhileItIsShown) {
 }
 
 TEST_F(DesktopBindingsTest, EscapeClicksTheFirstShownOfItsButtons) {
-    frame({{.kind = Kind::KeyDown, .key = SDL_SCANCODE_ESCAPE}});
-    frame({{.kind = Kind::KeyUp, .key = SDL_SCANCODE_ESCAPE}});
+    frame({{.kind = Kind::KeyDown, .key = nf::Key::Escape}});
+    frame({{.kind = Kind::KeyUp, .key = nf::Key::Escape}});
     EXPECT_EQ(pauseProbe.events.size(), 3u);
     EXPECT_EQ(pauseProbe.events.back().rfind("click", 0), 0u);
 
     resume.setActive(true); // the pause menu is open: Escape now resumes
-    frame({{.kind = Kind::KeyDown, .key = SDL_SCANCODE_ESCAPE}});
-    frame({{.kind = Kind::KeyUp, .key = SDL_SCANCODE_ESCAPE}});
+    frame({{.kind = Kind::KeyDown, .key = nf::Key::Escape}});
+    frame({{.kind = Kind::KeyUp, .key = nf::Key::Escape}});
     EXPECT_EQ(resumeProbe.events.size(), 3u);
     EXPECT_EQ(pauseProbe.events.size(), 3u);
 }
 
 // A quick tap on a slow machine: the key goes down and up between two frames.
 TEST_F(DesktopBindingsTest, AKeyTappedBetweenTwoFramesIsHeldForOneFrameAndClicks) {
-    frame({{.kind = Kind::KeyDown, .key = SDL_SCANCODE_ESCAPE},
-           {.kind = Kind::KeyUp, .key = SDL_SCANCODE_ESCAPE}});
-    EXPECT_TRUE(Input::key(SDL_SCANCODE_ESCAPE)) << "held for the frame it arrived in";
+    frame({{.kind = Kind::KeyDown, .key = nf::Key::Escape},
+           {.kind = Kind::KeyUp, .key = nf::Key::Escape}});
+    EXPECT_TRUE(Input::key(nf::Key::Escape)) << "held for the frame it arrived in";
     frame();
-    EXPECT_FALSE(Input::key(SDL_SCANCODE_ESCAPE));
+    EXPECT_FALSE(Input::key(nf::Key::Escape));
     ASSERT_EQ(pauseProbe.events.size(), 3u);
     EXPECT_EQ(pauseProbe.events.back().rfind("click", 0), 0u);
     frame();
@@ -140,7 +139,7 @@ TEST_F(DesktopBindingsTest, AKeyAndATouchReachTheUiAtTheSamePointBeforeTheTicks)
     witness.stick = &stickProbe;
     witness.pause = &pauseProbe;
     const UiSpace pauseSpace = *uiSpaceOf(pause);
-    frame({{.kind = Kind::KeyDown, .key = SDL_SCANCODE_D},
+    frame({{.kind = Kind::KeyDown, .key = nf::Key::D},
            {.kind = Kind::FingerDown,
             .finger = 7,
             .position = pauseSpace.screenPoint(pauseSpace.rect.center())}});
@@ -155,8 +154,8 @@ TEST_F(DesktopBindingsTest, MovementKeysWorkTheDrivingButtonsWhileTheStickIsHidd
     UiProbe& gasProbe = probe(gas);
     bindings.forwardButtons = {&gas};
     stick.transform().setLocalScale(Vec3(0)); // hidden the way the game hides controls
-    frame({{.kind = Kind::KeyDown, .key = SDL_SCANCODE_UP}});
-    frame({{.kind = Kind::KeyUp, .key = SDL_SCANCODE_UP}});
+    frame({{.kind = Kind::KeyDown, .key = nf::Key::Up}});
+    frame({{.kind = Kind::KeyUp, .key = nf::Key::Up}});
     EXPECT_TRUE(stickProbe.events.empty());
     ASSERT_EQ(gasProbe.events.size(), 3u);
     EXPECT_EQ(gasProbe.events[0].rfind("down", 0), 0u);

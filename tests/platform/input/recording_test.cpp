@@ -1,10 +1,10 @@
 #include "platform/input/input.h"
 #include "platform/input/input_player.h"
 #include "platform/input/input_recorder.h"
+#include "platform/input/key.h"
 #include "platform/input/recording_error.h"
 #include "platform/storage/scoped_data_dir.h"
 
-#include <SDL2/SDL_scancode.h>
 #include <gtest/gtest.h>
 
 namespace nf::testing {
@@ -23,12 +23,12 @@ TEST_F(RecordingTest, PlayerFeedsBackExactlyWhatTheRecorderWrote) {
     const std::vector<std::pair<std::int64_t, InputEvent>> recorded{
         {0, {.kind = Kind::Resize, .position = {2400, 1080}}},
         {0, {.kind = Kind::FingerDown, .finger = -3, .position = {0.1f, 1079.333f}}},
-        {0, {.kind = Kind::KeyDown, .key = SDL_SCANCODE_LSHIFT}}, // "Left Shift"
+        {0, {.kind = Kind::KeyDown, .key = nf::Key::LeftShift}}, // "Left Shift"
         {3, {.kind = Kind::FingerMove, .finger = -3, .position = {1.0f / 3.0f, 2e-7f}}},
         {3, {.kind = Kind::MouseMove, .position = {10, 20}, .delta = {-1.5f, 2.25f}}},
         {7, {.kind = Kind::MouseDown, .button = 1, .position = {10, 20}}},
         {7, {.kind = Kind::MouseUp, .button = 3, .position = {10, 20}}},
-        {7, {.kind = Kind::KeyUp, .key = SDL_SCANCODE_LSHIFT}},
+        {7, {.kind = Kind::KeyUp, .key = nf::Key::LeftShift}},
         {9, {.kind = Kind::FingerUp, .finger = -3, .position = {5, 6}}},
         {9, {.kind = Kind::Quit}},
     };
@@ -50,10 +50,10 @@ TEST_F(RecordingTest, PlayerFeedsBackExactlyWhatTheRecorderWrote) {
 
     player.play(0);
     EXPECT_EQ(Input::touchCount(), 1);
-    EXPECT_TRUE(Input::key(SDL_SCANCODE_LSHIFT));
+    EXPECT_TRUE(Input::key(nf::Key::LeftShift));
     player.play(9); // frames 3 and 7 are skipped when not played
     EXPECT_TRUE(Input::quitRequested());
-    EXPECT_TRUE(Input::key(SDL_SCANCODE_LSHIFT));
+    EXPECT_TRUE(Input::key(nf::Key::LeftShift));
 }
 
 TEST_F(RecordingTest, BadRecordingsNameTheLine) {

@@ -84,20 +84,20 @@ TEST_F(TouchesTest, SdlEventsBecomePixelsFromTheBottomLeft) {
     e.key.repeat = 0;
     t = translateSdlEvent(e, metrics);
     ASSERT_TRUE(t);
-    EXPECT_EQ(t->key, SDL_SCANCODE_W);
+    EXPECT_EQ(t->key, nf::Key::W);
 }
 
 TEST_F(TouchesTest, KeysAndButtonsReportHeldAndThisFrame) {
     Input::beginFrame();
-    Input::apply({.kind = Kind::KeyDown, .key = SDL_SCANCODE_SPACE});
-    EXPECT_TRUE(Input::key(SDL_SCANCODE_SPACE));
-    EXPECT_TRUE(Input::keyDown(SDL_SCANCODE_SPACE));
+    Input::apply({.kind = Kind::KeyDown, .key = nf::Key::Space});
+    EXPECT_TRUE(Input::key(nf::Key::Space));
+    EXPECT_TRUE(Input::keyDown(nf::Key::Space));
     Input::beginFrame();
-    EXPECT_TRUE(Input::key(SDL_SCANCODE_SPACE));
-    EXPECT_FALSE(Input::keyDown(SDL_SCANCODE_SPACE));
-    Input::apply({.kind = Kind::KeyUp, .key = SDL_SCANCODE_SPACE});
-    EXPECT_FALSE(Input::key(SDL_SCANCODE_SPACE));
-    EXPECT_TRUE(Input::keyUp(SDL_SCANCODE_SPACE));
+    EXPECT_TRUE(Input::key(nf::Key::Space));
+    EXPECT_FALSE(Input::keyDown(nf::Key::Space));
+    Input::apply({.kind = Kind::KeyUp, .key = nf::Key::Space});
+    EXPECT_FALSE(Input::key(nf::Key::Space));
+    EXPECT_TRUE(Input::keyUp(nf::Key::Space));
 
     Input::apply({.kind = Kind::Resize, .position = {1280, 720}});
     EXPECT_EQ(Screen::size(), Vec2(1280, 720));

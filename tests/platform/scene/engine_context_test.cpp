@@ -3,13 +3,13 @@
 #include "platform/audio/audio_settings.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
+#include "platform/input/key.h"
 #include "platform/input/screen.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/render/quality_settings.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/data_dir.h"
 
-#include <SDL2/SDL_scancode.h>
 #include <gtest/gtest.h>
 
 namespace nf::testing {
@@ -20,7 +20,7 @@ void markEverything(Vec2 screen, int quality, std::uint64_t seed, const char* di
     Screen::setSize(screen);
     QualitySettings::setQualityLevel(quality);
     random().seed(seed);
-    Input::apply({.kind = InputEvent::Kind::KeyDown, .key = SDL_SCANCODE_W});
+    Input::apply({.kind = InputEvent::Kind::KeyDown, .key = nf::Key::W});
     setPrefabDirectory(directory);
     AudioSettings::setMasterVolume(0.25f);
 }
@@ -35,7 +35,7 @@ TEST(EngineContext, ASecondEngineStartsFromTheDefaultsAndLeavesTheFirstAsItWas) 
         EXPECT_EQ(&Engine::current(), &second);
         EXPECT_EQ(Screen::size(), Vec2(1920, 1080)) << "the default screen, not the first's";
         EXPECT_EQ(QualitySettings::qualityLevel(), 3);
-        EXPECT_FALSE(Input::key(SDL_SCANCODE_W)) << "the first engine's key is not held here";
+        EXPECT_FALSE(Input::key(nf::Key::W)) << "the first engine's key is not held here";
         EXPECT_EQ(prefabDirectory(), "scenes/prefabs");
         EXPECT_EQ(AudioSettings::masterVolume(), 1) << "sound controls of its own";
         Random fresh;
@@ -46,7 +46,7 @@ TEST(EngineContext, ASecondEngineStartsFromTheDefaultsAndLeavesTheFirstAsItWas) 
     EXPECT_EQ(&Engine::current(), &first);
     EXPECT_EQ(Screen::size(), Vec2(800, 600));
     EXPECT_EQ(QualitySettings::qualityLevel(), 1);
-    EXPECT_TRUE(Input::key(SDL_SCANCODE_W));
+    EXPECT_TRUE(Input::key(nf::Key::W));
     EXPECT_EQ(prefabDirectory(), "first/prefabs");
     EXPECT_FALSE(AudioSettings::allPaused());
     EXPECT_EQ(random().range(0, 1000), expected.range(0, 1000)) << "its sequence goes on unbroken";
