@@ -1,10 +1,10 @@
-#include "platform/input/desktop_bindings.h"
 #include "platform/input/input.h"
 #include "platform/input/key.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_fixture.h"
 #include "platform/ui/ui_space.h"
+#include "player/controls/DesktopBindings.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,0 +1,104 @@
+#include "player/controls/DesktopBindings.h"
+
+#include "platform/input/input.h"
+#include "platform/input/key.h"
+#include "platform/reflect/registry.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui_space.h"
+
+#include <array>
+#include <initializer_list>
+
+namespace {
+
+using nf::Input;
+using nf::Key;
+
+bool anyKey(std::initializer_list<Key> keys) {
+    for (Key k : keys)
+        if (Input::key(k))
+            return true;
+    return false;
+}
+
+bool shown(const nf::GameObject* object) {
+    return object && nf::shownOnScreen(*object);
+}
+
+constexpr size_t kNamedActions = 9;
+constexpr std::array<Key, 9> kNumberKeys{Key::Num1, Key::Num2, Key::Num3, Key::Num4, Key::Num5,
+                                         Key::Num6, Key::Num7, Key::Num8, Key::Num9};
+
+} // namespace
+
+void DesktopBindings::onEnable() {
+    engine_ = &nf::Engine::current();
+    engine_->addHandOff(nf::Engine::HandOff::Input, this, [this](float) { readKeys(); });
+}
+
+void DesktopBindings::readKeys() {
+    nf::Scene& scene = gameObject().scene();
+    const bool up = anyKey({Key::W, Key::Up});
+    const bool down = anyKey({Key::S, Key::Down});
+    const bool left = anyKey({Key::A, Key::Left});
+    const bool right = anyKey({Key::D, Key::Right});
+    const bool onFoot = shown(movementStick.get());
+    stick_.pushStick(scene, movementStick.get(),
+                     {static_cast<float>(right) - static_cast<float>(left),
+                      static_cast<float>(up) - static_cast<float>(down)});
+    nf::GameObject* look = captureMouse ? lookArea.get() : nullptr;
+    Input::setMouseCaptured(shown(look));
+    look_.drag(scene, look, Input::mouseDelta() * lookSpeed);
+
+    using Candidates = std::vector<nf::Ref<nf::GameObject>>;
+    const std::array<std::pair<bool, const Candidates*>, kNamedActions> named{{
+        {Input::mouseCaptured() && Input::mouseButton(1), &fireButtons},
+        {Input::key(Key::Space), &jumpButtons},
+        {Input::key(Key::R), &reloadButtons},
+        {Input::key(Key::F), &carButtons},
+        {Input::key(Key::Escape), &pauseButtons},
+        // Driving: the movement keys work the driving buttons while the stick is hidden.
+        {!onFoot && up, &forwardButtons},
+        {!onFoot && down, &backButtons},
+        {!onFoot && left, &leftButtons},
+        {!onFoot && right, &rightButtons},
+    }};
+    for (size_t i = 0; i < named.size(); ++i)
+        buttons_[i].holdFirstShown(scene, named[i].first, *named[i].second);
+    for (size_t i = 0; i < kNumberKeys.size(); ++i) {
+        Candidates entry;
+        if (i < numberButtons.size())
+            entry.push_back(numberButtons[i]);
+        buttons_[named.size() + i].holdFirstShown(scene, Input::key(kNumberKeys[i]), entry);
+    }
+}
+
+void DesktopBindings::onDisable() {
+    if (engine_)
+        engine_->removeHandOff(this);
+    engine_ = nullptr;
+    nf::Scene& scene = gameObject().scene();
+    stick_.release(scene);
+    look_.release(scene);
+    for (nf::VirtualFinger& finger : buttons_)
+        finger.release(scene);
+    Input::setMouseCaptured(false);
+}
+
+NF_COMPONENT(DesktopBindings) {
+    t.field("movementStick", &DesktopBindings::movementStick);
+    t.field("lookArea", &DesktopBindings::lookArea);
+    t.field("fireButtons", &DesktopBindings::fireButtons);
+    t.field("jumpButtons", &DesktopBindings::jumpButtons);
+    t.field("reloadButtons", &DesktopBindings::reloadButtons);
+    t.field("carButtons", &DesktopBindings::carButtons);
+    t.field("pauseButtons", &DesktopBindings::pauseButtons);
+    t.field("forwardButtons", &DesktopBindings::forwardButtons);
+    t.field("backButtons", &DesktopBindings::backButtons);
+    t.field("leftButtons", &DesktopBindings::leftButtons);
+    t.field("rightButtons", &DesktopBindings::rightButtons);
+    t.field("numberButtons", &DesktopBindings::numberButtons);
+    t.field("lookSpeed", &DesktopBindings::lookSpeed);
+    t.field("captureMouse", &DesktopBindings::captureMouse);
+}
