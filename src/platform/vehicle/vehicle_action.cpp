@@ -4,6 +4,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 
+#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <btBulletDynamicsCommon.h>
 
 namespace nf {
@@ -14,10 +15,23 @@ namespace {
 const btVector3 kDown(0, -1, 0);
 const btVector3 kAxle(-1, 0, 0);
 
+// Casts the wheels' rays in the game's world, past the car's own colliders.
+struct Raycaster : btVehicleRaycaster {
+    PhysicsWorld* world = nullptr;
+    const Rigidbody* car = nullptr;
+    void* castRay(const btVector3& from, const btVector3& to,
+                  btVehicleRaycasterResult& result) override;
+};
+
 } // namespace
 
-void* VehicleAction::Raycaster::castRay(const btVector3& from, const btVector3& to,
-                                        btVehicleRaycasterResult& result) {
+struct VehicleAction::Bullet {
+    Raycaster raycaster;
+    std::unique_ptr<btRaycastVehicle> vehicle;
+};
+
+void* Raycaster::castRay(const btVector3& from, const btVector3& to,
+                         btVehicleRaycasterResult& result) {
     const Vec3 start = toVec3(from);
     const Vec3 along = toVec3(to) - start;
     const float length = glm::length(along);
@@ -33,9 +47,10 @@ void* VehicleAction::Raycaster::castRay(const btVector3& from, const btVector3& 
 VehicleAction::VehicleAction(PhysicsWorld& world, Rigidbody& car,
                              const std::vector<WheelSetup>& wheels, const VehicleTuning& tuning,
                              float parkingBrakeForce)
-    : car_(&car), chassis_(world.bulletBody(car)), parkingBrakeForce_(parkingBrakeForce) {
-    raycaster_.world = &world;
-    raycaster_.car = &car;
+    : car_(&car), chassis_(world.bulletBody(car)), bullet_(std::make_unique<Bullet>()),
+      parkingBrakeForce_(parkingBrakeForce) {
+    bullet_->raycaster.world = &world;
+    bullet_->raycaster.car = &car;
     btRaycastVehicle::btVehicleTuning bt;
     bt.m_suspensionStiffness = tuning.suspensionStiffness;
     bt.m_suspensionCompression = tuning.suspensionCompression;
@@ -43,18 +58,21 @@ VehicleAction::VehicleAction(PhysicsWorld& world, Rigidbody& car,
     bt.m_frictionSlip = tuning.frictionSlip;
     bt.m_maxSuspensionTravelCm = tuning.suspensionRestLength * 100;
     bt.m_maxSuspensionForce = 1e7f; // no limit a car could reach
-    vehicle_ = std::make_unique<btRaycastVehicle>(bt, chassis_, &raycaster_);
-    vehicle_->setCoordinateSystem(0, 1, 2);
+    bullet_->vehicle = std::make_unique<btRaycastVehicle>(bt, chassis_, &bullet_->raycaster);
+    btRaycastVehicle& vehicle = *bullet_->vehicle;
+    vehicle.setCoordinateSystem(0, 1, 2);
     for (const WheelSetup& w : wheels) {
         // Bullet hangs the wheel from a point one rest length above where it rests unloaded.
         const btVector3 hardPoint = toBt(w.hangingPoint) - kDown * tuning.suspensionRestLength;
-        btWheelInfo& info = vehicle_->addWheel(hardPoint, kDown, kAxle, tuning.suspensionRestLength,
-                                               tuning.wheelRadius, bt, w.front);
+        btWheelInfo& info = vehicle.addWheel(hardPoint, kDown, kAxle, tuning.suspensionRestLength,
+                                             tuning.wheelRadius, bt, w.front);
         info.m_rollInfluence = tuning.rollInfluence;
         wheels_.push_back({w.restRotation, w.front, w.hangingPoint, w.restRotation});
     }
     world.addStepHook(*this);
 }
+
+VehicleAction::~VehicleAction() = default;
 
 Vec3 VehicleAction::wheelPosition(int wheel) const {
     return wheels_.at(static_cast<size_t>(wheel)).position;
@@ -71,12 +89,13 @@ void VehicleAction::setInputs(std::vector<WheelInputs> inputs) {
 }
 
 void VehicleAction::beforeStep(float step) {
+    btRaycastVehicle& vehicle = *bullet_->vehicle;
     for (int i = 0; i < wheelCount(); ++i) {
         const WheelInputs in =
             inputsGiven_ ? inputs_[static_cast<size_t>(i)] : WheelInputs{0, 0, parkingBrakeForce_};
-        vehicle_->setSteeringValue(in.steering, i);
-        vehicle_->applyEngineForce(in.driveForce, i);
-        vehicle_->setBrake(in.brakeForce * step, i);
+        vehicle.setSteeringValue(in.steering, i);
+        vehicle.applyEngineForce(in.driveForce, i);
+        vehicle.setBrake(in.brakeForce * step, i);
     }
     inputsGiven_ = false;
     // The car's body may have left the world since this tick's fixedUpdate.
@@ -85,11 +104,11 @@ void VehicleAction::beforeStep(float step) {
     // A resting car sleeps until it is woken (by Move or a knock): its impulses would pile up.
     if (!chassis_->isActive())
         return;
-    vehicle_->updateVehicle(step);
+    vehicle.updateVehicle(step);
     const btTransform toCar = chassis_->getWorldTransform().inverse();
     for (int i = 0; i < wheelCount(); ++i) {
-        vehicle_->updateWheelTransform(i, false);
-        const btTransform relative = toCar * vehicle_->getWheelTransformWS(i);
+        vehicle.updateWheelTransform(i, false);
+        const btTransform relative = toCar * vehicle.getWheelTransformWS(i);
         WheelState& w = wheels_[static_cast<size_t>(i)];
         w.position = toVec3(relative.getOrigin());
         w.rotation = toQuat(relative.getRotation()) * w.restRotation;

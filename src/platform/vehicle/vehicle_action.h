@@ -8,9 +8,10 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/object.h"
 
-#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <memory>
 #include <vector>
+
+class btRigidBody;
 
 namespace nf {
 
@@ -44,6 +45,7 @@ class VehicleAction : public PhysicsStepHook {
 public:
     VehicleAction(PhysicsWorld& world, Rigidbody& car, const std::vector<WheelSetup>& wheels,
                   const VehicleTuning& tuning, float parkingBrakeForce);
+    ~VehicleAction() override;
     const btRigidBody* chassis() const { return chassis_; }
     int wheelCount() const { return static_cast<int>(wheels_.size()); }
     bool isFront(int wheel) const { return wheels_.at(static_cast<size_t>(wheel)).front; }
@@ -56,12 +58,6 @@ public:
     void beforeStep(float step) override;
 
 private:
-    struct Raycaster : btVehicleRaycaster {
-        PhysicsWorld* world = nullptr;
-        const Rigidbody* car = nullptr;
-        void* castRay(const btVector3& from, const btVector3& to,
-                      btVehicleRaycasterResult& result) override;
-    };
     struct WheelState {
         Quat restRotation;
         bool front;
@@ -71,8 +67,9 @@ private:
 
     Ref<Rigidbody> car_;
     btRigidBody* chassis_;
-    Raycaster raycaster_;
-    std::unique_ptr<btRaycastVehicle> vehicle_;
+    // Bullet's vehicle and the ray caster it asks for its wheels' rays (vehicle_action.cpp).
+    struct Bullet;
+    std::unique_ptr<Bullet> bullet_;
     std::vector<WheelState> wheels_;
     std::vector<WheelInputs> inputs_;
     float parkingBrakeForce_; // [Units: N] per wheel, in steps without inputs
