@@ -1,0 +1,115 @@
+// The layout's rules on #include lines: first on small made-up trees, so a broken checker shows,
+// then on the project's own src/ and app/.
+#include "layout/include_graph.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using nf::layout::SourceFile;
+
+bool anyFolder(std::string_view) {
+    return true;
+}
+bool platformFolder(std::string_view folder) {
+    return nf::layout::isPlatform(folder);
+}
+bool gameFolder(std::string_view folder) {
+    return !nf::layout::isPlatform(folder);
+}
+
+SourceFile file(std::string path, std::string text) {
+    return {std::move(path), nf::layout::includesOf(text)};
+}
+
+TEST(IncludeGraph, FoldersAreThePlatformsFoldersAndTheGamesTopFolders) {
+    EXPECT_EQ(nf::layout::folderOf("platform/scene/engine.h"), "platform/scene");
+    EXPECT_EQ(nf::layout::folderOf("platform/render/gl/gl_pass.cpp"), "platform/render");
+    EXPECT_EQ(nf::layout::folderOf("player/hud/strike.h"), "player");
+    EXPECT_EQ(nf::layout::folderOf("player/Controllers.h"), "player");
+    EXPECT_EQ(nf::layout::folderOf("main.cpp"), "");
+}
+
+TEST(IncludeGraph, ACycleIsNamedInOrderWithTheIncludeOfEachStep) {
+    const std::vector<SourceFile> files{
+        file("a/one.cpp", "#include \"a/one.h\"\n#include \"b/two.h\"\n"),
+        file("b/two.cpp", "// the time\n#include <vector>\n  #  include \"c/three.h\"\n"),
+        file("c/three.h", "#include \"a/one.h\"\n"),
+    };
+    EXPECT_EQ(nf::layout::findFolderCycle(files, anyFolder), "a -> b -> c -> a\n"
+                                                             "  a/one.cpp:2 includes b/two.h\n"
+                                                             "  b/two.cpp:3 includes c/three.h\n"
+                                                             "  c/three.h:1 includes a/one.h");
+}
+
+TEST(IncludeGraph, IncludesWithinAFolderOrOneWayMakeNoCycle) {
+    const std::vector<SourceFile> files{
+        file("player/Controllers.cpp", "#include \"player/hud/strike.h\"\n#include \"ads/ads.h\""),
+        file("player/hud/strike.cpp", "#include \"player/Controllers.h\"\n"),
+        file("ads/ads.cpp", "#include \"platform/core/log.h\"\n"),
+        file("platform/core/log.cpp", "#include \"ads/ads.h\"\n"), // not in the game's graph
+    };
+    EXPECT_EQ(nf::layout::findFolderCycle(files, gameFolder), "");
+    EXPECT_NE(nf::layout::findFolderCycle(files, anyFolder), "");
+}
+
+TEST(IncludeGraph, ABackEndHeaderReachingGameCodeIsShownWithItsChain) {
+    const std::vector<SourceFile> platform{
+        file("platform/vehicle/car.h", "#include \"platform/vehicle/action.h\"\n"),
+        file("platform/vehicle/action.h", "#include <BulletDynamics/btRaycastVehicle.h>\n"),
+        file("platform/vehicle/action.cpp", "#include <btBulletDynamicsCommon.h>\n"),
+        file("platform/input/sdl_input.h", "#include <SDL2/SDL_events.h>\n"),
+    };
+    const std::vector<SourceFile> game{
+        file("vehicles/Car.cpp", "#include \"platform/vehicle/car.h\"")};
+    EXPECT_EQ(nf::layout::backEndLeaks(platform, game),
+              std::vector<std::string>{"vehicles/Car.cpp -> platform/vehicle/car.h -> "
+                                       "platform/vehicle/action.h includes "
+                                       "<BulletDynamics/btRaycastVehicle.h>"});
+}
+
+TEST(IncludeGraph, BackEndHeadersAreBulletRecastDetourSdlAndOpenGl) {
+    for (const char* header : {"btBulletDynamicsCommon.h", "LinearMath/btVector3.h", "Recast.h",
+                               "DetourCrowd.h", "SDL2/SDL_events.h", "SDL_mixer.h", "epoxy/gl.h"})
+        EXPECT_TRUE(nf::layout::isBackEndHeader(header)) << header;
+    for (const char* header : {"glm/glm.hpp", "nlohmann/json.hpp", "vector", "png.h"})
+        EXPECT_FALSE(nf::layout::isBackEndHeader(header)) << header;
+}
+
+class SourceTree : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        src = new std::vector<SourceFile>(nf::layout::readTree(NF_SOURCE_DIR "/src"));
+    }
+    static void TearDownTestSuite() { delete src; }
+    static std::vector<SourceFile>* src;
+};
+std::vector<SourceFile>* SourceTree::src = nullptr;
+
+TEST_F(SourceTree, PlatformFoldersIncludeEachOtherWithoutACycle) {
+    EXPECT_EQ(nf::layout::findFolderCycle(*src, platformFolder), "");
+}
+
+TEST_F(SourceTree, GameFoldersIncludeEachOtherWithoutACycle) {
+    EXPECT_EQ(nf::layout::findFolderCycle(*src, gameFolder), "");
+}
+
+TEST_F(SourceTree, ThePlatformIncludesNoGameFolder) {
+    for (const SourceFile& file : *src) {
+        if (!nf::layout::isPlatform(file.path))
+            continue;
+        for (const auto& include : file.includes)
+            EXPECT_TRUE(include.angled || nf::layout::isPlatform(include.header))
+                << file.path << ":" << include.line << " includes " << include.header;
+    }
+}
+
+TEST_F(SourceTree, NoBackEndHeaderReachesGameCodeThroughAPlatformHeader) {
+    std::vector<SourceFile> platform, game = nf::layout::readTree(NF_SOURCE_DIR "/app", "app/");
+    for (const SourceFile& file : *src)
+        (nf::layout::isPlatform(file.path) ? platform : game).push_back(file);
+    ASSERT_FALSE(platform.empty());
+    EXPECT_EQ(nf::layout::backEndLeaks(platform, game), std::vector<std::string>{});
+}
+
+} // namespace
