@@ -1,6 +1,7 @@
 #pragma once
 // A fixture that runs the shipped game headless, as `nightfall --headless` would, in a data
 // directory of its own, and reads what it printed.
+#include "game/nightfall_app.h"
 #include "platform/app/application.h"
 #include "platform/core/math.h"
 #include "platform/reflect/scene_loader.h"
@@ -42,7 +43,7 @@ protected:
         args.insert(args.end(),
                     {"--headless", "--content", NF_SOURCE_DIR, "--data-dir", dataDir.string()});
         ::testing::internal::CaptureStdout();
-        exitCode = nf::runApplication(nf::parseCommandLine(args));
+        exitCode = nf::runApplication(nightfallApp(), nf::parseCommandLine(args, nightfallApp()));
         return ::testing::internal::GetCapturedStdout();
     }
 

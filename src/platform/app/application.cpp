@@ -40,8 +40,8 @@ using Clock = std::chrono::steady_clock;
 
 class MainLoop {
 public:
-    MainLoop(const AppOptions& options, FrontEnd& front, Engine& engine)
-        : options_(options), front_(front), engine_(engine) {
+    MainLoop(const AppDescription& app, const AppOptions& options, FrontEnd& front, Engine& engine)
+        : app_(app), options_(options), front_(front), engine_(engine) {
         for (const std::string& text : options.calls)
             calls_.push_back(parseScheduledCall(text));
     }
@@ -92,7 +92,7 @@ public:
             last = now;
             for (const ScheduledCall& call : calls_)
                 if (call.frame == frames)
-                    runScheduledCall(engine_, call);
+                    runScheduledCall(engine_, call, app_.program);
             engine_.frame(dt);
             front_.present(engine_);
             ++frames;
@@ -127,6 +127,7 @@ private:
         return -1; // windowed runs with --seconds stop on the wall clock
     }
 
+    const AppDescription& app_;
     const AppOptions& options_;
     FrontEnd& front_;
     Engine& engine_;
@@ -137,12 +138,14 @@ private:
 
 } // namespace
 
-int runApplication(const AppOptions& options, const std::function<void()>& installServices) {
+int runApplication(const AppDescription& app, const AppOptions& options,
+                   const std::function<void()>& installServices) {
     try {
         int code = 0;
         {
             // First the engine: what follows is kept in its context.
             Engine engine;
+            setDataFolderName(app.dataFolder);
             if (!options.dataDir.empty())
                 setDataDirectory(options.dataDir);
             random().seed(options.seed);
@@ -153,21 +156,21 @@ int runApplication(const AppOptions& options, const std::function<void()>& insta
             setPrefabDirectory(content.scenesDir / "prefabs");
             setBakedNavMeshDirectory(
                 bakedNavMeshDirectoryFor(content.scenesDir.string(), NF_BAKED_NAVMESH_DIR));
-            std::unique_ptr<FrontEnd> front = makeFrontEnd(options);
-            MainLoop loop(options, *front, engine);
+            std::unique_ptr<FrontEnd> front = makeFrontEnd(app, options);
+            MainLoop loop(app, options, *front, engine);
             code = loop.run(content);
         }
         // After the engine is gone, so what the last scene saved on its way out is on disk too.
         waitForStoreWriter();
         return code;
     } catch (const SceneError& e) {
-        std::cerr << "nightfall: bad scene data: " << e.what() << "\n";
+        std::cerr << app.program << ": bad scene data: " << e.what() << "\n";
         return 1;
     } catch (const FrontEndError& e) {
-        std::cerr << "nightfall: " << e.what() << "\n";
+        std::cerr << app.program << ": " << e.what() << "\n";
         return 1;
     } catch (const std::runtime_error& e) {
-        std::cerr << "nightfall: " << e.what() << "\n";
+        std::cerr << app.program << ": " << e.what() << "\n";
         return 1;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace nf {
 namespace {
@@ -20,18 +21,22 @@ template <class T> T number(const std::string& flag, const std::string& text, T 
 
 } // namespace
 
-std::string usageText() {
-    return "usage: nightfall [--scene N] [--headless] [--seconds S | --frames N] [--seed N]\n"
-           "                 [--data-dir DIR] [--screenshot FILE] [--size WxH] [--fullscreen]\n"
-           "                 [--play FILE] [--record FILE] [--timedemo FILE] [--stats]\n"
-           "                 [--watch NAME] [--call FRAME:PATH:Type.method[=N]] [--content DIR]\n"
-           "       nightfall save show [--data-dir DIR]\n"
-           "       nightfall save write [--data-dir DIR] JSON\n"
-           "       nightfall prefs show [--data-dir DIR]\n"
-           "       nightfall navmesh bake --content DIR OUTDIR\n";
+std::string usageText(const AppDescription& app) {
+    const std::string usage = "usage: " + app.program + " ";
+    const std::string indent(usage.size(), ' ');
+    std::string text =
+        usage + "[--scene N] [--headless] [--seconds S | --frames N] [--seed N]\n" + indent +
+        "[--data-dir DIR] [--screenshot FILE] [--size WxH] [--fullscreen]\n" + indent +
+        "[--play FILE] [--record FILE] [--timedemo FILE] [--stats]\n" + indent +
+        "[--watch NAME] [--call FRAME:PATH:Type.method[=N]] [--content DIR]\n";
+    for (const std::string& command : app.commands)
+        text += "       " + app.program + " " + command + "\n";
+    for (size_t i = 0; i < app.scenes.size(); ++i)
+        text += (i ? ", " : "--scene N: ") + std::to_string(i) + " " + app.scenes[i];
+    return app.scenes.empty() ? text : text + "\n";
 }
 
-AppOptions parseCommandLine(const std::vector<std::string>& args) {
+AppOptions parseCommandLine(const std::vector<std::string>& args, const AppDescription& app) {
     AppOptions o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
@@ -41,7 +46,9 @@ AppOptions parseCommandLine(const std::vector<std::string>& args) {
             return args[++i];
         };
         if (flag == "--scene")
-            o.scene = number<int>(flag, value(), 0, 2);
+            o.scene = number<int>(flag, value(), 0,
+                                  app.scenes.empty() ? std::numeric_limits<int>::max()
+                                                     : static_cast<int>(app.scenes.size()) - 1);
         else if (flag == "--headless")
             o.headless = true;
         else if (flag == "--seconds")

@@ -1,8 +1,10 @@
 #pragma once
-// The game's command line:
-//   nightfall [--scene N] [--headless] [--seconds S | --frames N] [--seed N] [--data-dir DIR]
-//             [--screenshot FILE] [--size WxH] [--fullscreen] [--play FILE] [--record FILE]
-//             [--timedemo FILE] [--stats] [--watch NAME] [--content DIR]
+// The command line of a program on the platform:
+//   PROGRAM [--scene N] [--headless] [--seconds S | --frames N] [--seed N] [--data-dir DIR]
+//           [--screenshot FILE] [--size WxH] [--fullscreen] [--play FILE] [--record FILE]
+//           [--timedemo FILE] [--stats] [--watch NAME] [--content DIR]
+#include "platform/app/app_description.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -36,8 +38,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Throws CommandLineError with one clear message for an unknown flag or a bad value.
-AppOptions parseCommandLine(const std::vector<std::string>& args);
-std::string usageText();
+// Throws CommandLineError with one clear message for an unknown flag or a bad value; `--scene`
+// takes the build indices of `app`'s scenes.
+AppOptions parseCommandLine(const std::vector<std::string>& args, const AppDescription& app);
+// The options, what --scene N picks and the program's own commands.
+std::string usageText(const AppDescription& app);
 
 } // namespace nf

@@ -27,7 +27,7 @@ namespace {
 // hand-off and the drawing of a frame.
 class FrontEndBase : public FrontEnd {
 public:
-    explicit FrontEndBase(const AppOptions& options) {
+    FrontEndBase(const AppDescription& app, const AppOptions& options) : program_(app.program) {
         const std::string& replay =
             options.playFile.empty() ? options.timedemoFile : options.playFile;
         if (!replay.empty())
@@ -67,6 +67,7 @@ protected:
     std::unique_ptr<GlUiPass> ui_;
     UiDrawListBuilder uiList_;
     std::unique_ptr<AudioDevice> audio_;
+    std::string program_; // before each message
 
 private:
     std::optional<InputPlayer> player_;
@@ -76,7 +77,8 @@ private:
 
 class HeadlessFrontEnd : public FrontEndBase {
 public:
-    explicit HeadlessFrontEnd(const AppOptions& options) : FrontEndBase(options) {
+    HeadlessFrontEnd(const AppDescription& app, const AppOptions& options)
+        : FrontEndBase(app, options) {
         Screen::setSize({static_cast<float>(options.width), static_cast<float>(options.height)});
     }
     void attach(Engine& engine) override {
@@ -98,7 +100,8 @@ public:
     void present(Engine&) override {}
     void waitForNextFrame(int) override {}
     bool screenshot(const std::filesystem::path& file) override {
-        std::cerr << "nightfall: a headless run draws no pictures; run without --headless to write "
+        std::cerr << program_
+                  << ": a headless run draws no pictures; run without --headless to write "
                   << file.string() << "\n";
         return false;
     }
@@ -106,7 +109,8 @@ public:
 
 class WindowFrontEnd : public FrontEndBase {
 public:
-    explicit WindowFrontEnd(const AppOptions& options) : FrontEndBase(options) {
+    WindowFrontEnd(const AppDescription& app, const AppOptions& options)
+        : FrontEndBase(app, options) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
             throw FrontEndError(std::string("cannot start the video system: ") + SDL_GetError());
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -117,7 +121,7 @@ public:
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.fullscreen)
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow("Nightfall Strike", SDL_WINDOWPOS_CENTERED,
+        window_ = SDL_CreateWindow(app.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
         if (!window_)
             throw FrontEndError(std::string("cannot open the game window: ") + SDL_GetError());
@@ -207,7 +211,7 @@ public:
 
     bool screenshot(const std::filesystem::path& file) override {
         if (!lastEngine_) {
-            std::cerr << "nightfall: no frame was drawn, so there is no screenshot\n";
+            std::cerr << program_ << ": no frame was drawn, so there is no screenshot\n";
             return false;
         }
         // The last frame is drawn again into the back buffer and read before any swap.
@@ -216,7 +220,7 @@ public:
         std::string error;
         if (!readFramebufferToPng(file, static_cast<int>(size.x), static_cast<int>(size.y),
                                   &error)) {
-            std::cerr << "nightfall: cannot write the screenshot: " << error << "\n";
+            std::cerr << program_ << ": cannot write the screenshot: " << error << "\n";
             return false;
         }
         return true;
@@ -240,10 +244,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<FrontEnd> makeFrontEnd(const AppOptions& options) {
+std::unique_ptr<FrontEnd> makeFrontEnd(const AppDescription& app, const AppOptions& options) {
     if (options.headless)
-        return std::make_unique<HeadlessFrontEnd>(options);
-    return std::make_unique<WindowFrontEnd>(options);
+        return std::make_unique<HeadlessFrontEnd>(app, options);
+    return std::make_unique<WindowFrontEnd>(app, options);
 }
 
 } // namespace nf

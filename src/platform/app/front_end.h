@@ -39,6 +39,6 @@ public:
     virtual bool screenshot(const std::filesystem::path& file) = 0;
 };
 
-std::unique_ptr<FrontEnd> makeFrontEnd(const AppOptions& options);
+std::unique_ptr<FrontEnd> makeFrontEnd(const AppDescription& app, const AppOptions& options);
 
 } // namespace nf

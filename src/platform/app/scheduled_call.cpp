@@ -42,7 +42,7 @@ ScheduledCall parseScheduledCall(const std::string& text) {
     return call;
 }
 
-void runScheduledCall(Engine& engine, const ScheduledCall& call) {
+void runScheduledCall(Engine& engine, const ScheduledCall& call, std::string_view program) {
     GameObject* object = engine.scene().findPath(call.objectPath);
     if (!object)
         object = engine.persistentScene().findPath(call.objectPath);
@@ -53,7 +53,8 @@ void runScheduledCall(Engine& engine, const ScheduledCall& call) {
             if (c->typeInfo() == type)
                 component = c.get();
     if (!component) {
-        std::cerr << "nightfall: --call: no " << call.type << " on \"" << call.objectPath << "\"\n";
+        std::cerr << program << ": --call: no " << call.type << " on \"" << call.objectPath
+                  << "\"\n";
         return;
     }
     if (const auto* plain = type->method(call.method); plain && !call.argument)
@@ -63,7 +64,7 @@ void runScheduledCall(Engine& engine, const ScheduledCall& call) {
     else if (const auto* withInt = type->intMethod(call.method); withInt && call.argument)
         (*withInt)(*component, static_cast<int>(*call.argument));
     else
-        std::cerr << "nightfall: --call: " << call.type << " has no method \"" << call.method
+        std::cerr << program << ": --call: " << call.type << " has no method \"" << call.method
                   << "\" taking " << (call.argument ? "a number" : "nothing") << "\n";
 }
 

@@ -5,6 +5,7 @@
 // 120 runs. Methods may take nothing, a float or an int (the number after "=").
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace nf {
 
@@ -21,7 +22,7 @@ struct ScheduledCall {
 // Throws CommandLineError with a clear message for a malformed text.
 ScheduledCall parseScheduledCall(const std::string& text);
 // Makes the call in the engine's scenes; a missing object, component or method is an error on
-// stderr, and the run goes on.
-void runScheduledCall(Engine& engine, const ScheduledCall& call);
+// stderr after the program's name, and the run goes on.
+void runScheduledCall(Engine& engine, const ScheduledCall& call, std::string_view program);
 
 } // namespace nf

@@ -5,12 +5,16 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <system_error>
 
 namespace nf {
 namespace {
 
-constexpr const char* appFolder = "nightfall-strike";
+// The folder's name is the program's (its AppDescription), one for the whole process.
+struct DataFolderName {
+    std::string name = "app";
+};
 
 struct DataDirectoryState {
     std::optional<std::filesystem::path> chosen;
@@ -33,7 +37,12 @@ std::filesystem::path chosenOrDefault(const DataDirectoryState& current) {
 
 } // namespace
 
+void setDataFolderName(std::string name) {
+    startUpContext().get<DataFolderName>().name = std::move(name);
+}
+
 std::filesystem::path defaultDataDirectory() {
+    const std::string& appFolder = startUpContext().get<DataFolderName>().name;
     // The XDG base directory rules say a relative XDG_DATA_HOME is to be ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && std::filesystem::path(xdg).is_absolute())

@@ -2,6 +2,7 @@
 // The per-application data directory: where the save file, the preferences store ("prefs.json")
 // and the optional "settings.json" live.
 #include <filesystem>
+#include <string>
 
 namespace nf {
 
@@ -14,8 +15,11 @@ std::filesystem::path dataDirectory();
 // settings follow: their next use reads them from the new directory.
 void setDataDirectory(std::filesystem::path directory);
 
-// $XDG_DATA_HOME/nightfall-strike when that variable holds an absolute path, else
-// $HOME/.local/share/nightfall-strike, else "nightfall-strike" under the working directory.
+// The name of the program's own folder in the per-user data folders ("app" until set).
+void setDataFolderName(std::string name);
+
+// $XDG_DATA_HOME/NAME when that variable holds an absolute path, else $HOME/.local/share/NAME,
+// else NAME under the working directory, for the data folder's name.
 std::filesystem::path defaultDataDirectory();
 
 } // namespace nf

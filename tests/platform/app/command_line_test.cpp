@@ -6,11 +6,19 @@
 namespace nf {
 namespace {
 
+// A program of three scenes and one command of its own.
+const AppDescription kApp{.program = "quest",
+                          .title = "Quest",
+                          .dataFolder = "quest",
+                          .scenes = {"the menu", "the field", "the shop"},
+                          .commands = {"scores show"}};
+
 TEST(CommandLineTest, ReadsEveryOption) {
     const AppOptions o =
         parseCommandLine({"--scene", "1", "--headless", "--frames", "5", "--seed", "42",
                           "--data-dir", "/tmp/d", "--size", "800x600", "--play", "walk.rec",
-                          "--stats", "--watch", "thePlayer", "--watch", "Car Red"});
+                          "--stats", "--watch", "thePlayer", "--watch", "Car Red"},
+                         kApp);
     EXPECT_EQ(o.scene, 1);
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 5);
@@ -32,7 +40,7 @@ class BadCommandLineTest : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(BadCommandLineTest, GivesOneClearMessage) {
     try {
-        parseCommandLine(GetParam().args);
+        parseCommandLine(GetParam().args, kApp);
         FAIL() << "accepted a bad command line";
     } catch (const CommandLineError& e) {
         EXPECT_STREQ(e.what(), GetParam().message);
@@ -50,6 +58,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--frames", "5", "--seconds", "1"}, "give --seconds or --frames, not both"},
         BadLine{{"--record", "a", "--play", "b"},
                 "--record cannot be combined with --play or --timedemo"}));
+
+TEST(CommandLineTest, WithoutAListOfScenesAnyBuildIndexIsTaken) {
+    EXPECT_EQ(parseCommandLine({"--scene", "7"}, AppDescription{}).scene, 7);
+}
+
+TEST(CommandLineTest, TheUsageTextNamesTheProgramItsCommandsAndItsScenes) {
+    const std::string usage = usageText(kApp);
+    EXPECT_TRUE(usage.starts_with("usage: quest [--scene N] [--headless]")) << usage;
+    EXPECT_NE(usage.find("\n             [--data-dir DIR]"), std::string::npos)
+        << "continuation lines line up after the program's name:\n"
+        << usage;
+    EXPECT_NE(usage.find("\n       quest scores show\n"), std::string::npos) << usage;
+    EXPECT_TRUE(usage.ends_with("--scene N: 0 the menu, 1 the field, 2 the shop\n")) << usage;
+}
 
 TEST(TickReportTest, PercentilesByNearestRank) {
     std::vector<float> samples;

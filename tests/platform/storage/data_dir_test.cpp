@@ -31,7 +31,8 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(DataDirectory, DefaultFollowsTheXdgRules) {
+TEST(DataDirectory, DefaultFollowsTheXdgRulesWithTheProgramsFolderName) {
+    setDataFolderName("nightfall-strike");
     struct Case {
         const char* xdgDataHome;
         const char* home;
@@ -51,6 +52,10 @@ TEST(DataDirectory, DefaultFollowsTheXdgRules) {
             << "XDG_DATA_HOME=" << (c.xdgDataHome ? c.xdgDataHome : "(unset)")
             << " HOME=" << (c.home ? c.home : "(unset)");
     }
+    setDataFolderName("app");
+    ScopedEnv xdg("XDG_DATA_HOME", "/xdg/data");
+    EXPECT_EQ(defaultDataDirectory(), std::filesystem::path("/xdg/data/app"))
+        << "a program that gives no name";
 }
 
 TEST(DataDirectory, ChosenDirectoryIsCreatedOnFirstUse) {

@@ -1,0 +1,15 @@
+#include "game/nightfall_app.h"
+
+const nf::AppDescription& nightfallApp() {
+    static const nf::AppDescription app{
+        .program = "nightfall",
+        .title = "Nightfall Strike",
+        .dataFolder = "nightfall-strike",
+        .scenes = {"the lobby", "the game world", "the gun shop"},
+        // The store tools (persistence/store_commands.h) and the navigation bake
+        // (platform/app/navmesh_bake.h).
+        .commands = {"save show [--data-dir DIR]", "save write [--data-dir DIR] JSON",
+                     "prefs show [--data-dir DIR]", "navmesh bake --content DIR OUTDIR"},
+    };
+    return app;
+}
