@@ -1,7 +1,6 @@
 #include "platform/audio/audio_source.h"
 
 #include "platform/audio/audio_scene.h"
-#include "platform/audio/clip_synth.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/scene.h"
 
@@ -18,13 +17,6 @@ NF_COMPONENT(AudioSource) {
     t.method("pause", &AudioSource::pause);
     t.method("unPause", &AudioSource::unPause);
 }
-
-namespace {
-
-// Scene files name clips in this component's fields: the names must be known before any loads.
-[[maybe_unused]] const bool kClipNamesInstalled = installSynthesisedClips();
-
-} // namespace
 
 VoiceTable* AudioSource::voices() const {
     // The home scene is never reached through home_: after a move it may be gone.

@@ -1,7 +1,7 @@
 #pragma once
 // A sound that an object plays: one clip, looping or once, at a volume and a pitch. Scene
-// fields: "clip" (a clip name, see clip_synth.h), "loop", "volume", "pitch", "playOnAwake".
-// Callable by name: "play", "stop", "pause", "unPause".
+// fields: "clip" (a clip name: the program gives the names, see Assets::setMaker), "loop",
+// "volume", "pitch", "playOnAwake". Callable by name: "play", "stop", "pause", "unPause".
 //
 // Field changes (volume, pitch, loop) reach the playing sound at the end of the frame. A
 // source whose object becomes inactive, or that is disabled or destroyed, stops all its sound;

@@ -1,18 +1,17 @@
-#include "platform/audio/clip_synth.h"
+#include "sounds/clip_synth.h"
 
-#include "platform/audio/music_loops.h"
-#include "platform/audio/weapon_sounds.h"
-#include "platform/audio/world_sounds.h"
 #include "platform/reflect/assets.h"
+#include "sounds/music_loops.h"
+#include "sounds/weapon_sounds.h"
+#include "sounds/world_sounds.h"
 
 #include <functional>
 #include <utility>
 
-namespace nf {
 namespace {
 
-using synth::ShotTone;
-using synth::Sound;
+using nf::synth::Sound;
+using sounds::ShotTone;
 
 // clang-format off
 //                                   seconds crack  body   cutoff thump  thumpTau echo  echoTau seed
@@ -26,31 +25,31 @@ constexpr ShotTone kUzi     = {0.30f, 0.008f, 0.03f, 8000, 200, 0.03f, 0.15f, 0.
 
 const std::vector<std::pair<std::string, std::function<Sound()>>>& recipes() {
     static const std::vector<std::pair<std::string, std::function<Sound()>>> table{
-        {"shot_glock", [] { return synth::gunshot(kGlock); }},
-        {"shot_ak", [] { return synth::gunshot(kAk); }},
-        {"shot_benelli", [] { return synth::gunshot(kBenelli); }},
-        {"shot_m4", [] { return synth::gunshot(kM4); }},
-        {"shot_m249", [] { return synth::gunshot(kM249); }},
-        {"shot_uzi", [] { return synth::gunshot(kUzi); }},
-        {"shot_rpg", synth::rocketLaunch},
-        {"mag_out", synth::magazineOut},
-        {"mag_in", synth::magazineIn},
-        {"pump", synth::pump},
-        {"bolt", synth::bolt},
-        {"rocket_flight", synth::rocketFlight},
-        {"explosion", synth::explosion},
-        {"footsteps", synth::footsteps},
-        {"jump", synth::jump},
-        {"hit", synth::hit},
-        {"strike", synth::meleeStrike},
-        {"spider", synth::spider},
-        {"alarm", synth::alarm},
-        {"car_motor", synth::carMotor},
-        {"car_crash", synth::carCrash},
-        {"click", synth::click},
-        {"coin", synth::coin},
-        {"pickup", synth::pickup},
-        {"level_up", synth::levelUp},
+        {"shot_glock", [] { return sounds::gunshot(kGlock); }},
+        {"shot_ak", [] { return sounds::gunshot(kAk); }},
+        {"shot_benelli", [] { return sounds::gunshot(kBenelli); }},
+        {"shot_m4", [] { return sounds::gunshot(kM4); }},
+        {"shot_m249", [] { return sounds::gunshot(kM249); }},
+        {"shot_uzi", [] { return sounds::gunshot(kUzi); }},
+        {"shot_rpg", sounds::rocketLaunch},
+        {"mag_out", sounds::magazineOut},
+        {"mag_in", sounds::magazineIn},
+        {"pump", sounds::pump},
+        {"bolt", sounds::bolt},
+        {"rocket_flight", sounds::rocketFlight},
+        {"explosion", sounds::explosion},
+        {"footsteps", sounds::footsteps},
+        {"jump", sounds::jump},
+        {"hit", sounds::hit},
+        {"strike", sounds::meleeStrike},
+        {"spider", sounds::spider},
+        {"alarm", sounds::alarm},
+        {"car_motor", sounds::carMotor},
+        {"car_crash", sounds::carCrash},
+        {"click", sounds::click},
+        {"coin", sounds::coin},
+        {"pickup", sounds::pickup},
+        {"level_up", sounds::levelUp},
     };
     return table;
 }
@@ -59,8 +58,8 @@ const std::vector<std::pair<std::string, std::function<Sound()>>>& recipes() {
 // that loading a scene never waits for them (the music comes in a few frames late).
 const std::vector<std::pair<std::string, std::function<Sound()>>>& musicRecipes() {
     static const std::vector<std::pair<std::string, std::function<Sound()>>> table{
-        {"music_game", synth::gameMusic},
-        {"music_lobby", synth::lobbyMusic},
+        {"music_game", sounds::gameMusic},
+        {"music_lobby", sounds::lobbyMusic},
     };
     return table;
 }
@@ -79,23 +78,24 @@ const std::vector<std::string>& synthesisedClipNames() {
     return names;
 }
 
-std::shared_ptr<AudioClip> synthesiseClip(const std::string& name) {
+std::shared_ptr<nf::AudioClip> synthesiseClip(const std::string& name) {
     for (const auto& [recipeName, make] : recipes()) {
         if (recipeName != name)
             continue;
         Sound s = make();
-        return std::make_shared<AudioClip>(name, s.channels, std::move(s.samples));
+        return std::make_shared<nf::AudioClip>(name, s.channels, std::move(s.samples));
     }
     for (const auto& [recipeName, make] : musicRecipes())
         if (recipeName == name)
-            return std::make_shared<AudioClip>(name, 2, synth::musicLoopFrames(),
-                                               [make] { return make().samples; });
+            return std::make_shared<nf::AudioClip>(name, 2, sounds::musicLoopFrames(),
+                                                   [make] { return make().samples; });
     return nullptr;
 }
 
-bool installSynthesisedClips() {
-    Assets::setMaker<AudioClip>(synthesiseClip);
+namespace {
+// Scene files name clips in AudioSource fields: the names must be known before any loads.
+[[maybe_unused]] const bool kClipNamesInstalled = [] {
+    nf::Assets::setMaker<nf::AudioClip>(synthesiseClip);
     return true;
-}
-
-} // namespace nf
+}();
+} // namespace

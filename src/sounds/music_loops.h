@@ -1,8 +1,11 @@
 #pragma once
-// The two background loops (see clip_synth.h for the names): stereo, 8 s, seamless.
+// The two background loops (see clip_synth.h for the names), made with the platform's synthesis
+// tools: stereo, 8 s, seamless.
 #include "platform/audio/synth_tools.h"
 
-namespace nf::synth {
+namespace sounds {
+
+using nf::synth::Sound;
 
 // In the game world: A minor, a soft pad over a pulsing bass and a light hi-hat, 120 bpm.
 Sound gameMusic();
@@ -11,4 +14,4 @@ Sound lobbyMusic();
 // Both loops are this long, stereo. [Units: frames at 44.1 kHz]
 int musicLoopFrames();
 
-} // namespace nf::synth
+} // namespace sounds

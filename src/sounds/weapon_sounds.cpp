@@ -1,9 +1,12 @@
-#include "platform/audio/weapon_sounds.h"
+#include "sounds/weapon_sounds.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace nf::synth {
+namespace sounds {
+
+using namespace nf::synth;
+
 namespace {
 
 // A short metallic knock: a struck part with a little noise, for clicks and clacks.
@@ -128,4 +131,4 @@ Sound bolt() {
     }));
 }
 
-} // namespace nf::synth
+} // namespace sounds

@@ -1,9 +1,11 @@
 #pragma once
 // The synthesised sounds of the player, the enemies, the car and the interface (see
-// clip_synth.h for the names).
+// clip_synth.h for the names), made with the platform's synthesis tools.
 #include "platform/audio/synth_tools.h"
 
-namespace nf::synth {
+namespace sounds {
+
+using nf::synth::Sound;
 
 Sound footsteps();
 Sound jump();
@@ -18,4 +20,4 @@ Sound coin();
 Sound pickup();
 Sound levelUp();
 
-} // namespace nf::synth
+} // namespace sounds

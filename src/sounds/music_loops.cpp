@@ -1,10 +1,13 @@
-#include "platform/audio/music_loops.h"
+#include "sounds/music_loops.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-namespace nf::synth {
+namespace sounds {
+
+using namespace nf::synth;
+
 namespace {
 
 constexpr float kLoopSeconds = 8;    // four bars of 4/4 at 120 bpm
@@ -133,4 +136,4 @@ Sound lobbyMusic() {
     return finishLoop(s);
 }
 
-} // namespace nf::synth
+} // namespace sounds

@@ -1,10 +1,13 @@
 #pragma once
-// The synthesised sounds of guns and rockets (see clip_synth.h for the names).
+// The synthesised sounds of guns and rockets (see clip_synth.h for the names), made with the
+// platform's synthesis tools.
 #include "platform/audio/synth_tools.h"
 
 #include <cstdint>
 
-namespace nf::synth {
+namespace sounds {
+
+using nf::synth::Sound;
 
 // The character of one gun's report.
 struct ShotTone {
@@ -28,4 +31,4 @@ Sound magazineIn();
 Sound pump();
 Sound bolt();
 
-} // namespace nf::synth
+} // namespace sounds

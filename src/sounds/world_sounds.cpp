@@ -1,9 +1,12 @@
-#include "platform/audio/world_sounds.h"
+#include "sounds/world_sounds.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace nf::synth {
+namespace sounds {
+
+using namespace nf::synth;
+
 namespace {
 
 // One boot on gravel: a heel thud, the crunch under it and a softer toe.
@@ -188,4 +191,4 @@ Sound levelUp() {
                         0.6f);
 }
 
-} // namespace nf::synth
+} // namespace sounds

@@ -1,9 +1,9 @@
-#include "clip_features.h"
-#include "platform/audio/clip_synth.h"
+#include "platform/audio/clip_features.h"
 #include "platform/reflect/assets.h"
 #include "platform/reflect/scene_error.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/scene/engine.h"
+#include "sounds/clip_synth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,6 @@
 #pragma once
-// The game's sounds, synthesised from code when first named (the game ships no sound files).
+// The game's sounds, synthesised from code when first named (the game ships no sound files)
+// with the platform's tools (platform/audio/synth_tools.h).
 // Every clip is 44.1 kHz, deterministic (fixed noise seeds), at most 2 s long except the
 // 8 s music loops. Scene files name them in AudioClip fields:
 //
@@ -31,14 +32,8 @@
 #include <string>
 #include <vector>
 
-namespace nf {
-
 // Every name above, in the order listed.
 const std::vector<std::string>& synthesisedClipNames();
-// Builds the named clip; null for a name that is not in the list.
-std::shared_ptr<AudioClip> synthesiseClip(const std::string& name);
-// Lets Assets::find<AudioClip> build these names on first use (each built once, then shared);
-// returns true (for static registration).
-bool installSynthesisedClips();
-
-} // namespace nf
+// Builds the named clip; null for a name that is not in the list. Assets::find<AudioClip> builds
+// these names on first use (each built once, then shared) from the program's start.
+std::shared_ptr<nf::AudioClip> synthesiseClip(const std::string& name);
