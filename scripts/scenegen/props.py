@@ -90,7 +90,8 @@ def car(name, pos, yaw, paint):
         # Behind and above the car, looking down at it a little; shown only while it is driven.
         obj("Car Camera", pos=[0, 3.4, -8.5], rot=[12, 0, 0], active=False, comps=[
             comp("Camera", fieldOfView=62, nearClip=0.1, farClip=650, depth=0, clearFlags="sky")]),
-        obj("Driving", active=False, comps=[comp("carUpdateScript", m_Car=name)]),
+        obj("Driving", active=False,
+            comps=[comp("carUpdateScript", m_Car=name, speedometer=f"{CAR_CANVAS}/Speedometer")]),
         obj("Crash Sound", comps=[comp("AudioSource", clip="car_crash", volume=0.9, playOnAwake=False)]),
     ]
     return obj(name, pos=pos, rot=[0, yaw, 0], tag="Car", comps=[
@@ -99,7 +100,7 @@ def car(name, pos, yaw, paint):
         comp("BoxCollider", size=[1.9, 1.1, 4.4], center=[0, 0.95, 0]),
         comp("CarController", wheelFrontLeft=f"{name}/Wheel FL", wheelFrontRight=f"{name}/Wheel FR",
              wheelRearLeft=f"{name}/Wheel RL", wheelRearRight=f"{name}/Wheel RR",
-             speedometer=f"{CAR_CANVAS}/Speedometer", wheelRadius=0.4),
+             wheelRadius=0.4),
         comp("AudioSource", clip="car_motor", loop=True, volume=0.5),
         comp("CarAudio"),
         comp("CarUserControl", thePlayer="thePlayer", mainObjectsCanvas=ON_FOOT_CONTROLS, carCanvas=CAR_CANVAS,

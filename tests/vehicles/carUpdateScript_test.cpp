@@ -52,6 +52,14 @@ TEST_F(DrivingTest, EachButtonSetsItsInputWhileHeld) {
     }
 }
 
+TEST_F(DrivingTest, TheSpeedometerShowsTheWholeKilometresPerHourThatMoveMeasured) {
+    car.root->getComponent<nf::Rigidbody>()->setVelocity(car.root->transform().forward() *
+                                                         (39.9f / 3.6f));
+    frames(1);
+    EXPECT_NEAR(car.controller->carSpeed, 39.9f, 0.05f);
+    EXPECT_EQ(speedometer.text, "39 km/h");
+}
+
 TEST_F(DrivingTest, ForwardAndLeftSteerFullyLeftAndDriveEveryTick) {
     gas.onPointerDown(nf::PointerEvent{});
     left.onPointerDown(nf::PointerEvent{});

@@ -80,7 +80,6 @@ protected:
             wheel.transform().setLocalPosition(places[i]);
             *slots[i] = &wheel;
         }
-        controller.speedometer = &speedometer;
         root.addComponent<nf::AudioSource>().clip = tone();
         auto& motor = root.addComponent<nf::CarAudio>();
         nf::GameObject& camera = object("Car Camera", &root);
@@ -88,6 +87,7 @@ protected:
         nf::GameObject& driving = object("Driving", &root);
         auto& update = driving.addComponent<carUpdateScript>();
         update.m_Car = &controller;
+        update.speedometer = &speedometer;
         auto& crash = object("Crash Sound", &root).addComponent<nf::AudioSource>();
         crash.clip = tone();
         crash.playOnAwake = false;

@@ -16,7 +16,6 @@ NF_COMPONENT(CarController) {
     t.field("wheelFrontRight", &CarController::wheelFrontRight);
     t.field("wheelRearLeft", &CarController::wheelRearLeft);
     t.field("wheelRearRight", &CarController::wheelRearRight);
-    t.field("speedometer", &CarController::speedometer);
     t.field("maximumSteerAngle", &CarController::maximumSteerAngle);
     t.field("driveForce", &CarController::driveForce);
     t.field("reverseForce", &CarController::reverseForce);
@@ -115,8 +114,6 @@ void CarController::Move(float steer, float accel, float footbrake, float handbr
         rb.wakeUp();
     }
     capSpeed();
-    if (Text* text = speedometer.get())
-        text->setText(std::to_string(static_cast<int>(carSpeed)) + " km/h");
 }
 
 void CarController::capSpeed() {

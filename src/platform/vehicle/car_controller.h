@@ -7,7 +7,6 @@
 // Steering: a positive steer turns the car to its left.
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
-#include "platform/ui/text.h"
 #include "platform/vehicle/vehicle_action.h"
 
 #include <memory>
@@ -22,7 +21,6 @@ public:
     // Wheel objects; a missing one is a car without that wheel. Their positions when the
     // vehicle is made (first physics tick) are the wheel centres with the springs unloaded.
     Ref<GameObject> wheelFrontLeft, wheelFrontRight, wheelRearLeft, wheelRearRight;
-    Ref<Text> speedometer;          // set on every Move to the whole km/h followed by " km/h"
     float maximumSteerAngle = 25;   // [Units: degrees] front wheels at full steer
     float driveForce = 6000;        // [Units: N] at full accel, shared by the four wheels
     float reverseForce = 3000;      // [Units: N] at full reverse
@@ -42,8 +40,8 @@ public:
 
     // steer in [-1, 1] turns the front wheels by steer x maximumSteerAngle; accel in [0, 1]
     // drives; footbrake in [-1, 0] brakes while rolling forward, else reverses; handbrake in
-    // [0, 1] brakes the rear wheels. Values outside are clamped. Then measures the speed, caps
-    // it at topSpeed and writes the speedometer.
+    // [0, 1] brakes the rear wheels. Values outside are clamped. Then measures the speed and
+    // caps it at topSpeed.
     void Move(float steer, float accel, float footbrake, float handbrake);
 
     // [Units: km/h] the body's speed as last measured by Move, before the cap.

@@ -2,7 +2,6 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/engine.h"
-#include "platform/ui/text.h"
 #include "platform/vehicle/car_audio.h"
 #include "platform/vehicle/car_controller.h"
 
@@ -44,8 +43,6 @@ protected:
             wheel.transform().setLocalPosition(places[i]);
             *slots[i] = &wheel;
         }
-        speedText = &scene().createObject("Speed").addComponent<Text>();
-        controller->speedometer = speedText;
         ticks(50); // settle on the springs
     }
 
@@ -68,7 +65,6 @@ protected:
     GameObject* car = nullptr;
     Rigidbody* body = nullptr;
     CarController* controller = nullptr;
-    Text* speedText = nullptr;
 };
 
 TEST_F(CarTest, StandsOnItsWheelsWhenParked) {
@@ -145,22 +141,16 @@ TEST_F(CarTest, HandbrakeIsClampedToOne) {
     EXPECT_EQ(position(), withOne);
 }
 
-TEST_F(CarTest, SpeedIsReadBeforeTheCapAndShownAsWholeKilometresPerHour) {
+TEST_F(CarTest, SpeedIsReadBeforeTheCapInKilometresPerHour) {
     body->setVelocity({0, 0, 39.9f / 3.6f});
     controller->Move(0, 0, 0, 0);
     EXPECT_NEAR(controller->carSpeed, 39.9f, 1e-3f);
     EXPECT_EQ(controller->CurrentSpeed(), controller->carSpeed);
-    EXPECT_EQ(speedText->text, "39 km/h");
 
     body->setVelocity({0, 0, 251.5f / 3.6f});
     controller->Move(0, 0, 0, 0);
     EXPECT_NEAR(controller->carSpeed, 251.5f, 1e-2f) << "measured before the cap";
     EXPECT_NEAR(glm::length(body->velocity()) * 3.6f, controller->topSpeed, 1e-2f);
-    EXPECT_EQ(speedText->text, "251 km/h");
-
-    body->setVelocity(Vec3(0));
-    controller->Move(0, 0, 0, 0);
-    EXPECT_EQ(speedText->text, "0 km/h");
 }
 
 TEST_F(CarTest, WithoutMoveTheCarStopsOnItsParkingBrake) {
