@@ -14,7 +14,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/image.h"
-#include "player/coinsEffectWhenKillEnemy.h"
+#include "player/hud/coinsEffectWhenKillEnemy.h"
 
 #include <string>
 

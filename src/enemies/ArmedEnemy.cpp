@@ -10,7 +10,7 @@
 #include "platform/scene/transform.h"
 #include "platform/ui/image.h"
 #include "player/Controllers.h"
-#include "player/coinsEffectWhenKillEnemy.h"
+#include "player/hud/coinsEffectWhenKillEnemy.h"
 
 namespace {
 

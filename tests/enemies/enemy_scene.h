@@ -24,7 +24,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/image.h"
 #include "player/Controllers.h"
-#include "player/coinsEffectWhenKillEnemy.h"
+#include "player/hud/coinsEffectWhenKillEnemy.h"
 
 #include <gtest/gtest.h>
 #include <memory>

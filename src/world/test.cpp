@@ -1,4 +1,4 @@
-#include "enemies/test.h"
+#include "world/test.h"
 
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"

@@ -1,4 +1,4 @@
-#include "enemies/gggg.h"
+#include "world/gggg.h"
 
 #include "platform/reflect/registry.h"
 #include "platform/scene/transform.h"

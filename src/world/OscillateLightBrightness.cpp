@@ -1,4 +1,4 @@
-#include "enemies/OscillateLightBrightness.h"
+#include "world/OscillateLightBrightness.h"
 
 #include "platform/core/random.h"
 #include "platform/reflect/registry.h"

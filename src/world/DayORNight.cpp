@@ -1,4 +1,4 @@
-#include "enemies/DayORNight.h"
+#include "world/DayORNight.h"
 
 #include "platform/core/log.h"
 #include "platform/reflect/registry.h"

@@ -1,10 +1,10 @@
-#include "enemies/DayORNight.h"
 #include "platform/core/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/light.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/transform.h"
 #include "vehicles/CarUserControl.h"
+#include "world/DayORNight.h"
 
 #include <gtest/gtest.h>
 #include <vector>
