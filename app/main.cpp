@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         return runStoreCommand(args, std::cout, std::cerr);
     }
     if (!args.empty() && args[0] == "navmesh")
-        return nf::runNavMeshBake(args, std::cout, std::cerr);
+        return nf::runNavMeshBake(app, args, std::cout, std::cerr);
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << nf::usageText(app);
         return 0;

@@ -16,15 +16,13 @@
 namespace nf {
 namespace {
 
-constexpr const char* kUsage = "usage: nightfall navmesh bake --content DIR OUTDIR\n";
-
 // A data directory of the bake's own: scenes that read or write stores as they load do not
 // touch the player's.
 class ScratchDataDir {
 public:
-    ScratchDataDir()
+    explicit ScratchDataDir(const std::string& program)
         : path_(std::filesystem::temp_directory_path() /
-                ("nightfall-bake-" + std::to_string(::getpid()))) {
+                (program + "-bake-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(path_);
     }
     ~ScratchDataDir() {
@@ -65,15 +63,16 @@ std::string bakedNavMeshDirectoryFor(const std::string& scenesDir, const std::st
     return std::filesystem::is_directory(beside, ec) ? beside.string() : buildDir;
 }
 
-int runNavMeshBake(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runNavMeshBake(const AppDescription& app, const std::vector<std::string>& args,
+                   std::ostream& out, std::ostream& err) {
     if (args.size() != 5 || args[1] != "bake" || args[2] != "--content") {
-        err << kUsage;
+        err << "usage: " << app.program << " navmesh bake --content DIR OUTDIR\n";
         return 2;
     }
     const std::filesystem::path outDir = args[4];
     try {
         const Content content = findContent(args[3], {}, {});
-        const ScratchDataDir scratch;
+        const ScratchDataDir scratch(app.program);
         for (size_t i = 0; i < content.sceneFiles.size(); ++i) {
             const std::string scene = content.sceneFiles[i].filename().string();
             switch (bakeScene(content, static_cast<int>(i), outDir, scratch)) {
@@ -84,16 +83,16 @@ int runNavMeshBake(const std::vector<std::string>& args, std::ostream& out, std:
                 out << scene << ": nothing to walk on\n";
                 break;
             case NavigationWorld::Baked::Failed:
-                err << "nightfall: cannot write the navigation mesh of " << scene << " into "
+                err << app.program << ": cannot write the navigation mesh of " << scene << " into "
                     << outDir.string() << "\n";
                 return 1;
             }
         }
         return 0;
     } catch (const SceneError& e) {
-        err << "nightfall: bad scene data: " << e.what() << "\n";
+        err << app.program << ": bad scene data: " << e.what() << "\n";
     } catch (const std::exception& e) {
-        err << "nightfall: " << e.what() << "\n";
+        err << app.program << ": " << e.what() << "\n";
     }
     return 1;
 }

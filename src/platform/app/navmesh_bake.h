@@ -1,8 +1,10 @@
 #pragma once
-// `nightfall navmesh bake --content DIR OUTDIR`: loads each scene of the content as the game
+// `PROGRAM navmesh bake --content DIR OUTDIR`: loads each scene of the content as the game
 // loads it and writes its navigation mesh into OUTDIR, keyed by the scene's geometry and build
 // settings (see nav_mesh_cache.h). The game's build runs it whenever the game or a scene
 // changes, so that a load reads its mesh instead of building it.
+#include "platform/app/app_description.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,8 +16,9 @@ namespace nf {
 std::string bakedNavMeshDirectoryFor(const std::string& scenesDir, const std::string& buildDir);
 
 // `args` start with "navmesh". Returns the process exit code: 0 when every scene was read, 2 for
-// a malformed command line (with the usage on `err`), 1 when a scene cannot be loaded or a mesh
-// cannot be written.
-int runNavMeshBake(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// a malformed command line (with the usage on `err`, under `app`'s name), 1 when a scene cannot be
+// loaded or a mesh cannot be written.
+int runNavMeshBake(const AppDescription& app, const std::vector<std::string>& args,
+                   std::ostream& out, std::ostream& err);
 
 } // namespace nf
