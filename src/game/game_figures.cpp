@@ -8,6 +8,7 @@
 #include "player/Controllers.h"
 #include "player/hud/CounterCanvas.h"
 #include "vehicles/CarUserControl.h"
+#include "weapons/gunAbstruct.h"
 
 #include <algorithm>
 
@@ -19,6 +20,25 @@ nlohmann::json fromPlayer(nf::Engine& engine, nlohmann::json (*read)(const Contr
 }
 
 // The enemies alive now, of one kind.
+// The index of the gun in hand (the first active gun object), or -1 with none.
+int gunInHand(const Controllers& p) {
+    for (size_t i = 0; i < p.gunsArray.size(); ++i)
+        if (const nf::GameObject* gun = p.gunsArray[i].get(); gun && gun->activeInHierarchy())
+            return static_cast<int>(i);
+    return -1;
+}
+
+// A count summed over all the player's guns, in hand or not.
+template <int gunAbstruct::*count> nlohmann::json sumOverGuns(nf::Engine& engine) {
+    return fromPlayer(engine, [](const Controllers& p) -> nlohmann::json {
+        int sum = 0;
+        for (const nf::Ref<nf::GameObject>& object : p.gunsArray)
+            if (const gunAbstruct* gun = object ? object->getComponent<gunAbstruct>() : nullptr)
+                sum += gun->*count;
+        return sum;
+    });
+}
+
 template <int EnemyCensus::*kind> nlohmann::json alive(nf::Engine& engine) {
     return EnemyCensus::of(engine.scene()).*kind;
 }
@@ -52,6 +72,24 @@ const nf::GameFigure kFigures[] = {
          return fromPlayer(
              e, [](const Controllers& p) -> nlohmann::json { return p.moneyEarnedThisTime; });
      }},
+    {"gun",
+     [](nf::Engine& e) {
+         return fromPlayer(e, [](const Controllers& p) -> nlohmann::json { return gunInHand(p); });
+     }},
+    // The bullets left in the magazine of the gun in hand.
+    {"magazine",
+     [](nf::Engine& e) {
+         return fromPlayer(e, [](const Controllers& p) -> nlohmann::json {
+             const int gun = gunInHand(p);
+             const gunAbstruct* model =
+                 gun < 0 ? nullptr
+                         : p.gunsArray[static_cast<size_t>(gun)]->getComponent<gunAbstruct>();
+             return model ? nlohmann::json(model->bulletsCount) : nlohmann::json();
+         });
+     }},
+    // This game's shots by every gun, and those that hit an enemy.
+    {"shots", sumOverGuns<&gunAbstruct::shotsFired>},
+    {"hits", sumOverGuns<&gunAbstruct::enemyHits>},
     {"skeletonTime", [](nf::Engine& e) -> nlohmann::json { return skeletonTimeIsOn(e.scene()); }},
     // Whether a car is being driven.
     {"inCar",

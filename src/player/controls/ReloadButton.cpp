@@ -1,8 +1,13 @@
 #include "player/controls/ReloadButton.h"
 
 #include "platform/reflect/registry.h"
+#include "platform/scene/engine.h"
+#include "weapons/gunAbstruct.h"
 
-// The call into the gun base belongs here once the guns exist.
-void ReloadButton::onPointerDown(const nf::PointerEvent&) {}
+void ReloadButton::onPointerDown(const nf::PointerEvent&) {
+    gunAbstruct* gun = nf::findFirst<gunAbstruct>();
+    if (gun && gun->getBulletCount() < gun->getSaveBulletCount())
+        gun->Load();
+}
 
 NF_COMPONENT(ReloadButton) {}

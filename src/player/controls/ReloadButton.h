@@ -1,7 +1,6 @@
 #pragma once
-// The reload button. Its press is where a manual reload starts: the gun base will take it (the
-// first gun in the scene reloads when its magazine is not full). There is no gun in the game
-// yet, so today a press is taken and changes nothing.
+// The reload button: a press starts a manual reload of the gun in hand (the first active gun in
+// the scene) when its magazine is not full. The gun keeps firing from what is left meanwhile.
 #include "platform/scene/component.h"
 
 class ReloadButton : public nf::Component {

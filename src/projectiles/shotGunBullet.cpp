@@ -1,0 +1,35 @@
+#include "projectiles/shotGunBullet.h"
+
+#include "platform/core/random.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/reflect/instantiate.h"
+#include "platform/reflect/registry.h"
+#include "platform/scene/engine.h"
+
+shotGunBullet::shotGunBullet() : pellets(static_cast<size_t>(pelletCount), nf::kIdentityRotation) {}
+
+void shotGunBullet::fire() {
+    const nf::GameObject* original = pellet.get();
+    const nf::GameObject* barrel = BarrelExit.get();
+    if (!original || !barrel)
+        return;
+    const nf::Vec3 from = barrel->transform().position();
+    const nf::Quat aim = barrel->transform().rotation();
+    for (nf::Quat& target : pellets) {
+        target = nf::random().rotationUniform();
+        nf::GameObject& copy = nf::instantiate(*original, from, aim);
+        copy.setActive(true);
+        nf::destroy(&copy, kPelletLifetime);
+        nf::Transform& at = copy.transform();
+        at.setRotation(nf::rotateTowards(at.rotation(), target, spreadAngle));
+        if (auto* body = copy.getComponent<nf::Rigidbody>())
+            body->addForce(at.right() * pelletFireVel);
+    }
+}
+
+NF_COMPONENT(shotGunBullet) {
+    t.field("spreadAngle", &shotGunBullet::spreadAngle);
+    t.field("pelletFireVel", &shotGunBullet::pelletFireVel);
+    t.field("pellet", &shotGunBullet::pellet);
+    t.field("BarrelExit", &shotGunBullet::BarrelExit);
+}

@@ -1,0 +1,7 @@
+#include "weapons/M4.h"
+
+#include "platform/reflect/registry.h"
+
+NF_COMPONENT(M4) {
+    t.base<gunAbstruct>();
+}

@@ -1,0 +1,50 @@
+#include "weapons/RPG7.h"
+
+#include "platform/reflect/instantiate.h"
+#include "platform/reflect/registry.h"
+#include "platform/time/time.h"
+#include "player/shotButton.h"
+#include "projectiles/recoilGun.h"
+#include "weapons/gun_levels.h"
+
+void RPG7::start() {
+    itsRPJ = true;
+    gunNumber = gun_levels::kRocketLauncher + 1;
+    SAVEdifferenceBetweenBulls = differenceBetweenBulls = gun_levels::rocketReload(storedLevel());
+    bulletsCount = SAVEnumOfBulls = 1;
+    restartGunCounter();
+}
+
+void RPG7::update() {
+    if (needToLoadGun) {
+        differenceBetweenBulls -= nf::Time::deltaTime();
+        if (differenceBetweenBulls <= 0) {
+            differenceBetweenBulls = SAVEdifferenceBetweenBulls;
+            if (nf::GameObject* shown = animationRocket.get())
+                shown->setActive(true);
+            needToLoadGun = false;
+        }
+        return;
+    }
+    const ::shotButton* button = shotButton.get();
+    if (button && button->Pressed)
+        shot();
+}
+
+void RPG7::shot() {
+    if (const nf::GameObject* rocket = shotRocket.get())
+        nf::instantiate(*rocket).setActive(true);
+    if (nf::GameObject* shown = animationRocket.get())
+        shown->setActive(false);
+    needToLoadGun = true;
+    ++shotsFired;
+    if (recoilGun* kick = recoil.get())
+        kick->Fire();
+}
+
+NF_COMPONENT(RPG7) {
+    t.base<gunAbstruct>();
+    t.field("shotRocket", &RPG7::shotRocket);
+    t.field("animationRocket", &RPG7::animationRocket);
+    t.method("shot", &RPG7::shot);
+}

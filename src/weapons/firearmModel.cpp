@@ -1,0 +1,42 @@
+#include "weapons/firearmModel.h"
+
+#include "player/shotButton.h"
+#include "weapons/gun_levels.h"
+#include "weapons/magazineLoader.h"
+
+void firearmModel::findParts() {
+    loadBullets = getComponent<magazineLoader>();
+}
+
+void firearmModel::start() {
+    findParts();
+    gunNumber = gunIndex_ + 1;
+    const gun_levels::Numbers n = gun_levels::firearm(gunIndex_, storedLevel());
+    setNumbers(n.damage, n.range, n.interval, n.magazine);
+    restartGunCounter();
+}
+
+bool firearmModel::reloadDue() const {
+    return true;
+}
+
+void firearmModel::update() {
+    if (needToLoadGun) {
+        if (reloadDue())
+            Load();
+        return;
+    }
+    const ::shotButton* button = shotButton.get();
+    if (button && button->Pressed) {
+        Shot();
+        afterHeldTick();
+        return;
+    }
+    differenceBetweenBulls = 0;
+}
+
+void firearmModel::Load() {
+    magazineLoader* loader = loadBullets.get();
+    if (loader && !loader->needToLoad)
+        loader->load();
+}

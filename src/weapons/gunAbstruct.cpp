@@ -1,0 +1,164 @@
+#include "weapons/gunAbstruct.h"
+
+#include "enemies/Enemy.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/math.h"
+#include "platform/physics/physics.h"
+#include "platform/reflect/instantiate.h"
+#include "platform/reflect/registry.h"
+#include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/preferences.h"
+#include "platform/time/time.h"
+#include "platform/ui/text.h"
+#include "player/Controllers.h"
+#include "player/shotButton.h"
+#include "projectiles/DestroyAfterTimeParticle.h"
+#include "projectiles/dynamicCrosshair.h"
+#include "projectiles/gunBulletsCounter.h"
+#include "projectiles/imBloodEffect.h"
+#include "projectiles/recoilGun.h"
+
+std::string bulletCounterText(int bullets, int magazine) {
+    return std::to_string(bullets) + " / " + std::to_string(magazine);
+}
+
+void gunAbstruct::awake() {
+    Controllers* player = nf::findFirst<Controllers>();
+    if (player)
+        playerRecoil = player->getComponent<recoilGun>();
+    recoil = getComponent<recoilGun>();
+    if (imBloodEffect* blood = nf::findFirst<imBloodEffect>())
+        bloodEffect = &blood->gameObject();
+    if (gunBulletsCounter* counter = nf::findFirst<gunBulletsCounter>())
+        gunBulletCounter = counter->getComponent<nf::Text>();
+    if (nf::ParticleSystem* flash = muzzleFlash.get())
+        flash->stop();
+    if (player)
+        playerCam = player->gameObject().getComponentInChildren<nf::Camera>();
+    shotButton = nf::findFirst<::shotButton>();
+    crosshair = nf::findFirst<dynamicCrosshair>();
+}
+
+void gunAbstruct::setNumbers(int damagePerHit, int rangeMetres, float fireInterval, int magazine) {
+    damage = damagePerHit;
+    range = rangeMetres;
+    SAVEdifferenceBetweenBulls = differenceBetweenBulls = fireInterval;
+    bulletsCount = SAVEnumOfBulls = magazine;
+}
+
+int gunAbstruct::storedLevel() const {
+    return nf::preferences().getInt(std::to_string(gunNumber));
+}
+
+void gunAbstruct::Shot() {
+    if (itsRPJ || differenceBetweenBullsForCrosshear != 0)
+        return;
+    differenceBetweenBulls -= nf::Time::deltaTime();
+    if (differenceBetweenBulls > 0 || needToLoadGun)
+        return;
+    shotSequence();
+    differenceBetweenBulls = SAVEdifferenceBetweenBulls;
+    if (crosshair)
+        crosshair->shot();
+}
+
+void gunAbstruct::ShotCrosshear(float distance) {
+    if (itsRPJ || static_cast<float>(range) < distance)
+        return;
+    differenceBetweenBullsForCrosshear -= nf::Time::deltaTime();
+    if (differenceBetweenBullsForCrosshear > 0 || needToLoadGun)
+        return;
+    shotSequence();
+    differenceBetweenBullsForCrosshear = SAVEdifferenceBetweenBulls;
+    if (crosshair)
+        crosshair->shot();
+}
+
+void gunAbstruct::initCrossHairDiffrents() {
+    cancelInvoke("initCross");
+    invoke("initCross", kCrosshairReleaseDelay);
+}
+
+void gunAbstruct::initCross() {
+    differenceBetweenBullsForCrosshear = 0;
+    cancelInvoke("initCross");
+}
+
+void gunAbstruct::canStartShot() {
+    needToLoadGun = false;
+    bulletsCount = SAVEnumOfBulls;
+    restartGunCounter();
+}
+
+void gunAbstruct::restartGunCounter() {
+    if (nf::Text* counter = gunBulletCounter.get())
+        counter->setText(bulletCounterText(bulletsCount, SAVEnumOfBulls));
+}
+
+void gunAbstruct::shotSequence() {
+    if (recoilGun* view = playerRecoil.get())
+        view->Fire();
+    if (nf::ParticleSystem* flash = muzzleFlash.get())
+        flash->play();
+    PlaySound();
+    if (recoilGun* kick = recoil.get())
+        kick->Fire();
+    MoveBolt();
+    bulletsCount -= 1;
+    if (bulletsCount <= 0)
+        needToLoadGun = true;
+    restartGunCounter();
+    ++shotsFired;
+    hitEnemy();
+}
+
+void gunAbstruct::PlaySound() {
+    nf::AudioSource* sound = shotAudio.get();
+    if (!sound)
+        return;
+    nf::GameObject& copy = nf::instantiate(sound->gameObject(), sound->transform().position(),
+                                           sound->transform().rotation());
+    nf::AudioSource* played = copy.getComponent<nf::AudioSource>();
+    played->play();
+    nf::destroy(&copy, played->clipLength());
+}
+
+void gunAbstruct::hitEnemy() {
+    nf::Camera* cam = playerCam.get();
+    if (!cam)
+        return;
+    nf::RaycastHit hit;
+    if (!nf::Physics::raycast(cam->transform().position(), cam->transform().forward(),
+                              static_cast<float>(range), nf::kDefaultRaycastLayers, hit))
+        return;
+    const nf::Quat alongNormal = nf::lookRotation(hit.normal);
+    // Enemies carry their colliders on hit-boxes below the root: the nearest Enemy above the
+    // collider's object is the one that was hit (the root itself when it has the collider).
+    if (Enemy* enemy = hit.gameObject->getComponentInParent<Enemy>()) {
+        ++enemyHits;
+        enemy->TakeDamage(static_cast<float>(damage));
+        if (nf::GameObject* blood = bloodEffect.get()) {
+            nf::GameObject& copy = nf::instantiate(*blood, hit.point, alongNormal);
+            copy.setActive(true);
+            if (auto* lifetime = copy.getComponent<DestroyAfterTimeParticle>())
+                lifetime->setEnabled(true);
+        }
+        return;
+    }
+    if (nf::GameObject* impact = impactEffects.get()) {
+        nf::GameObject& copy = nf::instantiate(*impact, hit.point, alongNormal);
+        copy.setActive(true);
+        nf::destroy(&copy, kImpactLifetime);
+    }
+}
+
+NF_COMPONENT(gunAbstruct) {
+    t.field("impactEffects", &gunAbstruct::impactEffects);
+    t.field("muzzleFlash", &gunAbstruct::muzzleFlash);
+    t.field("shotAudio", &gunAbstruct::shotAudio);
+    t.method("initCross", &gunAbstruct::initCross);
+    t.method("Load", &gunAbstruct::Load);
+    t.method("restartGunCounter", &gunAbstruct::restartGunCounter);
+}
