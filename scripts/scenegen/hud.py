@@ -1,5 +1,6 @@
 """The game world's HUD: controls, counters, bars, minimap, banners and the menus."""
 from build import comp, obj
+import guns
 import world_map
 from ui import (ACCENT, BLUE, BUTTON, CLEAR, GREEN, PANEL, RED, WHITE, button, call, canvas, element,
                 image, label, round_button, stretch, text)
@@ -9,7 +10,7 @@ CAR_CANVAS = f"{HUD}/CarCanvas"
 # Hidden while a car is driven. The look area stays: the pause button lives on it.
 ON_FOOT_CONTROLS = [f"{HUD}/{name}" for name in ("MoveStick", "FireStick", "FireButton", "JumpButton",
                                                   "ReloadButton", "CrouchButton", "PickupButton",
-                                                  "EnterCarButton", "Crosshair")]
+                                                  "EnterCarButton", "Crosshair", "AmmoCounter", "ChangeGun")]
 
 
 def controls():
@@ -68,11 +69,28 @@ def bars():
 
 
 def crosshair():
+    # Its own image is the centre dot, which turns red over an enemy; the arms widen with it.
     arms = [element(f"Arm {i}", (0.5, 0.5), pos, size, [image([1, 1, 1, 0.9], raycast=False)])
             for i, (pos, size) in enumerate([((0, 22), (4, 18)), ((0, -22), (4, 18)),
                                              ((22, 0), (18, 4)), ((-22, 0), (18, 4))])]
-    return element("Crosshair", (0.5, 0.5), (0, 0), (60, 60), children=arms + [
-        element("Dot", (0.5, 0.5), (0, 0), (5, 5), [image([1, 1, 1, 0.9], "circle", raycast=False)])])
+    return element("Crosshair", (0.5, 0.5), (0, 0), (7, 7), [image([1, 1, 1, 1], "circle", raycast=False),
+                                                             comp("dynamicCrosshair")], children=arms)
+
+
+def ammo_counter():
+    return element("AmmoCounter", (1, 0), (-420, 60), (260, 70), [text("0 / 0", 48, WHITE, "right", True),
+                                                                  comp("gunBulletsCounter")])
+
+
+def gun_buttons():
+    """One button per gun, in gun index order; each lights its first child when its gun is shown."""
+    buttons = []
+    for i, name in enumerate(guns.NAMES):
+        buttons.append(button(f"Gun {i + 1}", None, (0, 0), (70 + 150 * i, 0), (140, 56), children=[
+            element("Highlight", (0.5, 0), (0, 4), (120, 6), [image(ACCENT, raycast=False)], active=False),
+            label("Label", f"{i + 1} {name}", size=(140, 56), font=22, bold=True)]))
+    return element("ChangeGun", (0.5, 1), (0, -110), (1050, 56), [
+        comp("changeGun", guns=[f"{guns.GUNS_PATH}/{name}" for name in guns.NAMES])], children=buttons)
 
 
 def minimap():
@@ -185,7 +203,7 @@ def loading():
 
 
 def hud():
-    children = controls() + [counters(), bars(), crosshair(), minimap()] + banners() + [
+    children = controls() + [counters(), bars(), crosshair(), ammo_counter(), gun_buttons(), minimap()] + banners() + [
         car_canvas(), pause_menu(), death_menu(), settings_panel()] + loading()
     h = canvas(HUD, children)
     h["components"] += [
@@ -204,7 +222,8 @@ def hud():
              reloadButtons=[f"{HUD}/ReloadButton"], carButtons=[f"{HUD}/EnterCarButton", f"{HUD}/CarCanvas/ExitCar"],
              pauseButtons=[f"{HUD}/PauseMenu/Resume", f"{HUD}/TouchField/PauseButton"],
              forwardButtons=[f"{HUD}/CarCanvas/Gas"], backButtons=[f"{HUD}/CarCanvas/Brake"],
-             leftButtons=[f"{HUD}/CarCanvas/SteerLeft"], rightButtons=[f"{HUD}/CarCanvas/SteerRight"]),
+             leftButtons=[f"{HUD}/CarCanvas/SteerLeft"], rightButtons=[f"{HUD}/CarCanvas/SteerRight"],
+             numberButtons=[f"{HUD}/ChangeGun/Gun {i + 1}" for i in range(len(guns.NAMES))]),
     ]
     return h
 

@@ -26,7 +26,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 def shared_materials():
     materials = {}
-    for table in (world_map.MATERIALS, props.CAR_MATERIALS, props.PICKUP_MATERIALS, props.GUN_MATERIALS,
+    for table in (world_map.MATERIALS, props.CAR_MATERIALS, props.PICKUP_MATERIALS, props.GUN_MATERIALS, guns.EFFECT_MATERIALS,
                   enemies.MATERIALS):
         materials.update(table)
     return materials
@@ -39,7 +39,7 @@ def world_scene():
         "name": "World",
         "assets": {"heightFields": {"World": world_map.TERRAIN}, "materials": materials,
                    "renderTextures": {"MiniMap": {"width": 512, "height": 512}}, "animators": enemies.ANIMATORS},
-        "objects": world_map.map_objects() + world_player.objects() + world_extras.objects() + enemies.objects()
+        "objects": world_map.map_objects() + world_player.objects() + guns.objects() + world_extras.objects() + enemies.objects()
         + hud.objects()
         + [{"name": "Ads", "components": [{"type": "adsMonetization"}]}],
     }

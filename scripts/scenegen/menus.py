@@ -14,7 +14,7 @@ BACKDROP_MATERIALS = {
 
 
 def backdrop(gun_index_shown=0, all_guns=False):
-    guns_on_stand = [guns.gun_model(name, pos=(0, 1.75, 0), rot=[0, 90, 0], scale_up=5.5,
+    guns_on_stand = [guns.gun_model(name, pos=(0, 1.75, 0), rot=[0, 90, 0], scale_up=3.0,
                                     active=(i == gun_index_shown) or all_guns)
                      for i, name in enumerate(guns.NAMES)]
     return [

@@ -15,11 +15,14 @@ def player():
              healthBar00="HUD/Bars/HealthBar", shieldBar01="HUD/Bars/ShieldBar",
              backGroundAudio="thePlayer/Background Music", jumpAudio="thePlayer/Jump Sound",
              materialsSkins=[f"Skin{i}" for i in range(9)]),
+        # The view's kick on each shot: it turns the camera and springs back.
+        comp("recoilGun", RecoilRotationTranform="thePlayer/Main Camera", RotationDampTime=10, Recoil1=8,
+             RecoilRotation=[1.2, 0.6, 0.3]),
     ], children=[
         obj("thePlayerBox", comps=[comp("BoxCollider", size=[0.5, 0.9, 0.5])]),
         obj("Main Camera", pos=[0, 0.6, 0], comps=[
             comp("Camera", fieldOfView=62, nearClip=0.08, farClip=650, depth=0, clearFlags="sky"),
-        ], children=[obj("Guns", children=guns.held_guns())]),
+        ], children=[obj("Guns", children=list(guns.held_guns()))]),
         obj("Background Music", comps=[comp("AudioSource", clip="music_game", loop=True, volume=0.35)]),
         obj("Jump Sound", comps=[comp("AudioSource", clip="jump", volume=0.8)]),
         obj("Footsteps", comps=[comp("AudioSource", clip="footsteps", loop=True, volume=0.6)]),

@@ -10,10 +10,11 @@ void BulletScript::update() {
         if (const nf::GameObject* decal = decalHitWall.get()) {
             const nf::Quat alongNormal = nf::lookRotation(hit.normal);
             if (hit.gameObject->compareTag("LevelPart"))
-                nf::instantiate(*decal, hit.point + hit.normal * floatInfrontOfWall, alongNormal);
+                nf::instantiate(*decal, hit.point + hit.normal * floatInfrontOfWall, alongNormal)
+                    .setActive(true);
             else if (const nf::GameObject* blood = bloodEffect.get();
                      blood && hit.gameObject->compareTag("Dummie"))
-                nf::instantiate(*blood, hit.point, alongNormal);
+                nf::instantiate(*blood, hit.point, alongNormal).setActive(true);
         }
         nf::destroy(&gameObject());
     }

@@ -54,8 +54,8 @@ void rocketScript::fixedUpdate() {
 bool rocketScript::hitObject() {
     if (const nf::GameObject* ahead = ExplosionPoint.get()) {
         const nf::Transform& at = ahead->transform();
-        if (nf::Physics::raycast(at.position(), at.forward(), nf::kInfiniteDistance,
-                                 nf::kDefaultRaycastLayers, hit) &&
+        if (nf::Physics::raycast(at.position(), at.forward(), kLookAhead, nf::kDefaultRaycastLayers,
+                                 hit) &&
             !passesLookAhead(hit.gameObject->name)) {
             nf::logDebug(hit.gameObject->name);
             return true;

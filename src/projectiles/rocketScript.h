@@ -23,6 +23,10 @@ public:
     static constexpr int kPlayerDamageFrom = 10; // blast damage to the player: random [10, 100)
     static constexpr int kPlayerDamageTo = 100;
     static constexpr float kFlameStartSpeed = 3; // [Units: m/s] of the explosion's particles
+    // [Units: m] reach of the look-ahead ray. An endless ray would set the rocket off at launch
+    // whenever anything at all lies ahead (a wall across the map, the ground at a low aim); this
+    // reach sees what the rocket meets within its next few ticks at its usual speeds.
+    static constexpr float kLookAhead = 1;
 
     nf::Ref<nf::GameObject> FirePoint;       // (editor) the launcher's muzzle: starting pose
     nf::Ref<nf::ParticleSystem> muzzleFlash; // (editor) the explosion effect, hidden in flight

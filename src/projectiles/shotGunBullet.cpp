@@ -6,7 +6,9 @@
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
 
-shotGunBullet::shotGunBullet() : pellets(static_cast<size_t>(pelletCount), nf::kIdentityRotation) {}
+shotGunBullet::shotGunBullet() {
+    pellets.assign(static_cast<size_t>(pelletCount), nf::kIdentityRotation);
+}
 
 void shotGunBullet::fire() {
     const nf::GameObject* original = pellet.get();

@@ -158,7 +158,9 @@ NF_COMPONENT(gunAbstruct) {
     t.field("impactEffects", &gunAbstruct::impactEffects);
     t.field("muzzleFlash", &gunAbstruct::muzzleFlash);
     t.field("shotAudio", &gunAbstruct::shotAudio);
+    t.method("Shot", &gunAbstruct::Shot);
     t.method("initCross", &gunAbstruct::initCross);
+    t.method("canStartShot", &gunAbstruct::canStartShot);
     t.method("Load", &gunAbstruct::Load);
     t.method("restartGunCounter", &gunAbstruct::restartGunCounter);
 }

@@ -10,7 +10,8 @@ using GameLine = nf::test::ShippedRun;
 
 const std::vector<std::string> kKeys{"soldiers",     "guards",       "spiders",    "wolves",
                                      "playerHealth", "playerShield", "playerDead", "kills",
-                                     "coins",        "skeletonTime", "inCar"};
+                                     "coins",        "gun",          "magazine",   "shots",
+                                     "hits",         "skeletonTime", "inCar"};
 
 // The "game: " line's JSON, which must come right after the state digest; keys kept in order.
 nlohmann::ordered_json gameLine(const std::string& output) {
@@ -41,6 +42,20 @@ TEST_F(GameLine, AFreshGameShowsEveryKeyWithTheStartingFigures) {
     EXPECT_EQ(line["kills"], 0);
     EXPECT_EQ(line["coins"], 0);
     EXPECT_EQ(line["inCar"], false);
+    EXPECT_EQ(line["gun"], 0) << "the pistol is in hand";
+    EXPECT_EQ(line["magazine"], 15) << "a full level-0 pistol magazine";
+    EXPECT_EQ(line["shots"], 0);
+    EXPECT_EQ(line["hits"], 0);
+}
+
+TEST_F(GameLine, ShotsAndASwitchedGunShowInTheFigures) {
+    const std::string pistol = "thePlayer/Main Camera/Guns/Glock-17:M1911.Shot";
+    const auto line = gameLine(
+        run({"--scene", "1", "--frames", "40", "--stats", "--call", "10:" + pistol, "--call",
+             "20:" + pistol, "--call", "30:HUD/ChangeGun:changeGun.chagneGunButtons=0"}));
+    EXPECT_EQ(line["gun"], 0);
+    EXPECT_EQ(line["shots"], 2);
+    EXPECT_EQ(line["magazine"], 13) << "two bullets off the pistol's 15";
 }
 
 TEST_F(GameLine, DamageAKillAndDeathShowInTheFigures) {
@@ -64,6 +79,8 @@ TEST_F(GameLine, WithoutAPlayerThePlayersFiguresAreNull) {
     EXPECT_EQ(keysOf(line), kKeys);
     EXPECT_TRUE(line["playerHealth"].is_null());
     EXPECT_TRUE(line["kills"].is_null());
+    EXPECT_TRUE(line["gun"].is_null());
+    EXPECT_TRUE(line["shots"].is_null());
     EXPECT_EQ(line["inCar"], false);
 }
 

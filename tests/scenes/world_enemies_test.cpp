@@ -1,5 +1,6 @@
 // The world fights back: a minute of a player who stands still, run headless through the
-// shipped scene, read from the "game:" line of the --stats report.
+// shipped scene, read from the "game:" line of the --stats report. Standing still is not
+// harmless for the enemies either: the crosshair fires the gun by itself at an enemy under it.
 #include "shipped_run.h"
 
 #include <gtest/gtest.h>
@@ -26,14 +27,17 @@ TEST_F(WorldEnemies, EveryKindLivesInTheWorldAndAnIdlePlayerIsHurtWithinAMinute)
     ASSERT_TRUE(game.is_object()) << out;
     for (const char* key :
          {"soldiers", "guards", "spiders", "wolves", "playerHealth", "playerShield", "playerDead",
-          "kills", "coins", "skeletonTime", "inCar"})
+          "kills", "coins", "gun", "magazine", "shots", "hits", "skeletonTime", "inCar"})
         EXPECT_TRUE(game.contains(key)) << "the game line lists " << key;
     for (const char* kind : {"soldiers", "guards", "spiders", "wolves"})
         EXPECT_GT(game[kind].get<int>(), 0) << kind << " in the world";
     const bool hurt = game["playerShield"].get<float>() < 100 ||
                       game["playerHealth"].get<float>() < 100 || game["playerDead"].get<bool>();
     EXPECT_TRUE(hurt) << out.substr(out.find("game: "));
-    EXPECT_EQ(game["kills"], 0) << "nobody fired";
+    // Every kill came from the crosshair's own fire: no hits without shots, no kills without hits.
+    EXPECT_LE(game["hits"].get<int>(), game["shots"].get<int>());
+    EXPECT_TRUE(game["kills"].get<int>() == 0 || game["hits"].get<int>() > 0)
+        << "a kill without a hit";
     EXPECT_FALSE(game["inCar"].get<bool>());
 }
 
