@@ -9,7 +9,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/image.h"
 #include "player/Controllers.h"
-#include "weapons/gunAbstruct.h"
+#include "projectiles/CrosshairTarget.h"
 
 #include <algorithm>
 
@@ -44,14 +44,14 @@ void dynamicCrosshair::aim() {
         return;
     if (hit.gameObject->layer == Enemy::kEnemyLayer) {
         if (!gun)
-            gun = nf::findFirst<gunAbstruct>();
+            gun = nf::findFirst<CrosshairTarget>();
         if (nf::Image* image = img.get())
             image->color = kOverEnemy;
-        if (gunAbstruct* feeding = gun.get())
+        if (CrosshairTarget* feeding = gun.get())
             feeding->ShotCrosshear(hit.distance);
         return;
     }
-    if (gunAbstruct* fed = gun.get())
+    if (CrosshairTarget* fed = gun.get())
         fed->initCrossHairDiffrents();
     gun = nullptr;
     if (nf::Image* image = img.get())

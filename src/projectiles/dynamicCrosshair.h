@@ -12,7 +12,7 @@ class Camera;
 class Image;
 class Rigidbody;
 } // namespace nf
-class gunAbstruct;
+class CrosshairTarget;
 
 class dynamicCrosshair : public nf::Component {
 public:
@@ -30,7 +30,7 @@ public:
     void shot();
 
     // The gun being fed by crosshair fire, or null.
-    gunAbstruct* fedGun() const { return gun.get(); }
+    CrosshairTarget* fedGun() const { return gun.get(); }
 
 private:
     nf::Vec3 endVec{2, 2, 2};
@@ -38,7 +38,7 @@ private:
     nf::Ref<nf::Camera> cam;
     nf::RaycastHit hit;
     nf::Ref<nf::Image> img;
-    nf::Ref<gunAbstruct> gun;
+    nf::Ref<CrosshairTarget> gun;
 
     void aim();
 };

@@ -2,7 +2,7 @@
 
 #include "platform/reflect/registry.h"
 #include "platform/ui/text.h"
-#include "weapons/gunAbstruct.h"
+#include "projectiles/bullet_counter_text.h"
 
 void gunBulletsCounterNew::setCounter(int bullets, int saveBullets) {
     if (nf::Text* text = counter.get())

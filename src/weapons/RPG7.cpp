@@ -3,7 +3,7 @@
 #include "platform/reflect/instantiate.h"
 #include "platform/reflect/registry.h"
 #include "platform/time/time.h"
-#include "player/shotButton.h"
+#include "player/controls/shotButton.h"
 #include "projectiles/recoilGun.h"
 #include "weapons/gun_levels.h"
 

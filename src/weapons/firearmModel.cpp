@@ -1,6 +1,6 @@
 #include "weapons/firearmModel.h"
 
-#include "player/shotButton.h"
+#include "player/controls/shotButton.h"
 #include "weapons/gun_levels.h"
 #include "weapons/magazineLoader.h"
 

@@ -13,16 +13,13 @@
 #include "platform/time/time.h"
 #include "platform/ui/text.h"
 #include "player/Controllers.h"
-#include "player/shotButton.h"
+#include "player/controls/shotButton.h"
 #include "projectiles/DestroyAfterTimeParticle.h"
+#include "projectiles/bullet_counter_text.h"
 #include "projectiles/dynamicCrosshair.h"
 #include "projectiles/gunBulletsCounter.h"
 #include "projectiles/imBloodEffect.h"
 #include "projectiles/recoilGun.h"
-
-std::string bulletCounterText(int bullets, int magazine) {
-    return std::to_string(bullets) + " / " + std::to_string(magazine);
-}
 
 void gunAbstruct::awake() {
     Controllers* player = nf::findFirst<Controllers>();

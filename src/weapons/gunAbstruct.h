@@ -8,9 +8,8 @@
 // every frame tick while the fire button is held) and crosshair fire (`ShotCrosshear`, called by
 // the crosshair while it rests on an enemy). From the first crosshair shot until 0.5 s after the
 // crosshair leaves the enemy the crosshair timer is not 0, and button fire waits.
-#include "platform/scene/component.h"
-
-#include <string>
+#include "player/controls/Reloadable.h"
+#include "projectiles/CrosshairTarget.h"
 
 namespace nf {
 class AudioSource;
@@ -22,7 +21,7 @@ class recoilGun;
 class shotButton;
 class dynamicCrosshair;
 
-class gunAbstruct : public nf::Component {
+class gunAbstruct : public CrosshairTarget, public Reloadable {
 public:
     // [Units: s] after the crosshair leaves an enemy, button fire is given back this much later.
     static constexpr float kCrosshairReleaseDelay = 0.5f;
@@ -55,24 +54,24 @@ public:
     void awake() override;
 
     // Starts this gun's reload.
-    virtual void Load() = 0;
+    void Load() override = 0;
     // Moves the gun's bolt or slide for one shot (may do nothing).
     virtual void MoveBolt() = 0;
 
     // Button fire: one shot per fire interval while crosshair fire does not own the gun.
     void Shot();
     // Crosshair fire at an enemy `distance` metres away: one shot per fire interval within range.
-    void ShotCrosshear(float distance);
+    void ShotCrosshear(float distance) override;
     // The crosshair left the enemy: the crosshair timer goes back to 0 in 0.5 s.
-    void initCrossHairDiffrents();
+    void initCrossHairDiffrents() override;
     // Clears the crosshair timer, so that button fire works again (called by name).
     void initCross();
     // The reload animation ended: a full magazine.
     void canStartShot();
     // Writes the counter text, e.g. "12 / 30".
     void restartGunCounter();
-    int getBulletCount() const { return bulletsCount; }
-    int getSaveBulletCount() const { return SAVEnumOfBulls; }
+    int getBulletCount() const override { return bulletsCount; }
+    int getSaveBulletCount() const override { return SAVEnumOfBulls; }
     // A copy of the shot sound, removed when its clip ends (shots overlap).
     void PlaySound();
     // The hit ray from the camera, `range` long: damage and blood on an enemy, else an impact.
@@ -91,6 +90,3 @@ protected:
 private:
     void shotSequence();
 };
-
-// The counter text for `bullets` left of `magazine`: "12 / 30".
-std::string bulletCounterText(int bullets, int magazine);

@@ -7,7 +7,7 @@
 #include "enemies/enemy_scene.h"
 #include "platform/render/camera.h"
 #include "platform/ui/text.h"
-#include "player/shotButton.h"
+#include "player/controls/shotButton.h"
 #include "projectiles/DestroyAfterTimeParticle.h"
 #include "projectiles/dynamicCrosshair.h"
 #include "projectiles/gunBulletsCounter.h"

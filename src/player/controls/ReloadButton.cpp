@@ -2,10 +2,10 @@
 
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
-#include "weapons/gunAbstruct.h"
+#include "player/controls/Reloadable.h"
 
 void ReloadButton::onPointerDown(const nf::PointerEvent&) {
-    gunAbstruct* gun = nf::findFirst<gunAbstruct>();
+    Reloadable* gun = nf::findFirst<Reloadable>();
     if (gun && gun->getBulletCount() < gun->getSaveBulletCount())
         gun->Load();
 }
