@@ -55,10 +55,7 @@ void gunAbstruct::Shot() {
     differenceBetweenBulls -= nf::Time::deltaTime();
     if (differenceBetweenBulls > 0 || needToLoadGun)
         return;
-    shotSequence();
-    differenceBetweenBulls = SAVEdifferenceBetweenBulls;
-    if (crosshair)
-        crosshair->shot();
+    fireAndRestart(differenceBetweenBulls);
 }
 
 void gunAbstruct::ShotCrosshear(float distance) {
@@ -67,10 +64,14 @@ void gunAbstruct::ShotCrosshear(float distance) {
     differenceBetweenBullsForCrosshear -= nf::Time::deltaTime();
     if (differenceBetweenBullsForCrosshear > 0 || needToLoadGun)
         return;
+    fireAndRestart(differenceBetweenBullsForCrosshear);
+}
+
+void gunAbstruct::fireAndRestart(float& countdown) {
     shotSequence();
-    differenceBetweenBullsForCrosshear = SAVEdifferenceBetweenBulls;
-    if (crosshair)
-        crosshair->shot();
+    countdown = SAVEdifferenceBetweenBulls;
+    if (dynamicCrosshair* aim = crosshair.get())
+        aim->shot();
 }
 
 void gunAbstruct::initCrossHairDiffrents() {

@@ -89,4 +89,6 @@ protected:
 
 private:
     void shotSequence();
+    // One shot of either fire way, then `countdown` starts the fire interval again.
+    void fireAndRestart(float& countdown);
 };
