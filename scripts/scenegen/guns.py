@@ -319,3 +319,12 @@ def rocket():
 
 def objects():
     return [effects(), rocket()]
+
+
+def gun_controller():
+    """The single-component controller, kept switched off beside the held guns: it reads the same
+    fire button as the gun models, so switched on it would fire a second gun with every press."""
+    sounds = {field: f"{GUNS_PATH}/{NAMES[i]}/Shot Sound"
+              for i, field in enumerate(["M1911", "AK74", "Bennelli_M4", "M4_8", "M249", "Uzi"])}
+    return obj("Gun Controller", active=False, comps=[comp("GunScriptNew", impactEffects=f"{EFFECTS}/Impact",
+                                                           sensitivity=1.0, **sounds)])

@@ -22,7 +22,7 @@ def player():
         obj("thePlayerBox", comps=[comp("BoxCollider", size=[0.5, 0.9, 0.5])]),
         obj("Main Camera", pos=[0, 0.6, 0], comps=[
             comp("Camera", fieldOfView=62, nearClip=0.08, farClip=650, depth=0, clearFlags="sky"),
-        ], children=[obj("Guns", children=list(guns.held_guns()))]),
+        ], children=[obj("Guns", children=list(guns.held_guns())), guns.gun_controller()]),
         obj("Background Music", comps=[comp("AudioSource", clip="music_game", loop=True, volume=0.35)]),
         obj("Jump Sound", comps=[comp("AudioSource", clip="jump", volume=0.8)]),
         obj("Footsteps", comps=[comp("AudioSource", clip="footsteps", loop=True, volume=0.6)]),

@@ -1,0 +1,261 @@
+#include "weapons/GunScriptNew.h"
+
+#include "enemies/EnemyController.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
+#include "platform/physics/physics.h"
+#include "platform/reflect/instantiate.h"
+#include "platform/reflect/registry.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/engine.h"
+#include "platform/time/time.h"
+#include "player/controls/ShotingJoyStick.h"
+#include "player/controls/TouchFieldController.h"
+#include "player/controls/shotButton.h"
+#include "projectiles/gunBulletsCounterNew.h"
+#include "weapons/AK74_M4_8loadBulls.h"
+#include "weapons/M1911Loadbulls.h"
+#include "weapons/M249LoadBulls.h"
+#include "weapons/UziLoadBulls.h"
+#include "weapons/UziMoveBolt.h"
+#include "weapons/shotGunLoadBennelli.h"
+
+namespace {
+
+bool validGun(int index) {
+    return index >= 0 && index < GunScriptNew::kGuns;
+}
+
+} // namespace
+
+void GunScriptNew::start() {
+    setUp();
+    camRotation = nf::findFirst<TouchFieldController>();
+}
+
+void GunScriptNew::setUp() {
+    shotJoystick = nf::findFirst<ShotingJoyStick>();
+    shotButton = nf::findFirst<::shotButton>();
+    gunBulletCounter = nf::findFirst<gunBulletsCounterNew>();
+    audioSources = {M1911, AK74, Bennelli_M4, M4_8, M249, Uzi};
+    for (const nf::Ref<nf::AudioSource>& sound : audioSources)
+        if (sound)
+            sound->stop();
+    numOfBulls = {M1911numOfBulls, AK74numOfBulls, Bennelli_M4numOfBulls,
+                  M4_8numOfBulls,  M249numOfBulls, UzinumOfBulls};
+    SAVEnumOfBulls = numOfBulls[static_cast<size_t>(validGun(gunToUse) ? gunToUse : 0)];
+    if (muzzleFlash)
+        muzzleFlash->stop();
+    SAVEtimeToRatation = timeToRotation;
+    SAVEdifferenceBetweenBulls = differenceBetweenBulls;
+    restartGunCounter();
+}
+
+void GunScriptNew::fixedUpdate() {
+    if (needToMoveUpRotation)
+        moveUpRotation();
+    if (needToLoadGun) {
+        loadGunByGun();
+        return;
+    }
+    if (shotJoystick && shotJoystick->Pressed) {
+        JoystickShot();
+        return;
+    }
+    if (shotButton && shotButton->Pressed) {
+        buttonShot();
+        return;
+    }
+    restartShot();
+}
+
+void GunScriptNew::restartShot() {
+    firstShot = true;
+    differenceBetweenBulls = SAVEdifferenceBetweenBulls;
+}
+
+void GunScriptNew::JoystickShot() {
+    if (needToLoadGun) {
+        loadGunByGun();
+        return;
+    }
+    if (camRotation && shotJoystick) {
+        const nf::Vec2 axis = shotJoystick->AxisNormalized();
+        camRotation->moveCamera(sensitivity * 3 * axis.x, sensitivity * 3 * axis.y);
+    }
+    burst(itsUzi);
+}
+
+void GunScriptNew::buttonShot() {
+    if (needToLoadGun) {
+        loadGunByGun();
+        return;
+    }
+    burst(itsM1911_M249 && itsUzi);
+}
+
+void GunScriptNew::burst(bool firstBolt) {
+    if (firstShot) {
+        oneShot(firstBolt);
+        firstShot = false;
+    }
+    differenceBetweenBulls -= nf::Time::fixedDeltaTime();
+    if (differenceBetweenBulls > 0)
+        return;
+    oneShot(itsM1911_M249 && itsUzi);
+    differenceBetweenBulls = SAVEdifferenceBetweenBulls;
+}
+
+void GunScriptNew::oneShot(bool moveBolt) {
+    if (muzzleFlash)
+        muzzleFlash->play();
+    playShotSound();
+    if (moveBolt && uzi)
+        uzi->moveBolt();
+    int& left = numOfBulls[static_cast<size_t>(gunToUse)];
+    left -= 1;
+    if (left == 0)
+        needToLoadGun = true;
+    downGunCounter();
+    nf::logDebug(std::to_string(left));
+    Shoot();
+    moveUpRotation();
+}
+
+void GunScriptNew::playShotSound() {
+    const nf::AudioSource* sound = audioSources[static_cast<size_t>(gunToUse)].get();
+    if (!sound)
+        return;
+    nf::GameObject& copy = nf::instantiate(sound->gameObject(), sound->transform().position(),
+                                           sound->transform().rotation());
+    nf::AudioSource* played = copy.getComponent<nf::AudioSource>();
+    played->play();
+    nf::destroy(&copy, gunToUse >= 4 ? kLongSoundGunLife : played->clipLength());
+}
+
+void GunScriptNew::Shoot() {
+    nf::RaycastHit hit;
+    if (!nf::Physics::raycast(transform().position(), transform().forward(), range,
+                              nf::kDefaultRaycastLayers, hit))
+        return;
+    nf::logDebug(hit.gameObject->name);
+    if (EnemyController* soldier = hit.gameObject->getComponent<EnemyController>();
+        soldier && soldier->health > 0)
+        soldier->TakeDamage(damage);
+    if (const nf::GameObject* impact = impactEffects.get()) {
+        nf::GameObject& copy = nf::instantiate(*impact, hit.point, nf::lookRotation(hit.normal));
+        copy.setActive(true);
+        nf::destroy(&copy, kImpactLifetime);
+    }
+}
+
+void GunScriptNew::moveUpRotation() {
+    needToMoveUpRotation = true;
+    const float step =
+        timeToRotation >= SAVEtimeToRatation * 0.5f ? howMuchUpRotation : -howMuchUpRotation;
+    transform().rotate(nf::Vec3(1, 0, 0), step);
+    timeToRotation -= nf::Time::fixedDeltaTime();
+    if (timeToRotation <= 0) {
+        needToMoveUpRotation = false;
+        timeToRotation = SAVEtimeToRatation;
+        nf::Vec3 level = transform().localEulerAngles();
+        level.x = 0;
+        transform().setLocalEulerAngles(level);
+    }
+}
+
+magazineLoader* GunScriptNew::loaderOf(int index) const {
+    switch (index) {
+    case 0:
+        return getComponent<M1911Loadbulls>();
+    case 1:
+    case 3:
+        return getComponent<AK74_M4_8loadBulls>();
+    case 2:
+        return getComponent<shotGunLoadBennelli>();
+    case 4:
+        return getComponent<M249LoadBulls>();
+    case 5:
+        return getComponent<UziLoadBulls>();
+    default:
+        return nullptr;
+    }
+}
+
+void GunScriptNew::loadGunByGun() {
+    needToLoadGun = true;
+    if (!validGun(gunToUse))
+        return;
+    magazineLoader* loader = loaderOf(gunToUse);
+    if (callToLoadbullsFunction) {
+        // The animator this controller started has run its course: the reload is over. (The
+        // animators report to the gun base of their object, not to this controller.)
+        if (!loader || !loader->needToLoad)
+            canStartShot();
+        return;
+    }
+    if (loader)
+        loader->load();
+    callToLoadbullsFunction = true;
+}
+
+void GunScriptNew::canStartShot() {
+    callToLoadbullsFunction = false;
+    needToLoadGun = false;
+    numOfBulls[static_cast<size_t>(gunToUse)] = SAVEnumOfBulls;
+    restartGunCounter();
+}
+
+void GunScriptNew::downGunCounter() {
+    if (gunBulletCounter)
+        gunBulletCounter->setCounter(numOfBulls[static_cast<size_t>(gunToUse)], SAVEnumOfBulls);
+}
+
+void GunScriptNew::restartGunCounter() {
+    if (gunBulletCounter)
+        gunBulletCounter->setCounter(SAVEnumOfBulls, SAVEnumOfBulls);
+}
+
+void GunScriptNew::changeGunInRunTime(int newGunToUse) {
+    // Gun 6 and anything else outside the tables would index past them.
+    if (!validGun(newGunToUse))
+        return;
+    setUp();
+    gunToUse = newGunToUse;
+    itsM1911_M249 = true;
+    itsUzi = false;
+    SAVEnumOfBulls = numOfBulls[static_cast<size_t>(newGunToUse)];
+    nf::logDebug(std::to_string(newGunToUse) + " hhhhhhhhhhh");
+    if (newGunToUse == 5) {
+        itsUzi = true;
+        uzi = nf::findFirst<UziMoveBolt>();
+    }
+    restartGunCounter();
+}
+
+NF_COMPONENT(GunScriptNew) {
+    t.field("damage", &GunScriptNew::damage);
+    t.field("range", &GunScriptNew::range);
+    t.field("muzzleFlash", &GunScriptNew::muzzleFlash);
+    t.field("differenceBetweenBulls", &GunScriptNew::differenceBetweenBulls);
+    t.field("howMuchUpRotation", &GunScriptNew::howMuchUpRotation);
+    t.field("timeToRotation", &GunScriptNew::timeToRotation);
+    t.field("gunToUse", &GunScriptNew::gunToUse);
+    t.field("M1911", &GunScriptNew::M1911);
+    t.field("AK74", &GunScriptNew::AK74);
+    t.field("Bennelli_M4", &GunScriptNew::Bennelli_M4);
+    t.field("M4_8", &GunScriptNew::M4_8);
+    t.field("M249", &GunScriptNew::M249);
+    t.field("Uzi", &GunScriptNew::Uzi);
+    t.field("M1911numOfBulls", &GunScriptNew::M1911numOfBulls);
+    t.field("AK74numOfBulls", &GunScriptNew::AK74numOfBulls);
+    t.field("Bennelli_M4numOfBulls", &GunScriptNew::Bennelli_M4numOfBulls);
+    t.field("M4_8numOfBulls", &GunScriptNew::M4_8numOfBulls);
+    t.field("M249numOfBulls", &GunScriptNew::M249numOfBulls);
+    t.field("UzinumOfBulls", &GunScriptNew::UzinumOfBulls);
+    t.field("impactEffects", &GunScriptNew::impactEffects);
+    t.field("sensitivity", &GunScriptNew::sensitivity);
+    t.method("changeGunInRunTime", &GunScriptNew::changeGunInRunTime);
+    t.method("canStartShot", &GunScriptNew::canStartShot);
+    t.method("loadGunByGun", &GunScriptNew::loadGunByGun);
+}

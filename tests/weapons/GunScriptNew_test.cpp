@@ -1,0 +1,92 @@
+// The single-component gun controller: burst timing per physics tick, the reload latch and its
+// end, the kick that levels out, and gun changes that refill every magazine.
+#include "gun_scene.h"
+#include "projectiles/gunBulletsCounterNew.h"
+#include "weapons/AK74_M4_8loadBulls.h"
+#include "weapons/GunScriptNew.h"
+
+namespace {
+
+class GunController : public gun_test::GunScene {
+protected:
+    GunController() {
+        nf::GameObject& counter = object("Controller Counter", {0, -100, 0});
+        counterNew = &counter.addComponent<gunBulletsCounterNew>();
+        counterNew->counter = &counter.addComponent<nf::Text>();
+        nf::GameObject& holder = object("Gun Controller", {0, 1.6f, 0});
+        loader = &holder.addComponent<AK74_M4_8loadBulls>();
+        loader->mag = &object("Magazine", {0, 1.6f, 0}, &holder);
+        loader->mag->transform().setLocalPosition({0, 0, 0});
+        controller = &holder.addComponent<GunScriptNew>();
+        frames(1);
+        controller->changeGunInRunTime(1); // the AK-74: 30 rounds
+    }
+    // Physics ticks (one per frame) with the fire button held; the shots fired meanwhile.
+    int holdTicks(int n) {
+        const int before = shots();
+        fireButton->Pressed = true;
+        frames(n);
+        fireButton->Pressed = false;
+        return shots() - before;
+    }
+    int shots() const { return controller->SAVEnumOfBulls - controller->numOfBulls[1]; }
+    std::string controllerCounter() const { return counterNew->counter->text; }
+
+    gunBulletsCounterNew* counterNew = nullptr;
+    AK74_M4_8loadBulls* loader = nullptr;
+    GunScriptNew* controller = nullptr;
+};
+
+TEST_F(GunController, ABurstFiresAtOnceThenEveryElevenHundredthsOfASecond) {
+    EXPECT_EQ(holdTicks(1), 1) << "the press fires at once";
+    // 0.11 s is five and a half ticks of 0.02 s: the next shot comes on the sixth tick.
+    EXPECT_EQ(holdTicks(4), 0);
+    EXPECT_EQ(holdTicks(1), 1);
+    EXPECT_EQ(controllerCounter(), "28 / 30");
+    frames(1); // released: the burst ends
+    EXPECT_EQ(holdTicks(1), 1) << "a new press fires at once";
+}
+
+TEST_F(GunController, AnEmptyMagazineStartsTheReloadOnceAndItsEndRefillsTheMagazine) {
+    controller->numOfBulls[1] = 1;
+    holdTicks(1);
+    EXPECT_TRUE(controller->needToLoadGun);
+    EXPECT_EQ(controllerCounter(), "0 / 30");
+    frames(1);
+    EXPECT_TRUE(loader->needToLoad) << "the reload animator runs";
+    EXPECT_TRUE(controller->callToLoadbullsFunction);
+    frames(10);
+    loader->needToLoad = true; // still running: were it started again, its stroke would restart
+    const float y = loader->mag->transform().localPosition().y;
+    frames(1);
+    EXPECT_LT(loader->mag->transform().localPosition().y, y) << "not restarted: still falling";
+    EXPECT_EQ(holdTicks(5), 0) << "no fire while reloading";
+    for (int i = 0; i < 200 && controller->needToLoadGun; ++i)
+        frames(1);
+    EXPECT_FALSE(controller->needToLoadGun);
+    EXPECT_EQ(controllerCounter(), "30 / 30");
+    frames(1); // a press that follows a release fires at once
+    EXPECT_EQ(holdTicks(1), 1);
+}
+
+TEST_F(GunController, TheKickTipsTheObjectUpAndLevelsItAgain) {
+    holdTicks(1);
+    EXPECT_TRUE(controller->needToMoveUpRotation);
+    frames(5); // 0.08 s of kick
+    EXPECT_FALSE(controller->needToMoveUpRotation);
+    EXPECT_NEAR(controller->transform().localEulerAngles().x, 0, 1e-3f);
+}
+
+TEST_F(GunController, AGunChangeRefillsEveryMagazineAndIgnoresTheRocketLauncher) {
+    holdTicks(1);
+    controller->numOfBulls[4] = 3;
+    controller->changeGunInRunTime(5);
+    EXPECT_EQ(controller->numOfBulls[1], 30);
+    EXPECT_EQ(controller->numOfBulls[4], 100);
+    EXPECT_TRUE(controller->itsUzi);
+    EXPECT_EQ(controllerCounter(), "35 / 35");
+    controller->changeGunInRunTime(6);
+    EXPECT_EQ(controller->gunToUse, 5) << "gun 6 has no entry in the controller's tables";
+}
+
+} // namespace
