@@ -19,6 +19,7 @@
 #include "weapons/UziLoadBulls.h"
 #include "weapons/UziMoveBolt.h"
 #include "weapons/shotGunLoadBennelli.h"
+#include "weapons/shot_effects.h"
 
 namespace {
 
@@ -123,14 +124,8 @@ void GunScriptNew::oneShot(bool moveBolt) {
 }
 
 void GunScriptNew::playShotSound() {
-    const nf::AudioSource* sound = audioSources[static_cast<size_t>(gunToUse)].get();
-    if (!sound)
-        return;
-    nf::GameObject& copy = nf::instantiate(sound->gameObject(), sound->transform().position(),
-                                           sound->transform().rotation());
-    nf::AudioSource* played = copy.getComponent<nf::AudioSource>();
-    played->play();
-    nf::destroy(&copy, gunToUse >= 4 ? kLongSoundGunLife : played->clipLength());
+    if (const nf::AudioSource* sound = audioSources[static_cast<size_t>(gunToUse)].get())
+        playSoundCopy(*sound, gunToUse >= 4 ? kLongSoundGunLife : -1);
 }
 
 void GunScriptNew::Shoot() {
@@ -142,11 +137,8 @@ void GunScriptNew::Shoot() {
     if (EnemyController* soldier = hit.gameObject->getComponent<EnemyController>();
         soldier && soldier->health > 0)
         soldier->TakeDamage(damage);
-    if (const nf::GameObject* impact = impactEffects.get()) {
-        nf::GameObject& copy = nf::instantiate(*impact, hit.point, nf::lookRotation(hit.normal));
-        copy.setActive(true);
-        nf::destroy(&copy, kImpactLifetime);
-    }
+    if (const nf::GameObject* impact = impactEffects.get())
+        spawnAtHit(*impact, hit, kImpactLifetime);
 }
 
 void GunScriptNew::moveUpRotation() {

@@ -20,6 +20,7 @@
 #include "projectiles/gunBulletsCounter.h"
 #include "projectiles/imBloodEffect.h"
 #include "projectiles/recoilGun.h"
+#include "weapons/shot_effects.h"
 
 void gunAbstruct::awake() {
     Controllers* player = nf::findFirst<Controllers>();
@@ -113,14 +114,8 @@ void gunAbstruct::shotSequence() {
 }
 
 void gunAbstruct::PlaySound() {
-    nf::AudioSource* sound = shotAudio.get();
-    if (!sound)
-        return;
-    nf::GameObject& copy = nf::instantiate(sound->gameObject(), sound->transform().position(),
-                                           sound->transform().rotation());
-    nf::AudioSource* played = copy.getComponent<nf::AudioSource>();
-    played->play();
-    nf::destroy(&copy, played->clipLength());
+    if (const nf::AudioSource* sound = shotAudio.get())
+        playSoundCopy(*sound);
 }
 
 void gunAbstruct::hitEnemy() {
@@ -131,25 +126,19 @@ void gunAbstruct::hitEnemy() {
     if (!nf::Physics::raycast(cam->transform().position(), cam->transform().forward(),
                               static_cast<float>(range), nf::kDefaultRaycastLayers, hit))
         return;
-    const nf::Quat alongNormal = nf::lookRotation(hit.normal);
     // Enemies carry their colliders on hit-boxes below the root: the nearest Enemy above the
     // collider's object is the one that was hit (the root itself when it has the collider).
     if (Enemy* enemy = hit.gameObject->getComponentInParent<Enemy>()) {
         ++enemyHits;
         enemy->TakeDamage(static_cast<float>(damage));
-        if (nf::GameObject* blood = bloodEffect.get()) {
-            nf::GameObject& copy = nf::instantiate(*blood, hit.point, alongNormal);
-            copy.setActive(true);
-            if (auto* lifetime = copy.getComponent<DestroyAfterTimeParticle>())
+        if (const nf::GameObject* blood = bloodEffect.get())
+            if (auto* lifetime =
+                    spawnAtHit(*blood, hit, -1).getComponent<DestroyAfterTimeParticle>())
                 lifetime->setEnabled(true);
-        }
         return;
     }
-    if (nf::GameObject* impact = impactEffects.get()) {
-        nf::GameObject& copy = nf::instantiate(*impact, hit.point, alongNormal);
-        copy.setActive(true);
-        nf::destroy(&copy, kImpactLifetime);
-    }
+    if (const nf::GameObject* impact = impactEffects.get())
+        spawnAtHit(*impact, hit, kImpactLifetime);
 }
 
 NF_COMPONENT(gunAbstruct) {

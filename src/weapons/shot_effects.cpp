@@ -1,0 +1,22 @@
+#include "weapons/shot_effects.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/reflect/instantiate.h"
+#include "platform/scene/engine.h"
+
+void playSoundCopy(const nf::AudioSource& sound, float lifetime) {
+    nf::GameObject& copy = nf::instantiate(sound.gameObject(), sound.transform().position(),
+                                           sound.transform().rotation());
+    nf::AudioSource* played = copy.getComponent<nf::AudioSource>();
+    played->play();
+    nf::destroy(&copy, lifetime < 0 ? played->clipLength() : lifetime);
+}
+
+nf::GameObject& spawnAtHit(const nf::GameObject& effect, const nf::RaycastHit& hit,
+                           float lifetime) {
+    nf::GameObject& copy = nf::instantiate(effect, hit.point, nf::lookRotation(hit.normal));
+    copy.setActive(true);
+    if (lifetime >= 0)
+        nf::destroy(&copy, lifetime);
+    return copy;
+}
