@@ -181,8 +181,8 @@ GUNS_PATH = "thePlayer/Main Camera/Guns"
 EFFECTS = "Gun Effects"
 ROCKET = "rocketForShot"
 # Where each gun sits in front of the camera (x right, y up, z ahead) [m].
-HOLD = [(0.14, -0.14, 0.36), (0.13, -0.15, 0.42), (0.13, -0.15, 0.45), (0.13, -0.15, 0.42),
-        (0.14, -0.16, 0.45), (0.13, -0.14, 0.36), (0.16, -0.12, 0.3)]
+HOLD = [(0.17, -0.16, 0.55), (0.15, -0.16, 0.5), (0.15, -0.16, 0.52), (0.15, -0.16, 0.5),
+        (0.16, -0.17, 0.52), (0.16, -0.15, 0.5), (0.18, -0.13, 0.45)]
 # The muzzle of each model, in its own coordinates (the muzzle points along -z).
 MUZZLE = [[0, 0.02, -0.17], [0, 0.01, -0.65], [0, 0.02, -0.67], [0, 0.02, -0.58], [0, 0.02, -0.65],
           [0, 0.02, -0.25], [0, 0, -0.5]]
