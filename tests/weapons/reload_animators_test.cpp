@@ -2,6 +2,8 @@
 // restarts, the rifle's that it does not, the machine gun's magazine turn counted per frame tick,
 // and the per-shot slide that comes home between shots.
 #include "gun_scene.h"
+#include "platform/ui/pointer_event.h"
+#include "player/controls/ReloadButton.h"
 #include "weapons/AK47.h"
 #include "weapons/AK74_M4_8loadBulls.h"
 #include "weapons/M1911.h"
@@ -94,6 +96,26 @@ TEST_F(ReloadAnimators, ThePistolSlideSnapsBackOnAShotAndIsHomeBeforeTheNext) {
     frames60(3); // 8 m/s over about 0.09 m each way
     EXPECT_FALSE(mover.needToSlide);
     EXPECT_FLOAT_EQ(slide.transform().localPosition().z, -0.1387274f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReloadAnimators, TheReloadButtonReloadsOnlyAMagazineThatIsNotFull) {
+    AK47& rifle = gun<AK47, AK74_M4_8loadBulls>("AK-74");
+    auto& button = object("ReloadButton", {0, -100, 0}).addComponent<ReloadButton>();
+    frames60(1);
+    button.onPointerDown(nf::PointerEvent{});
+    EXPECT_FALSE(running(rifle)) << "a full magazine";
+    hold(1);
+    button.onPointerDown(nf::PointerEvent{});
+    EXPECT_TRUE(running(rifle));
+    EXPECT_FALSE(rifle.needToLoadGun) << "a manual reload leaves the gun firing";
+    hold(13);
+    EXPECT_EQ(rifle.shotsFired, 2);
+    frames60(60);
+    EXPECT_EQ(rifle.bulletsCount, 30) << "refilled to full whatever was fired meanwhile";
 }
 
 } // namespace
