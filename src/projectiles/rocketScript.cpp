@@ -12,6 +12,7 @@
 #include "platform/scene/engine.h"
 #include "platform/time/time.h"
 #include "player/Controllers.h"
+#include "player/camera/CameraShake.h"
 
 namespace {
 
@@ -81,6 +82,9 @@ void rocketScript::explode() {
         blast->play();
     needToStop = true;
     nf::destroy(&gameObject(), kRemoveAfter);
+    // Every blast jolts the view, near or far.
+    if (CameraShake* shake = nf::findFirst<CameraShake>())
+        shake->shot();
 }
 
 void rocketScript::ExplosionDamageRadius(nf::Vec3 center, float radius) {

@@ -2,7 +2,9 @@
 
 #include "platform/reflect/instantiate.h"
 #include "platform/reflect/registry.h"
+#include "platform/scene/engine.h"
 #include "platform/time/time.h"
+#include "player/camera/CameraShake.h"
 #include "player/controls/shotButton.h"
 #include "projectiles/recoilGun.h"
 #include "weapons/gun_levels.h"
@@ -40,6 +42,9 @@ void RPG7::shot() {
     ++shotsFired;
     if (recoilGun* kick = recoil.get())
         kick->Fire();
+    // The launch jolts the view (the recoil springs the camera back on the next physics tick).
+    if (CameraShake* shake = nf::findFirst<CameraShake>())
+        shake->shot();
 }
 
 NF_COMPONENT(RPG7) {
