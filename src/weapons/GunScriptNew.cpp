@@ -13,6 +13,7 @@
 #include "player/controls/TouchFieldController.h"
 #include "player/controls/shotButton.h"
 #include "projectiles/gunBulletsCounterNew.h"
+#include "projectiles/muzzle_kick.h"
 #include "weapons/AK74_M4_8loadBulls.h"
 #include "weapons/M1911Loadbulls.h"
 #include "weapons/M249LoadBulls.h"
@@ -143,17 +144,13 @@ void GunScriptNew::Shoot() {
 
 void GunScriptNew::moveUpRotation() {
     needToMoveUpRotation = true;
-    const float step =
-        timeToRotation >= SAVEtimeToRatation * 0.5f ? howMuchUpRotation : -howMuchUpRotation;
-    transform().rotate(nf::Vec3(1, 0, 0), step);
-    timeToRotation -= nf::Time::fixedDeltaTime();
-    if (timeToRotation <= 0) {
-        needToMoveUpRotation = false;
-        timeToRotation = SAVEtimeToRatation;
-        nf::Vec3 level = transform().localEulerAngles();
-        level.x = 0;
-        transform().setLocalEulerAngles(level);
-    }
+    if (!kickStep(transform(), timeToRotation, SAVEtimeToRatation, howMuchUpRotation,
+                  nf::Time::fixedDeltaTime()))
+        return;
+    needToMoveUpRotation = false;
+    nf::Vec3 level = transform().localEulerAngles();
+    level.x = 0;
+    transform().setLocalEulerAngles(level);
 }
 
 magazineLoader* GunScriptNew::loaderOf(int index) const {
