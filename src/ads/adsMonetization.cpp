@@ -1,20 +1,17 @@
 #include "ads/adsMonetization.h"
 
+#include "lobby/closeMeAfter.h"
+#include "lobby/coin_balance.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/saturating.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
-#include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 
 namespace {
 // Used when the settings name no game identifier of their own.
 constexpr const char* kDefaultGameId = "nightfall-strike";
-
-void addCoins(int coins) {
-    nf::preferences().setInt("coins", nf::addSaturated(nf::preferences().getInt("coins"), coins));
-}
 } // namespace
 
 nf::ContextPointer<adsMonetization> adsMonetization::mon;
@@ -137,15 +134,13 @@ void adsMonetization::adFinished(const std::string& placement, nf::ShowResult re
 void adsMonetization::grantFinishedReward(const std::string& placement) {
     // Coins go to the store before any display is touched: a missing display loses nothing.
     if (placement == placementRewardedVideo) {
-        addCoins(kRewardedCoins);
-        // lobbyConrollewr (the lobby coin display) is not built yet: call updateTxt() on the
-        // scene's first one here, if there is one.
+        lobby::addCoins(kRewardedCoins);
+        lobby::refreshCoinDisplay();
     } else if (placement == placementRewardedVideoX3Money) {
         // The game paid the earned coins once already; twice more makes three times in all.
-        addCoins(nf::addSaturated(money, money));
-        // closeMeAfter (the reward message) is not built yet: take the scene's first visible
-        // one here, set its scale to 1 and its first child's Text to
-        // "you earn " + std::to_string(3 * money) + " coins!".
+        lobby::addCoins(nf::addSaturated(money, money));
+        if (closeMeAfter* message = nf::findFirst<closeMeAfter>())
+            message->showReward(nf::addSaturated(money, nf::addSaturated(money, money)));
     }
 }
 

@@ -1,0 +1,148 @@
+#include "lobby/UseGun.h"
+
+#include "lobby/ChangeGun.h"
+#include "lobby/gun_table.h"
+#include "lobby/lobby_ui.h"
+#include "persistence/save_system.h"
+#include "platform/reflect/registry.h"
+#include "platform/scene/engine.h"
+
+#include <string>
+
+using lobby::playSound;
+using lobby::setShown;
+
+void UseGun::start() {
+    if (clickAudio)
+        clickAudio->stop();
+    if (backGroundAudio) {
+        backGroundAudio->loop = true;
+        backGroundAudio->play();
+    }
+    elementArr = {0,
+                  element1Price,
+                  element2Price,
+                  element3Price,
+                  element4Price,
+                  element5Price,
+                  element6Price};
+    gunArray = nf::findFirst<ChangeGun>();
+    if (const auto record = saveSystem::loadPlayer()) {
+        money = record->money;
+        gunsIHave = std::make_shared<std::vector<std::int32_t>>(lobby::ownedGuns(*record));
+        gunToUse = record->GunToUse;
+        shotSensitivity = record->shotSensitivity;
+        touchfieldSensitivity = record->touchfieldSensitivity;
+        higherKills = record->higherKills;
+    }
+    if (nf::GameObject* button = nf::find(kButtonName))
+        label_ = button->getComponentInChildren<nf::Text>(true);
+    setShown(moneyImageToBuy, false);
+    setShown(loadingPanel, false);
+}
+
+int UseGun::selectedGun() const {
+    return gunArray ? gunArray->numOfGun : 0;
+}
+
+void UseGun::update() {
+    const int n = selectedGun();
+    if (!label_ || n < 0 || n >= lobby::kGunCount)
+        return;
+    const std::int32_t flag = gunsIHave && n < static_cast<int>(gunsIHave->size())
+                                  ? (*gunsIHave)[static_cast<size_t>(n)]
+                                  : 0;
+    if (n == gunToUse) {
+        label_->setText("Used");
+        setShown(moneyImageToBuy, false);
+    } else if (flag == 1) {
+        label_->setText("Use");
+        setShown(moneyImageToBuy, false);
+    } else if (flag == 0) {
+        label_->setText(std::to_string(elementArr[static_cast<size_t>(n)]));
+        setShown(moneyImageToBuy, true);
+    }
+}
+
+void UseGun::useButton() {
+    if (!label_)
+        return;
+    const int n = selectedGun();
+    if (n >= 1 && n < lobby::kGunCount &&
+        label_->text == std::to_string(elementArr[static_cast<size_t>(n)])) {
+        const auto record = saveSystem::loadPlayer();
+        if (record && record->money >= elementArr[static_cast<size_t>(n)])
+            BuyItem(n);
+        playSound(clickAudio);
+    }
+    if (label_->text == "Use") {
+        UseItem();
+        playSound(clickAudio);
+    }
+}
+
+void UseGun::BuyItem(int element) {
+    gunArray = nf::findFirst<ChangeGun>();
+    gunToUse = selectedGun();
+    if (const auto record = saveSystem::loadPlayer()) {
+        // Money and the owned gun go out in one record, so a crash can never give the gun
+        // without taking its price.
+        money = record->money - elementArr[static_cast<size_t>(element)];
+        gunsIHave = std::make_shared<std::vector<std::int32_t>>(lobby::ownedGuns(*record));
+        (*gunsIHave)[static_cast<size_t>(element)] = 1;
+        shotSensitivity = record->shotSensitivity;
+        touchfieldSensitivity = record->touchfieldSensitivity;
+    }
+    saveWorkingCopy();
+    playSound(clickAudio);
+}
+
+void UseGun::UseItem() {
+    gunArray = nf::findFirst<ChangeGun>();
+    gunToUse = selectedGun();
+    if (const auto record = saveSystem::loadPlayer()) {
+        money = record->money;
+        gunsIHave = std::make_shared<std::vector<std::int32_t>>(lobby::ownedGuns(*record));
+        higherKills = record->higherKills;
+        shotSensitivity = record->shotSensitivity;
+        touchfieldSensitivity = record->touchfieldSensitivity;
+    }
+    saveWorkingCopy();
+    playSound(clickAudio);
+}
+
+void UseGun::saveWorkingCopy() const {
+    saveSystem::savePlayer(
+        PlayerDATA(money, gunsIHave, gunToUse, higherKills, shotSensitivity, touchfieldSensitivity),
+        true);
+}
+
+void UseGun::leaveTo(int scene) {
+    setShown(loadingPanel, true);
+    playSound(clickAudio);
+    nf::loadScene(scene);
+}
+
+void UseGun::menuButton() {
+    leaveTo(kLobbyScene);
+}
+
+void UseGun::playButton() {
+    leaveTo(kGameScene);
+}
+
+NF_COMPONENT(UseGun) {
+    t.field("element1Price", &UseGun::element1Price);
+    t.field("element2Price", &UseGun::element2Price);
+    t.field("element3Price", &UseGun::element3Price);
+    t.field("element4Price", &UseGun::element4Price);
+    t.field("element5Price", &UseGun::element5Price);
+    t.field("element6Price", &UseGun::element6Price);
+    t.field("moneyImageToBuy", &UseGun::moneyImageToBuy);
+    t.field("clickAudio", &UseGun::clickAudio);
+    t.field("backGroundAudio", &UseGun::backGroundAudio);
+    t.field("loadingPanel", &UseGun::loadingPanel);
+    t.method("useButton", &UseGun::useButton);
+    t.method("menuButton", &UseGun::menuButton);
+    t.method("playButton", &UseGun::playButton);
+}

@@ -1,0 +1,32 @@
+#include "lobby/lobbyConrollewr.h"
+
+#include "ads/adsMonetization.h"
+#include "lobby/coin_balance.h"
+#include "platform/reflect/registry.h"
+#include "platform/render/quality_settings.h"
+#include "platform/storage/preferences.h"
+
+#include <string>
+
+void lobbyConrollewr::start() {
+    nf::QualitySettings::setShadows(nf::ShadowQuality::All);
+    if (!nf::preferences().hasKey(lobby::kCoinsKey))
+        lobby::setCoinBalance(kFirstStartCoins);
+    updateTxt();
+}
+
+void lobbyConrollewr::updateTxt() {
+    if (coinsText)
+        coinsText->setText(std::to_string(lobby::coinBalance()));
+}
+
+void lobbyConrollewr::playButton() {
+    if (adsMonetization* ads = adsMonetization::mon)
+        ads->displayAd(true);
+}
+
+NF_COMPONENT(lobbyConrollewr) {
+    t.field("coinsText", &lobbyConrollewr::coinsText);
+    t.method("updateTxt", &lobbyConrollewr::updateTxt);
+    t.method("playButton", &lobbyConrollewr::playButton);
+}
