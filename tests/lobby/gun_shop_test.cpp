@@ -1,0 +1,180 @@
+#include "ads/adsMonetization.h"
+#include "ads/scripted_ad_service.h"
+#include "lobby/ChangeGun.h"
+#include "lobby/SwitchGun.h"
+#include "lobby/UseGun.h"
+#include "lobby/gun_table.h"
+#include "persistence/save_system.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/scoped_data_dir.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lobby_test {
+namespace {
+
+constexpr float kFrame = 0.02f; // [Units: s]
+
+// A gun shop as the scene builds it: the stand with seven models, the list with its seven
+// entries ("select" and "UTxt" under each) and the buy/use button "ChangeGun".
+class GunShopTest : public ::testing::Test {
+protected:
+    GunShopTest() {
+        for (int gun = 0; gun < lobby::kGunCount; ++gun) {
+            models.push_back(&child(standObject, "Model " + std::to_string(gun)));
+            stand.gunsArray.emplace_back(models.back());
+            nf::GameObject& entry = child(content, "Gun " + std::to_string(gun));
+            entry.addComponent<nf::Button>();
+            child(entry, "select");
+            levelLabels.push_back(&child(entry, "UTxt").addComponent<nf::Text>());
+        }
+        list.content = &content;
+        list.buyButton = &upgradeLabel;
+        list.countMoneyTxt = &priceLabel;
+        buyLabel = &child(buyButton, "Text").addComponent<nf::Text>();
+    }
+    nf::GameObject& child(nf::GameObject& parent, const std::string& name) {
+        nf::GameObject& made = engine.scene().createObject(name);
+        made.transform().setParent(&parent.transform());
+        return made;
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine.frame(kFrame);
+    }
+    static void saveRecord(int money, std::shared_ptr<std::vector<std::int32_t>> owned, int inUse) {
+        saveSystem::savePlayer(PlayerDATA(money, std::move(owned), inUse, 7, 1.5f, 2.5f), false);
+    }
+    static std::shared_ptr<std::vector<std::int32_t>> owning(std::vector<std::int32_t> flags) {
+        return std::make_shared<std::vector<std::int32_t>>(std::move(flags));
+    }
+    UseGun& openShop() {
+        UseGun& shop = engine.scene().createObject("Shop").addComponent<UseGun>();
+        frames(1);
+        return shop;
+    }
+    bool selected(int gun) const {
+        return content.transform().child(gun)->find("select")->gameObject().activeSelf();
+    }
+
+    nf::test::ScopedDataDir dataDir;
+    nf::Engine engine;
+    nf::test::InstalledScriptedAdService ads;
+    adsMonetization& monetization =
+        engine.scene().createObject("Ads").addComponent<adsMonetization>();
+    nf::GameObject& standObject = engine.scene().createObject("Stand");
+    ChangeGun& stand = standObject.addComponent<ChangeGun>();
+    nf::GameObject& content = engine.scene().createObject("content");
+    nf::Text& upgradeLabel = engine.scene().createObject("Upgrade").addComponent<nf::Text>();
+    nf::Text& priceLabel = engine.scene().createObject("Price").addComponent<nf::Text>();
+    SwitchGun& list = engine.scene().createObject("List").addComponent<SwitchGun>();
+    nf::GameObject& buyButton = engine.scene().createObject("ChangeGun");
+    nf::Text* buyLabel = nullptr;
+    std::vector<nf::GameObject*> models;
+    std::vector<nf::Text*> levelLabels;
+};
+
+TEST_F(GunShopTest, FirstStartSetsEveryLevelTo1AndSelectsGun0) {
+    frames(1);
+    for (int gun = 0; gun < lobby::kGunCount; ++gun) {
+        EXPECT_EQ(nf::preferences().getInt(std::to_string(gun + 1)), 1);
+        EXPECT_EQ(levelLabels[static_cast<size_t>(gun)]->text, "U1");
+        EXPECT_EQ(selected(gun), gun == 0);
+        EXPECT_EQ(models[static_cast<size_t>(gun)]->activeSelf(), gun == 0);
+    }
+    EXPECT_EQ(upgradeLabel.text, "BUY U1");
+    EXPECT_EQ(priceLabel.text, "4500");
+}
+
+TEST_F(GunShopTest, UpgradeLabelsFollowThePriceRuleAndReadMaxAt10) {
+    struct Case {
+        int gun, level;
+        const char* upgrade;
+        const char* price;
+    };
+    const Case cases[] = {
+        {0, 1, "BUY U1", "4500"}, {1, 3, "BUY U3", "16500"}, {6, 9, "BUY U9", "63000"},
+        {5, 10, "MAX", "MAX"},    {2, 0, "BUY U0", "0"}, // a missing key in a started store
+    };
+    nf::preferences().setInt("1", 1);
+    frames(1);
+    for (const Case& c : cases) {
+        nf::preferences().setInt(std::to_string(c.gun + 1), c.level);
+        list.switchGun(c.gun);
+        EXPECT_EQ(upgradeLabel.text, c.upgrade) << "gun " << c.gun << " at level " << c.level;
+        EXPECT_EQ(priceLabel.text, c.price) << "gun " << c.gun << " at level " << c.level;
+        EXPECT_TRUE(selected(c.gun));
+        EXPECT_EQ(stand.numOfGun, c.gun);
+    }
+}
+
+TEST_F(GunShopTest, ClickingAnEntrySelectsItsGunAndTheStandKeepsItsTurn) {
+    frames(10);
+    const nf::Quat turned = stand.SAVErotation;
+    EXPECT_GT(nf::angleBetween(turned, nf::kIdentityRotation), 6.9f) << "0.7 degrees a frame";
+    content.transform().child(3)->gameObject().getComponent<nf::Button>()->click();
+    EXPECT_EQ(stand.numOfGun, 3);
+    EXPECT_TRUE(models[3]->activeSelf());
+    EXPECT_FALSE(models[0]->activeSelf());
+    EXPECT_LT(nf::angleBetween(models[3]->transform().localRotation(), turned), 1e-3f);
+}
+
+TEST_F(GunShopTest, BuyingWithExactlyEnoughMoneyOwnsTheGunAndPutsItInUse) {
+    saveRecord(450, nullptr, 0); // a record with no array: gun 0 owned and no other
+    UseGun& shop = openShop();
+    EXPECT_EQ(buyLabel->text, "Used");
+    list.switchGun(1);
+    frames(1);
+    EXPECT_EQ(buyLabel->text, "450");
+
+    shop.useButton();
+    const auto saved = saveSystem::loadPlayer();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->money, 0);
+    EXPECT_EQ(saved->GunToUse, 1);
+    ASSERT_TRUE(saved->gunsIHave);
+    EXPECT_EQ(*saved->gunsIHave, (std::vector<std::int32_t>{1, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(saved->higherKills, 7);
+    EXPECT_EQ(saved->shotSensitivity, 1.5f);
+    EXPECT_EQ(buyLabel->text, "450") << "the label turns on the next frame, not at the click";
+    frames(1);
+    EXPECT_EQ(buyLabel->text, "Used");
+}
+
+TEST_F(GunShopTest, OneCoinShortBuysNothingAndSavesNothing) {
+    saveRecord(449, owning({1, 0, 0, 0, 0, 0, 0}), 0);
+    UseGun& shop = openShop();
+    list.switchGun(1);
+    frames(1);
+    const auto generation = saveSystem::generation();
+    shop.useButton();
+    frames(1);
+    EXPECT_EQ(saveSystem::generation(), generation) << "nothing is saved";
+    EXPECT_EQ(saveSystem::loadPlayer()->money, 449);
+    EXPECT_EQ(buyLabel->text, "450");
+}
+
+TEST_F(GunShopTest, UseEquipsAnOwnedGunAndUsedDoesNothing) {
+    saveRecord(100, owning({1, 0, 0, 1, 0, 0, 0}), 0);
+    UseGun& shop = openShop();
+    list.switchGun(3);
+    frames(1);
+    EXPECT_EQ(buyLabel->text, "Use");
+    shop.useButton();
+    EXPECT_EQ(saveSystem::loadPlayer()->GunToUse, 3);
+    EXPECT_EQ(saveSystem::loadPlayer()->money, 100);
+    frames(1);
+    EXPECT_EQ(buyLabel->text, "Used");
+    const auto generation = saveSystem::generation();
+    shop.useButton();
+    EXPECT_EQ(saveSystem::generation(), generation);
+}
+
+} // namespace
+} // namespace lobby_test
