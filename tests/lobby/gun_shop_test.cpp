@@ -4,6 +4,7 @@
 #include "lobby/SwitchGun.h"
 #include "lobby/UseGun.h"
 #include "lobby/gun_table.h"
+#include "lobby/shopController.h"
 #include "persistence/save_system.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/preferences.h"
@@ -174,6 +175,64 @@ TEST_F(GunShopTest, UseEquipsAnOwnedGunAndUsedDoesNothing) {
     const auto generation = saveSystem::generation();
     shop.useButton();
     EXPECT_EQ(saveSystem::generation(), generation);
+}
+
+class UpgradeTest : public GunShopTest {
+protected:
+    UpgradeTest() { frames(1); }
+    void buyUpgradeOf(int gun) {
+        list.switchGun(gun);
+        upgrade.buy();
+    }
+    static int level(int gun) { return nf::preferences().getInt(std::to_string(gun + 1)); }
+    static int coins() { return nf::preferences().getInt("coins"); }
+
+    shopController& upgrade = engine.scene().createObject("Upgrade").addComponent<shopController>();
+};
+
+TEST_F(UpgradeTest, BuysTheNextLevelWithCoinsAndRefreshesTheLabels) {
+    nf::preferences().setInt("coins", 10000);
+    buyUpgradeOf(0);
+    EXPECT_EQ(coins(), 5500);
+    EXPECT_EQ(level(0), 2);
+    EXPECT_EQ(upgradeLabel.text, "BUY U2");
+    EXPECT_EQ(priceLabel.text, "9000");
+    EXPECT_EQ(levelLabels[0]->text, "U2");
+}
+
+TEST_F(UpgradeTest, TheLastLevelCosts9TimesTheBaseAndThenNothingIsSold) {
+    nf::preferences().setInt("7", 9);
+    nf::preferences().setInt("coins", 63000);
+    buyUpgradeOf(6);
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(level(6), 10);
+    EXPECT_EQ(upgradeLabel.text, "MAX");
+    EXPECT_EQ(priceLabel.text, "MAX");
+
+    nf::preferences().setInt("coins", 1000000);
+    upgrade.buy();
+    EXPECT_EQ(level(6), 10) << "nothing is sold at level 10";
+    EXPECT_EQ(coins(), 1000000);
+}
+
+TEST_F(UpgradeTest, ExactlyTheCostIsEnoughAndOneCoinLessIsRefused) {
+    nf::preferences().setInt("coins", 5499);
+    buyUpgradeOf(1);
+    EXPECT_EQ(level(1), 1);
+    EXPECT_EQ(coins(), 5499);
+    EXPECT_EQ(upgradeLabel.text, "BUY U1");
+    nf::preferences().setInt("coins", 5500);
+    upgrade.buy();
+    EXPECT_EQ(level(1), 2);
+    EXPECT_EQ(coins(), 0);
+}
+
+TEST_F(UpgradeTest, EveryClickTriesTheRandomAdEvenWhenNothingIsBought) {
+    nf::preferences().setInt("coins", 0);
+    monetization.dontTryRandom = 5;
+    list.switchGun(2); // a selection is a try too
+    upgrade.buy();
+    EXPECT_EQ(monetization.dontTryRandom, 3);
 }
 
 } // namespace

@@ -1,0 +1,5 @@
+#pragma once
+// A component without behaviour: scene objects bear it so that they can be told apart.
+#include "platform/scene/component.h"
+
+class imUpgradeTxt : public nf::Component {};
