@@ -37,15 +37,6 @@ void showBar(nf::HealthBar* bar, float current, float maximum) {
         bar->UpdateBar(current, maximum);
 }
 
-void setAllMaterials(nf::GameObject& gun, const std::shared_ptr<nf::Material>& skin) {
-    // The gun's own renderer even while the gun is inactive; the search below skips inactive
-    // objects, so an inactive gun gets no more than that.
-    if (auto* own = gun.getComponent<nf::MeshRenderer>())
-        own->material = skin;
-    for (nf::MeshRenderer* renderer : gun.getComponentsInChildren<nf::MeshRenderer>())
-        renderer->material = skin;
-}
-
 } // namespace
 
 void Controllers::start() {
@@ -131,7 +122,7 @@ void Controllers::paintGunSkins() {
         const auto skin = static_cast<size_t>(skins[i] - '0');
         if (skin >= materialsSkins.size() || !gunsArray[i])
             continue;
-        setAllMaterials(*gunsArray[i], materialsSkins[skin]);
+        nf::setMaterialInHierarchy(*gunsArray[i], materialsSkins[skin]);
     }
 }
 

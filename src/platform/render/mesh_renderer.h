@@ -22,4 +22,8 @@ public:
     const Material& drawnMaterial() const;
 };
 
+// Puts `material` on the renderer of `root` itself, even while `root` is inactive, and on every
+// renderer below it in active objects (a skin painted on a gun model).
+void setMaterialInHierarchy(GameObject& root, const std::shared_ptr<Material>& material);
+
 } // namespace nf
