@@ -140,10 +140,32 @@ def death_menu():
     return menu_panel("DieMenu", "YOU DIED", [
         button("Restart", "RESTART", (0.5, 1), (0, -210), (440, 90), [call(HUD, "PauseMenuByMe", "restart")], color=GREEN),
         button("Lobby", "LOBBY", (0.5, 1), (0, -320), (440, 90), [call(HUD, "PauseMenuByMe", "lobby")]),
-        button("TripleCoins", "x3 COINS (AD)", (0.5, 1), (0, -430), (440, 90), color=[0.75, 0.55, 0.1, 0.95]),
+        triple_coins_offer(),
         element("KillsText", (0.5, 0), (0, 70), (560, 60), [text("0", 40, WHITE), comp(
             "RecordKillings", recordKillingsText=f"{HUD}/DieMenu/KillsText")]),
-    ], color=[0.25, 0.03, 0.03, 0.9], title_color=[1, 0.4, 0.35, 1])
+    ], color=[0.25, 0.03, 0.03, 0.9], title_color=[1, 0.4, 0.35, 1], height=760)
+
+
+def triple_coins_offer():
+    offer = f"{HUD}/DieMenu/X3Offer"
+    return element("X3Offer", (0.5, 1), (0, -490), (560, 150), [
+        image([0, 0, 0, 0.35], "roundedRectangle", cornerRadius=18),
+        comp("ifYouWantX3Money", moneyTxt=f"{offer}/MoneyText", pannel=offer)], children=[
+        label("MoneyText", "0 ---> 0", (0.5, 1), (0, -32), (540, 48), 36, ACCENT, bold=True),
+        button("Yes", "x3 COINS (AD)", (0.5, 0), (-135, 42), (250, 64), [call(offer, "ifYouWantX3Money", "yesButton")],
+               color=[0.75, 0.55, 0.1, 0.95], font=28),
+        button("No", "NO THANKS", (0.5, 0), (135, 42), (250, 64), [call(offer, "ifYouWantX3Money", "noButton")], font=28),
+    ])
+
+
+def reward_message():
+    """The triple-coins reward, scaled up by the ad component when the ad has been watched."""
+    return element("RewardMessage", (0.5, 0.5), (0, 0), (720, 280), [
+        image([0.1, 0.3, 0.12, 0.95], "roundedRectangle", cornerRadius=30), comp("closeMeAfter")], scale=[0, 0, 0],
+        children=[
+            label("Text", "", (0.5, 1), (0, -90), (680, 100), 48, WHITE, bold=True),
+            button("Close", "OK", (0.5, 0), (0, 60), (220, 76), [call(f"{HUD}/RewardMessage", "closeMeAfter", "close")]),
+        ])
 
 
 def slider(name, y, method):
@@ -204,7 +226,7 @@ def loading():
 
 def hud():
     children = controls() + [counters(), bars(), crosshair(), ammo_counter(), gun_buttons(), minimap()] + banners() + [
-        car_canvas(), pause_menu(), death_menu(), settings_panel()] + loading()
+        car_canvas(), pause_menu(), death_menu(), reward_message(), settings_panel()] + loading()
     h = canvas(HUD, children)
     h["components"] += [
         comp("CounterCanvas", coinsCounter=f"{HUD}/Counters/CoinsCounter", skullCounter=f"{HUD}/Counters/SkullCounter"),

@@ -19,8 +19,8 @@ def rect(anchor=(0.5, 0.5), size=(100, 100), pivot=None, anchor_max=None):
 
 
 def element(name, anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), comps=None, children=None,
-            pivot=None, anchor_max=None, active=None, scale=None):
-    return obj(name, pos=[pos[0], pos[1], 0], scale=scale, active=active,
+            pivot=None, anchor_max=None, active=None, scale=None, rot=None):
+    return obj(name, pos=[pos[0], pos[1], 0], rot=rot, scale=scale, active=active,
                comps=[rect(anchor, size, pivot, anchor_max)] + (comps or []), children=children)
 
 

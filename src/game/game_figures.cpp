@@ -1,9 +1,11 @@
 // The game's figures on the last line of --stats, in the order the line shows them. Each
 // reader takes its value from the live scene at exit; with no player controller in the scene
-// (the lobby, the shop) the player's figures are null.
+// (the lobby, the shop) the player's figures are null, and the stored progress shows everywhere.
 #include "platform/app/game_figures.h"
 
 #include "enemies/EnemyCensus.h"
+#include "lobby/coin_balance.h"
+#include "persistence/save_system.h"
 #include "platform/scene/engine.h"
 #include "player/Controllers.h"
 #include "player/hud/CounterCanvas.h"
@@ -97,6 +99,19 @@ const nf::GameFigure kFigures[] = {
          const auto cars = e.scene().findAll<CarUserControl>();
          return std::any_of(cars.begin(), cars.end(),
                             [](const CarUserControl* car) { return car->inCar; });
+     }},
+    // The stored progress, in every scene: the coin balance, and the save record's gun-shop money
+    // and gun in use (null before the first game has made a record).
+    {"coinsBalance", [](nf::Engine&) -> nlohmann::json { return lobby::coinBalance(); }},
+    {"money",
+     [](nf::Engine&) {
+         const auto record = saveSystem::inspectPlayer().record;
+         return record ? nlohmann::json(record->money) : nlohmann::json();
+     }},
+    {"gunToUse",
+     [](nf::Engine&) {
+         const auto record = saveSystem::inspectPlayer().record;
+         return record ? nlohmann::json(record->GunToUse) : nlohmann::json();
      }},
 };
 

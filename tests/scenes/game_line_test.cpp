@@ -8,10 +8,10 @@ namespace {
 
 using GameLine = nf::test::ShippedRun;
 
-const std::vector<std::string> kKeys{"soldiers",     "guards",       "spiders",    "wolves",
-                                     "playerHealth", "playerShield", "playerDead", "kills",
-                                     "coins",        "gun",          "magazine",   "shots",
-                                     "hits",         "skeletonTime", "inCar"};
+const std::vector<std::string> kKeys{
+    "soldiers",   "guards",       "spiders", "wolves",       "playerHealth", "playerShield",
+    "playerDead", "kills",        "coins",   "gun",          "magazine",     "shots",
+    "hits",       "skeletonTime", "inCar",   "coinsBalance", "money",        "gunToUse"};
 
 // The "game: " line's JSON, which must come right after the state digest; keys kept in order.
 nlohmann::ordered_json gameLine(const std::string& output) {
@@ -82,6 +82,20 @@ TEST_F(GameLine, WithoutAPlayerThePlayersFiguresAreNull) {
     EXPECT_TRUE(line["gun"].is_null());
     EXPECT_TRUE(line["shots"].is_null());
     EXPECT_EQ(line["inCar"], false);
+}
+
+TEST_F(GameLine, TheLobbyAndTheShopShowTheStoredProgress) {
+    const auto first = gameLine(run({"--scene", "0", "--frames", "10", "--stats"}));
+    EXPECT_EQ(first["coinsBalance"], 10000) << "a first start gives 10000 coins";
+    EXPECT_TRUE(first["money"].is_null()) << "no game has made a save record yet";
+    EXPECT_TRUE(first["gunToUse"].is_null());
+
+    run({"--scene", "1", "--frames", "10"}); // the first game writes the record
+    const auto shop = gameLine(run({"--scene", "2", "--frames", "10", "--stats"}));
+    EXPECT_EQ(keysOf(shop), kKeys);
+    EXPECT_EQ(shop["money"], 70);
+    EXPECT_EQ(shop["gunToUse"], 0);
+    EXPECT_EQ(shop["coinsBalance"], 10000);
 }
 
 } // namespace
