@@ -1,0 +1,54 @@
+// The loop between games as a player walks it through the shipped scenes: the lobby opens the
+// shop, a gun is picked and bought, the shop goes back to the lobby, and PLAY starts the game
+// after its interstitial, all by taps on a 1280 x 720 surface.
+#include "persistence/save_system.h"
+#include "platform/storage/write_behind.h"
+#include "shipped_run.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using LobbyWalk = nf::test::ShippedRun;
+
+// A tap: down on one frame, up two frames later, at a point of the 1280 x 720 surface (y up).
+// The canvases are laid out on 1920 x 1080, so a reference unit is 2/3 of a pixel here.
+std::string tap(int frame, const char* point) {
+    return std::to_string(frame) + " finger-down 1 " + point + "\n" + std::to_string(frame + 2) +
+           " finger-up 1 " + point + "\n";
+}
+
+constexpr const char* kLobbyShopButton = "1153.33 460"; // right column, 150 above the middle
+constexpr const char* kShopSecondGun = "133.33 550";    // "AK-74", second entry of the list
+constexpr const char* kShopBuyButton = "640 146.67";    // "ChangeGun", bottom centre
+constexpr const char* kShopMenuButton = "100 146.67";   // bottom left
+constexpr const char* kLobbyPlayButton = "640 153.33";  // bottom centre, above the banner
+constexpr const char* kInterstitialClose = "1160 660";  // the ad overlay's top-right control
+
+TEST_F(LobbyWalk, LobbyShopBuyBackAndPlayThroughTheInterstitial) {
+    // Ads are ready at once and run half a second, so the interstitial shows and can be closed.
+    std::ofstream(dataDir / "settings.json") << R"({"ads.loadSeconds": 0, "ads.showSeconds": 0.5})";
+    saveSystem::savePlayer(PlayerDATA(500, nullptr, 0, 0, 1, 1), false); // after a first game
+    nf::waitForStoreWriter();
+
+    const std::string out =
+        run({"--scene", "0", "--frames", "260", "--seed", "3", "--stats", "--watch", "thePlayer",
+             "--play",
+             recording("walk.rec", tap(10, kLobbyShopButton) + tap(30, kShopSecondGun) +
+                                       tap(40, kShopBuyButton) + tap(50, kShopMenuButton) +
+                                       tap(70, kLobbyPlayButton) + tap(150, kInterstitialClose))});
+    ASSERT_EQ(exitCode, 0) << out;
+    EXPECT_TRUE(watched(out, "thePlayer")) << "the game world is running:\n" << out;
+
+    const auto record = saveSystem::inspectPlayer().record;
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->money, 50) << "the AK-74 costs 450 of the 500";
+    EXPECT_EQ(record->GunToUse, 1) << "the bought gun is the gun in use";
+    ASSERT_TRUE(record->gunsIHave);
+    EXPECT_EQ(*record->gunsIHave, (std::vector<std::int32_t>{1, 1, 0, 0, 0, 0, 0}));
+}
+
+} // namespace
