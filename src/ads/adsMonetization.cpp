@@ -1,17 +1,22 @@
 #include "ads/adsMonetization.h"
 
-#include "lobby/closeMeAfter.h"
-#include "lobby/coin_balance.h"
+#include "ads/CoinBalanceDisplay.h"
+#include "ads/RewardMessageDisplay.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/saturating.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
+#include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 
 namespace {
 // Used when the settings name no game identifier of their own.
 constexpr const char* kDefaultGameId = "nightfall-strike";
+
+void addCoins(int coins) {
+    nf::preferences().setInt("coins", nf::addSaturated(nf::preferences().getInt("coins"), coins));
+}
 } // namespace
 
 nf::ContextPointer<adsMonetization> adsMonetization::mon;
@@ -134,12 +139,13 @@ void adsMonetization::adFinished(const std::string& placement, nf::ShowResult re
 void adsMonetization::grantFinishedReward(const std::string& placement) {
     // Coins go to the store before any display is touched: a missing display loses nothing.
     if (placement == placementRewardedVideo) {
-        lobby::addCoins(kRewardedCoins);
-        lobby::refreshCoinDisplay();
+        addCoins(kRewardedCoins);
+        if (auto* display = nf::findFirst<CoinBalanceDisplay>())
+            display->updateTxt();
     } else if (placement == placementRewardedVideoX3Money) {
         // The game paid the earned coins once already; twice more makes three times in all.
-        lobby::addCoins(nf::addSaturated(money, money));
-        if (closeMeAfter* message = nf::findFirst<closeMeAfter>())
+        addCoins(nf::addSaturated(money, money));
+        if (auto* message = nf::findFirst<RewardMessageDisplay>())
             message->showReward(nf::addSaturated(money, nf::addSaturated(money, money)));
     }
 }
