@@ -28,12 +28,8 @@ void UseGun::start() {
                   element6Price};
     gunArray = nf::findFirst<ChangeGun>();
     if (const auto record = saveSystem::loadPlayer()) {
-        money = record->money;
-        gunsIHave = std::make_shared<std::vector<std::int32_t>>(lobby::ownedGuns(*record));
+        copyFromRecord(*record);
         gunToUse = record->GunToUse;
-        shotSensitivity = record->shotSensitivity;
-        touchfieldSensitivity = record->touchfieldSensitivity;
-        higherKills = record->higherKills;
     }
     if (nf::GameObject* button = nf::find(kButtonName))
         label_ = button->getComponentInChildren<nf::Text>(true);
@@ -100,15 +96,18 @@ void UseGun::BuyItem(int element) {
 void UseGun::UseItem() {
     gunArray = nf::findFirst<ChangeGun>();
     gunToUse = selectedGun();
-    if (const auto record = saveSystem::loadPlayer()) {
-        money = record->money;
-        gunsIHave = std::make_shared<std::vector<std::int32_t>>(lobby::ownedGuns(*record));
-        higherKills = record->higherKills;
-        shotSensitivity = record->shotSensitivity;
-        touchfieldSensitivity = record->touchfieldSensitivity;
-    }
+    if (const auto record = saveSystem::loadPlayer())
+        copyFromRecord(*record);
     saveWorkingCopy();
     playSound(clickAudio);
+}
+
+void UseGun::copyFromRecord(const PlayerDATA& record) {
+    money = record.money;
+    gunsIHave = std::make_shared<std::vector<std::int32_t>>(lobby::ownedGuns(record));
+    higherKills = record.higherKills;
+    shotSensitivity = record.shotSensitivity;
+    touchfieldSensitivity = record.touchfieldSensitivity;
 }
 
 void UseGun::saveWorkingCopy() const {

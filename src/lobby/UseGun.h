@@ -55,6 +55,8 @@ public:
 private:
     void BuyItem(int element);
     void UseItem();
+    // Everything of the record but the gun in use, which each caller sets its own way.
+    void copyFromRecord(const PlayerDATA& record);
     void saveWorkingCopy() const;
     void leaveTo(int scene);
     int selectedGun() const;

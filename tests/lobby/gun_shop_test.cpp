@@ -1,14 +1,12 @@
-#include "ads/adsMonetization.h"
-#include "ads/scripted_ad_service.h"
 #include "lobby/ChangeGun.h"
 #include "lobby/SwitchGun.h"
 #include "lobby/UseGun.h"
 #include "lobby/gun_table.h"
+#include "lobby/lobby_fixture.h"
 #include "lobby/shopController.h"
 #include "persistence/save_system.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/preferences.h"
-#include "platform/storage/scoped_data_dir.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
@@ -20,11 +18,9 @@
 namespace lobby_test {
 namespace {
 
-constexpr float kFrame = 0.02f; // [Units: s]
-
 // A gun shop as the scene builds it: the stand with seven models, the list with its seven
 // entries ("select" and "UTxt" under each) and the buy/use button "ChangeGun".
-class GunShopTest : public ::testing::Test {
+class GunShopTest : public LobbyTest {
 protected:
     GunShopTest() {
         for (int gun = 0; gun < lobby::kGunCount; ++gun) {
@@ -45,10 +41,6 @@ protected:
         made.transform().setParent(&parent.transform());
         return made;
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(kFrame);
-    }
     static void saveRecord(int money, std::shared_ptr<std::vector<std::int32_t>> owned, int inUse) {
         saveSystem::savePlayer(PlayerDATA(money, std::move(owned), inUse, 7, 1.5f, 2.5f), false);
     }
@@ -60,15 +52,18 @@ protected:
         frames(1);
         return shop;
     }
+    // The shop open on the record `money` and `owned` make, with `gun` selected and its label up.
+    UseGun& openShopOn(int money, std::vector<std::int32_t> owned, int gun) {
+        saveRecord(money, owning(std::move(owned)), 0);
+        UseGun& shop = openShop();
+        list.switchGun(gun);
+        frames(1);
+        return shop;
+    }
     bool selected(int gun) const {
         return content.transform().child(gun)->find("select")->gameObject().activeSelf();
     }
 
-    nf::test::ScopedDataDir dataDir;
-    nf::Engine engine;
-    nf::test::InstalledScriptedAdService ads;
-    adsMonetization& monetization =
-        engine.scene().createObject("Ads").addComponent<adsMonetization>();
     nf::GameObject& standObject = engine.scene().createObject("Stand");
     ChangeGun& stand = standObject.addComponent<ChangeGun>();
     nf::GameObject& content = engine.scene().createObject("content");
@@ -149,10 +144,7 @@ TEST_F(GunShopTest, BuyingWithExactlyEnoughMoneyOwnsTheGunAndPutsItInUse) {
 }
 
 TEST_F(GunShopTest, OneCoinShortBuysNothingAndSavesNothing) {
-    saveRecord(449, owning({1, 0, 0, 0, 0, 0, 0}), 0);
-    UseGun& shop = openShop();
-    list.switchGun(1);
-    frames(1);
+    UseGun& shop = openShopOn(449, {1, 0, 0, 0, 0, 0, 0}, 1);
     const auto generation = saveSystem::generation();
     shop.useButton();
     frames(1);
@@ -162,10 +154,7 @@ TEST_F(GunShopTest, OneCoinShortBuysNothingAndSavesNothing) {
 }
 
 TEST_F(GunShopTest, UseEquipsAnOwnedGunAndUsedDoesNothing) {
-    saveRecord(100, owning({1, 0, 0, 1, 0, 0, 0}), 0);
-    UseGun& shop = openShop();
-    list.switchGun(3);
-    frames(1);
+    UseGun& shop = openShopOn(100, {1, 0, 0, 1, 0, 0, 0}, 3);
     EXPECT_EQ(buyLabel->text, "Use");
     shop.useButton();
     EXPECT_EQ(saveSystem::loadPlayer()->GunToUse, 3);

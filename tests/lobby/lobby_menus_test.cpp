@@ -1,17 +1,15 @@
-#include "ads/adsMonetization.h"
-#include "ads/scripted_ad_service.h"
 #include "lobby/MainController.h"
 #include "lobby/MenuPanelScript.h"
 #include "lobby/closeMeAfter.h"
 #include "lobby/ifYouWantX3Money.h"
 #include "lobby/lobbyConrollewr.h"
+#include "lobby/lobby_fixture.h"
 #include "persistence/save_system.h"
 #include "platform/audio/audio_settings.h"
 #include "platform/core/log.h"
 #include "platform/render/quality_settings.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/preferences.h"
-#include "platform/storage/scoped_data_dir.h"
 #include "platform/time/time.h"
 #include "platform/ui/text.h"
 #include "player/Controllers.h"
@@ -22,26 +20,15 @@
 namespace lobby_test {
 namespace {
 
-constexpr float kFrame = 0.02f; // [Units: s]
-
-class LobbyMenusTest : public ::testing::Test {
+class LobbyMenusTest : public LobbyTest {
 protected:
     LobbyMenusTest() {
         engine.setSceneSource([this](int index, nf::Scene&) { loaded.push_back(index); });
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(kFrame);
     }
     nf::Text& label(const char* name) {
         return engine.scene().createObject(name).addComponent<nf::Text>();
     }
 
-    nf::test::ScopedDataDir dataDir;
-    nf::Engine engine;
-    nf::test::InstalledScriptedAdService ads;
-    adsMonetization& monetization =
-        engine.scene().createObject("Ads").addComponent<adsMonetization>();
     std::vector<int> loaded;
 };
 

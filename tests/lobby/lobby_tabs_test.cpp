@@ -1,7 +1,6 @@
-#include "ads/adsMonetization.h"
-#include "ads/scripted_ad_service.h"
 #include "lobby/buttonUpController.h"
 #include "lobby/infoPannelController.h"
+#include "lobby/lobby_fixture.h"
 #include "lobby/testByGun.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/preferences.h"
@@ -16,9 +15,7 @@
 namespace lobby_test {
 namespace {
 
-constexpr float kFrame = 0.02f; // [Units: s]
-
-class TabRowTest : public ::testing::Test {
+class TabRowTest : public LobbyTest {
 protected:
     TabRowTest() {
         tabs.playButton = &tab("Play");
@@ -51,11 +48,6 @@ protected:
         return selected;
     }
 
-    nf::test::ScopedDataDir dataDir;
-    nf::Engine engine;
-    nf::test::InstalledScriptedAdService ads;
-    adsMonetization& monetization =
-        engine.scene().createObject("Ads").addComponent<adsMonetization>();
     nf::GameObject& info = engine.scene().createObject("Info");
     nf::GameObject& upgradePanel = engine.scene().createObject("UpgradePanel");
     nf::GameObject& gunGroup = engine.scene().createObject("Guns");

@@ -1,6 +1,5 @@
-#include "ads/adsMonetization.h"
-#include "ads/scripted_ad_service.h"
 #include "lobby/SpinWheel.h"
+#include "lobby/lobby_fixture.h"
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/preferences.h"
@@ -16,8 +15,6 @@
 namespace lobby_test {
 namespace {
 
-constexpr float kFrame = 0.02f; // [Units: s]
-
 TEST(SpinWheelSector, IsOpenAtBothEnds) {
     const std::pair<float, bool> cases[] = {{147.5f, false}, {147.6f, true},  {180, true},
                                             {206.8f, true},  {206.9f, false}, {0, false},
@@ -26,13 +23,9 @@ TEST(SpinWheelSector, IsOpenAtBothEnds) {
         EXPECT_EQ(SpinWheel::inPrizeSector(angle), wins) << angle;
 }
 
-class SpinWheelTest : public ::testing::Test {
+class SpinWheelTest : public LobbyTest {
 protected:
     SpinWheelTest() { nf::preferences().setInt("coins", 100); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(kFrame);
-    }
     // A spin of one frame with no speed left: it ends where the wheel stands.
     void stopAt(float degrees) {
         wheel.transform().setLocalEulerAngles({0, 0, degrees});
@@ -43,11 +36,6 @@ protected:
     }
     static int coins() { return nf::preferences().getInt("coins"); }
 
-    nf::test::ScopedDataDir dataDir;
-    nf::Engine engine;
-    nf::test::InstalledScriptedAdService ads;
-    adsMonetization& monetization =
-        engine.scene().createObject("Ads").addComponent<adsMonetization>();
     SpinWheel& wheel = engine.scene().createObject("Wheel").addComponent<SpinWheel>();
 };
 
