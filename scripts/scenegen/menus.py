@@ -111,13 +111,16 @@ def upgrade_panel():
 
 
 def wheel_panel():
-    sector = 59.4 / 360  # the prize sector's share of the wheel, drawn at the wheel's bottom
+    # The prize sector's share of the wheel. The radial fill starts at the bottom and sweeps
+    # clockwise; turned 32.5 degrees it covers 153.1 to 212.5 degrees counter-clockwise from the
+    # top, the part of the wheel under the pointer when the wheel's angle is 147.5 to 206.9.
+    sector = 59.4 / 360
     return stretch("WheelPanel", [image(PANEL, "roundedRectangle", cornerRadius=30)], [
         element("Wheel", (0.5, 0.5), (-140, -10), (380, 380), [image([0.25, 0.3, 0.45, 1], "circle"), comp("SpinWheel",
                 spinButton=f"{PANELS}/WheelPanel/SpinButton")], children=[
             element("Prize", (0.5, 0.5), (0, 0), (380, 380), [image(ACCENT, "circle", raycast=False,
                                                                     fillMethod=3, fillAmount=sector, fillOrigin=0)],
-                    rot=[0, 0, -29.7]),
+                    rot=[0, 0, 32.5]),
             label("Prize Text", "30000", (0.5, 0), (0, 70), (160, 50), 34, [0.1, 0.1, 0.1, 1], bold=True),
         ]),
         element("Pointer", (0.5, 0.5), (-140, 200), (40, 50), [image(RED, raycast=False)]),
@@ -131,7 +134,7 @@ def skins_panel():
     buys = []
     for i, price in enumerate(SKIN_PRICES):
         col, row = i % 4, i // 4
-        buys.append(button(f"Skin {i + 1}", "", (0.5, 1), (-270 + col * 180, -120 - row * 130), (160, 100),
+        buys.append(button(f"Skin {i + 1}", "", (0.5, 1), (-270 + col * 180, -95 - row * 110), (160, 100),
                            color=[0.2, 0.25, 0.35, 0.95], children=[
                                element("Swatch", (0.5, 1), (0, -28), (120, 36), [image(SKIN_COLOURS[i + 1],
                                                                                     "roundedRectangle",
@@ -139,7 +142,7 @@ def skins_panel():
                                label("Price", str(price), (0.5, 0), (0, 26), (150, 40), 26, ACCENT, bold=True),
                            ]))
     return stretch("SkinsPanel", [image(PANEL, "roundedRectangle", cornerRadius=30)], buys + [
-        label("Hint", "BUY A SKIN, THEN PICK IT WITH NEXT SKIN", (0.5, 0), (0, 160), (700, 50), 30),
+        label("Hint", "BUY A SKIN, THEN PICK IT WITH NEXT SKIN", (0.5, 0), (0, 150), (700, 50), 30),
         button("ChangeSkin", "NEXT SKIN", (0.5, 0), (0, 70), (300, 80),
                [call(LOBBY, "gunSkinsManager", "changeSkinRunTime")], font=34),
     ])
