@@ -1,5 +1,5 @@
 // The nightfall executable: the game, the tools for its two stores, or the navigation bake.
-#include "ad_service_setup.h"
+#include "game/ad_service_setup.h"
 #include "game/nightfall_app.h"
 #include "persistence/store_commands.h"
 #include "platform/app/application.h"

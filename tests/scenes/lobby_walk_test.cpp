@@ -1,18 +1,30 @@
 // The loop between games as a player walks it through the shipped scenes: the lobby opens the
 // shop, a gun is picked and bought, the shop goes back to the lobby, and PLAY starts the game
 // after its interstitial, all by taps on a 1280 x 720 surface.
+#include "game/ad_service_setup.h"
 #include "persistence/save_system.h"
 #include "platform/storage/write_behind.h"
 #include "shipped_run.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 namespace {
 
-using LobbyWalk = nf::test::ShippedRun;
+// Runs with the game's ad placements, ready at once and half a second long, so every ad the
+// walk meets shows and is closed by a tap.
+class LobbyWalk : public nf::test::ShippedRun {
+protected:
+    void SetUp() override {
+        ShippedRun::SetUp();
+        std::ofstream(dataDir / "settings.json")
+            << R"({"ads.loadSeconds": 0, "ads.showSeconds": 0.5})";
+        installServices = installGameAdService;
+    }
+};
 
 // A tap: down on one frame, up two frames later, at a point of the 1280 x 720 surface (y up).
 // The canvases are laid out on 1920 x 1080, so a reference unit is 2/3 of a pixel here.
@@ -21,16 +33,15 @@ std::string tap(int frame, const char* point) {
            " finger-up 1 " + point + "\n";
 }
 
-constexpr const char* kLobbyShopButton = "1153.33 460"; // right column, 150 above the middle
-constexpr const char* kShopSecondGun = "133.33 550";    // "AK-74", second entry of the list
-constexpr const char* kShopBuyButton = "640 146.67";    // "ChangeGun", bottom centre
-constexpr const char* kShopMenuButton = "100 146.67";   // bottom left
-constexpr const char* kLobbyPlayButton = "640 153.33";  // bottom centre, above the banner
-constexpr const char* kInterstitialClose = "1160 660";  // the ad overlay's top-right control
+constexpr const char* kLobbyShopButton = "1153.33 460";     // right column, 150 above the middle
+constexpr const char* kShopSecondGun = "133.33 550";        // "AK-74", second entry of the list
+constexpr const char* kShopBuyButton = "640 146.67";        // "ChangeGun", bottom centre
+constexpr const char* kShopMenuButton = "100 146.67";       // bottom left
+constexpr const char* kLobbyPlayButton = "640 153.33";      // bottom centre, above the banner
+constexpr const char* kInterstitialClose = "1160 660";      // the ad overlay's top-right control
+constexpr const char* kDeathMenuTripleCoins = "550 264.67"; // the offer's yes, in the death menu
 
 TEST_F(LobbyWalk, LobbyShopBuyBackAndPlayThroughTheInterstitial) {
-    // Ads are ready at once and run half a second, so the interstitial shows and can be closed.
-    std::ofstream(dataDir / "settings.json") << R"({"ads.loadSeconds": 0, "ads.showSeconds": 0.5})";
     saveSystem::savePlayer(PlayerDATA(500, nullptr, 0, 0, 1, 1), false); // after a first game
     nf::waitForStoreWriter();
 
@@ -49,6 +60,23 @@ TEST_F(LobbyWalk, LobbyShopBuyBackAndPlayThroughTheInterstitial) {
     EXPECT_EQ(record->GunToUse, 1) << "the bought gun is the gun in use";
     ASSERT_TRUE(record->gunsIHave);
     EXPECT_EQ(*record->gunsIHave, (std::vector<std::int32_t>{1, 1, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(LobbyWalk, TheTripleCoinsOfferOfTheDeathMenuPaysTwiceTheGamesCoinsMore) {
+    // A kill pays, death shows the menu and an interstitial; that one is closed, the offer taken
+    // and its rewarded ad watched to the end.
+    const std::string out =
+        run({"--scene", "1", "--frames", "300", "--seed", "3", "--stats", "--call",
+             "10:thePlayer:Controllers.saveMoneyWhenKillAndUpdateCounter", "--call",
+             "30:thePlayer:Controllers.TakeDamage=250", "--play",
+             recording("x3.rec", tap(120, kInterstitialClose) + tap(140, kDeathMenuTripleCoins) +
+                                     tap(240, kInterstitialClose))});
+    ASSERT_EQ(exitCode, 0) << out;
+    const auto start = out.find("\ngame: ") + 7;
+    const auto game = nlohmann::json::parse(out.substr(start, out.find('\n', start) - start));
+    const int earned = game["coins"];
+    ASSERT_GE(earned, 50) << out;
+    EXPECT_EQ(game["coinsBalance"], 3 * earned) << "once in the game, twice from the ad\n" << out;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -43,7 +44,8 @@ protected:
         args.insert(args.end(),
                     {"--headless", "--content", NF_SOURCE_DIR, "--data-dir", dataDir.string()});
         ::testing::internal::CaptureStdout();
-        exitCode = nf::runApplication(nightfallApp(), nf::parseCommandLine(args, nightfallApp()));
+        exitCode = nf::runApplication(nightfallApp(), nf::parseCommandLine(args, nightfallApp()),
+                                      installServices);
         return ::testing::internal::GetCapturedStdout();
     }
 
@@ -67,6 +69,9 @@ protected:
 
     std::filesystem::path dataDir;
     int exitCode = -1;
+    // Services the run installs in its engine (the game's ad placements, as the program does);
+    // none: the platform's ad service without placements, where no ad is ever ready.
+    std::function<void()> installServices;
 };
 
 } // namespace nf::test

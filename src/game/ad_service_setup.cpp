@@ -1,4 +1,4 @@
-#include "ad_service_setup.h"
+#include "game/ad_service_setup.h"
 
 #include "ads/adsMonetization.h"
 #include "platform/ads/simulated_ad_service.h"
