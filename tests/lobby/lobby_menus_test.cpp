@@ -1,6 +1,7 @@
 #include "lobby/MainController.h"
 #include "lobby/MenuPanelScript.h"
 #include "lobby/closeMeAfter.h"
+#include "lobby/earnMoneyPannel.h"
 #include "lobby/ifYouWantX3Money.h"
 #include "lobby/lobbyConrollewr.h"
 #include "lobby/lobby_fixture.h"
@@ -185,6 +186,39 @@ TEST_F(LobbyMenusTest, TripleCoinsOfferPaysTwiceMoreAndSaysThreeTimes) {
     message.getComponent<closeMeAfter>()->close();
     frames(1);
     EXPECT_FALSE(message.activeSelf());
+}
+
+TEST_F(LobbyMenusTest, AnOfferTakenWithNoAdReadyGrantsNothingAndStillCloses) {
+    nf::preferences().setInt("coins", 500);
+    nf::GameObject& offer = engine.scene().createObject("Offer");
+    auto& x3 = offer.addComponent<ifYouWantX3Money>();
+    x3.pannel = &offer;
+    frames(1);
+    x3.yesButton();
+    frames(1);
+    EXPECT_FALSE(offer.activeSelf());
+    EXPECT_TRUE(ads->shown.empty());
+    EXPECT_EQ(nf::preferences().getInt("coins"), 500);
+}
+
+TEST_F(LobbyMenusTest, FreeCoinsPayAWatchedAdAndShowItOnTheCoinDisplay) {
+    nf::Text& coins = label("Coins");
+    engine.scene().createObject("Lobby").addComponent<lobbyConrollewr>().coinsText = &coins;
+    nf::GameObject& panel = engine.scene().createObject("FreeCoins");
+    auto& offer = engine.scene().createObject("Offer").addComponent<earnMoneyPannel>();
+    offer.pannel = &panel;
+    frames(1);
+    EXPECT_FALSE(panel.activeSelf()) << "closed at start";
+    ads->setReady("Android_Rewarded");
+    offer.showRewardAds();
+    ads->finish("Android_Rewarded", nf::ShowResult::Skipped);
+    frames(1);
+    EXPECT_EQ(coins.text, "10000") << "a skipped ad pays nothing";
+    offer.showRewardAds();
+    ads->finish("Android_Rewarded", nf::ShowResult::Finished);
+    frames(1);
+    EXPECT_EQ(nf::preferences().getInt("coins"), 11000);
+    EXPECT_EQ(coins.text, "11000");
 }
 
 } // namespace
