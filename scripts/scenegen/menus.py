@@ -152,7 +152,9 @@ def slide_panel():
     # The rail sits 1000 units left of the right edge, so the panel's local x is 1000 when it is
     # just off the screen and 780 when its 220 units are in.
     return element("Slide Rail", (1, 0.5), (-1000, 0), (0, 0), children=[
-        element("HelpPanel", (0.5, 0.5), (1000, 0), (220, 640), [image(PANEL, "roundedRectangle", cornerRadius=20)],
+        # Opaque: while open it lies over the right-hand buttons and takes their pointers.
+        element("HelpPanel", (0.5, 0.5), (1000, 0), (220, 640), [image([0.06, 0.08, 0.12, 1], "roundedRectangle",
+                                                                      cornerRadius=20)],
                 pivot=(0, 0.5), children=[
                     label("Help", "Walk with the left stick, look by dragging, fire with the red button. Kills pay "
                           "coins; coins buy upgrades and skins.", (0.5, 1), (0, -200), (190, 360), 26),
