@@ -2,7 +2,8 @@
 
 #include "persistence/player_members.h"
 #include "persistence/save_limits.h"
-#include "platform/storage/json_int.h"
+#include "platform/core/json_number.h"
+#include "platform/core/json_preview.h"
 
 #include <charconv>
 #include <cmath>
@@ -31,7 +32,8 @@ public:
 std::int32_t toInt32(const nlohmann::json& value, const std::string& what) {
     static_assert(std::numeric_limits<int>::digits == 31, "int is the record's int32");
     if (!nf::isJsonInt(value))
-        throw FieldError(what + " is " + value.dump() + ", not an integer in int32 range");
+        throw FieldError(what + " is " + nf::jsonPreview(value) +
+                         ", not an integer in int32 range");
     return value.get<std::int32_t>();
 }
 
@@ -44,11 +46,10 @@ public:
 
     float single(std::string_view name) const {
         const nlohmann::json& value = at(name);
-        const auto number = static_cast<float>(
-            value.is_number() ? value.get<double>() : std::numeric_limits<double>::quiet_NaN());
-        if (!std::isfinite(number))
-            throw FieldError(quoted(name) + " is " + value.dump() + ", not a finite 32-bit float");
-        return number;
+        if (!nf::isJsonFloat(value))
+            throw FieldError(quoted(name) + " is " + nf::jsonPreview(value) +
+                             ", not a finite 32-bit float");
+        return value.get<float>();
     }
 
     std::shared_ptr<std::vector<std::int32_t>> int32Array(std::string_view name) const {
@@ -56,7 +57,8 @@ public:
         if (value.is_null())
             return nullptr;
         if (!value.is_array())
-            throw FieldError(quoted(name) + " is " + value.dump() + ", not null or an array");
+            throw FieldError(quoted(name) + " is " + nf::jsonPreview(value) +
+                             ", not null or an array");
         if (value.size() > maxGunsIHaveLength)
             throw FieldError(quoted(name) + " has " + std::to_string(value.size()) +
                              " entries, more than the " + std::to_string(maxGunsIHaveLength) +
@@ -102,12 +104,12 @@ std::optional<PlayerDATA> playerFromJson(std::string_view text, std::string& err
     nlohmann::json object;
     try {
         object = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         error = std::string("not valid JSON: ") + e.what();
         return std::nullopt;
     }
     if (!object.is_object()) {
-        error = "expected a JSON object, got " + object.dump();
+        error = "expected a JSON object, got " + nf::jsonPreview(object);
         return std::nullopt;
     }
     try {

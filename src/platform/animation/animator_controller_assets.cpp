@@ -17,6 +17,7 @@
 // "from" (or with "from": "any") leaves any other state. Conditions test one parameter each with
 // "is", "not", or for integers "above" and "below".
 #include "platform/animation/animator_controller.h"
+#include "platform/core/json_number.h"
 #include "platform/reflect/assets.h"
 #include "platform/reflect/scene_loader.h"
 
@@ -60,6 +61,7 @@ public:
     }
     float number(const json& value, float atLeast) const {
         expect(value.is_number(), "a number", value);
+        expect(isJsonFloat(value), "a number within float range", value);
         const float v = value.get<float>();
         if (v < atLeast)
             fail("must be at least " + json(atLeast).dump());

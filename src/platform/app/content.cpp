@@ -18,7 +18,7 @@ Content readIndex(const std::filesystem::path& root) {
     nlohmann::json data;
     try {
         data = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(index.string() + ": not valid JSON: " + e.what());
     }
     if (!data.is_object() || !data.contains("scenes") || !data["scenes"].is_array())

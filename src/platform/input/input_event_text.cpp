@@ -45,14 +45,16 @@ template <class T> std::string number(T value) {
     return std::string(buffer.data(), end);
 }
 
-// A key's name in the file: its own, or "#" and its number for a key without one.
+// A key's name in the file: its own, or "#" and its number for a key without one. A name that
+// starts with '#' (one key is called "#") would read back as a number, so it is written as one.
 std::string keyText(Key key) {
     const std::string name = keyName(key);
-    return name.empty() ? "#" + number(static_cast<int>(key)) : name;
+    return name.empty() || name[0] == '#' ? "#" + number(static_cast<int>(key)) : name;
 }
 
 std::optional<Key> keyFromText(std::string_view text) {
-    if (!text.empty() && text[0] == '#') {
+    // "#" alone is a key's name; "#" and digits is a key number.
+    if (text.size() > 1 && text[0] == '#') {
         int code = 0;
         auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), code);
         if (error != std::errc() || end != text.data() + text.size() || code <= 0 ||

@@ -1,5 +1,7 @@
 #include "platform/reflect/field_reader.h"
 
+#include "platform/core/json_preview.h"
+
 namespace nf {
 
 void FieldReader::fail(const std::string& problem) const {
@@ -33,12 +35,8 @@ GameObject* FieldReader::resolve(const std::string& reference) {
 }
 
 void FieldReader::expect(bool ok, const char* what, const nlohmann::json& value) const {
-    if (!ok) {
-        std::string shown = value.dump();
-        if (shown.size() > 60)
-            shown = shown.substr(0, 57) + "...";
-        fail(std::string("expected ") + what + ", got " + shown);
-    }
+    if (!ok)
+        fail(std::string("expected ") + what + ", got " + jsonPreview(value));
 }
 
 } // namespace nf

@@ -4,10 +4,14 @@
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace nf {
 namespace {
@@ -34,7 +38,7 @@ json parseFile(const std::filesystem::path& file) {
         throw SceneError(file.string() + ": cannot open the file");
     try {
         return json::parse(in);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         throw SceneError(file.string() + ": not valid JSON: " + e.what());
     }
 }
@@ -62,7 +66,58 @@ class PrefabTemplates : public SceneSystem {
 public:
     using SceneSystem::SceneSystem;
     std::map<std::string, GameObject*> byName;
+    std::set<std::string> making; // templates whose objects are being read
     GameObject* holder = nullptr;
+};
+
+// Objects nest through "children" at most this deep within one file, and prefabs place prefabs at
+// most this deep; the shipped scenes use 5 and 0. Each level costs stack, so deeper data is
+// refused with a message rather than recursed into.
+constexpr int kMaxObjectDepth = 64;
+constexpr std::size_t kMaxPrefabDepth = 8;
+
+// The chain of prefabs being placed right now, outermost first. A prefab found in its own
+// chain would place itself without end.
+class PrefabChain {
+public:
+    PrefabChain(const std::string& name, const std::string& from) {
+        std::vector<std::string>& chain = placing();
+        const bool cycle = std::find(chain.begin(), chain.end(), name) != chain.end();
+        if (cycle || chain.size() >= kMaxPrefabDepth)
+            throw SceneError(from + ": " +
+                             (cycle ? "prefab \"" + name + "\" places itself"
+                                    : "prefabs nest deeper than " +
+                                          std::to_string(kMaxPrefabDepth) + " levels") +
+                             " (" + shown(chain, name) + ")");
+        chain.push_back(name);
+    }
+    ~PrefabChain() { placing().pop_back(); }
+    PrefabChain(const PrefabChain&) = delete;
+    PrefabChain& operator=(const PrefabChain&) = delete;
+
+    // A template is read apart from the placement that named it: its chain starts empty.
+    class Fresh {
+    public:
+        Fresh() : outer_(std::exchange(placing(), {})) {}
+        ~Fresh() { placing() = std::move(outer_); }
+        Fresh(const Fresh&) = delete;
+        Fresh& operator=(const Fresh&) = delete;
+
+    private:
+        std::vector<std::string> outer_;
+    };
+
+private:
+    static std::vector<std::string>& placing() {
+        static std::vector<std::string> chain; // scene files are read on the main thread only
+        return chain;
+    }
+    static std::string shown(const std::vector<std::string>& chain, const std::string& next) {
+        std::string text;
+        for (const std::string& name : chain)
+            text += name + " -> ";
+        return text + next;
+    }
 };
 
 const std::set<std::string> kObjectKeys{"name",     "tag",      "layer", "active",
@@ -73,9 +128,15 @@ class ObjectReader {
 public:
     ObjectReader(Scene& scene, FieldReader& reader) : scene_(scene), reader_(reader) {}
 
-    GameObject& read(const json& data, Transform* parent, const std::string& parentPath) {
+    // `depth` counts the objects above this one in the same file.
+    GameObject& read(const json& data, Transform* parent, const std::string& parentPath,
+                     int depth = 0) {
         reader_.setPlace(parentPath.empty() ? "(root)" : parentPath, "");
         reader_.expect(data.is_object(), "an object description", data);
+        if (depth >= kMaxObjectDepth) {
+            reader_.setPlace(parentPath, "children");
+            reader_.fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+        }
         for (const auto& [key, value] : data.items())
             if (!kObjectKeys.count(key)) {
                 reader_.setPlace(pathOf(data, parentPath), key);
@@ -107,7 +168,7 @@ public:
             reader_.setPlace(path, "children");
             reader_.expect(list.is_array(), "an array of objects", list);
             for (const json& child : list)
-                read(child, &object.transform(), path);
+                read(child, &object.transform(), path, depth + 1);
         }
         return object;
     }
@@ -136,10 +197,10 @@ private:
         if (data.contains("tag"))
             object.tag = value<std::string>(data, "tag", path);
         if (data.contains("layer")) {
-            const int layer = value<int>(data, "layer", path);
+            const auto layer = value<std::int64_t>(data, "layer", path);
             if (layer < 0 || layer > 31)
                 reader_.fail("a layer is 0 to 31");
-            object.layer = layer;
+            object.layer = static_cast<int>(layer);
         }
         if (data.contains("position"))
             object.transform().setLocalPosition(value<Vec3>(data, "position", path));
@@ -225,6 +286,7 @@ public:
                                    const std::string& from,
                                    const std::function<void(GameObject&)>& made = {}) {
         const json& data = prefabData(name, from);
+        const PrefabChain chain(name, from);
         GameObject* root = nullptr;
         FieldReader reader((prefabDir() / (name + ".json")).string(),
                            [&scene, &root](const std::string& ref) -> GameObject* {
@@ -269,11 +331,19 @@ GameObject& prefabTemplate(Scene& scene, const std::string& name) {
         store.holder = &scene.createObject("__prefabTemplates");
         store.holder->setActive(false);
     }
-    // Registered before its references resolve, so a prefab may name itself as a template.
+    // Registered before its references resolve, so a prefab may name itself as a template; a
+    // reference from an object placed inside it comes before that and would read it again.
+    const std::string from = "prefab \"" + name + "\"";
+    if (!store.making.insert(name).second)
+        throw SceneError((prefabDir() / (name + ".json")).string() +
+                         ": used as a template by an object placed inside it");
+    const PrefabChain::Fresh chain;
     scene.beginBatch();
-    GameObject& root = ObjectReader::placePrefab(
-        scene, name, &store.holder->transform(), "prefab \"" + name + "\"",
-        [&](GameObject& made) { store.byName[name] = &made; });
+    GameObject& root = ObjectReader::placePrefab(scene, name, &store.holder->transform(), from,
+                                                 [&](GameObject& made) {
+                                                     store.byName[name] = &made;
+                                                     store.making.erase(name);
+                                                 });
     scene.endBatch();
     return root;
 }

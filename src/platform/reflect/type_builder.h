@@ -3,6 +3,7 @@
 // Supported: int, float, bool, std::string, Vec2, Vec3, Vec4 (colours), Quat (Euler angles in
 // degrees), enums (as integers), Ref<GameObject>, Ref<SomeComponent>, std::shared_ptr<Asset>
 // (by name, see Assets) and std::vector of any of these.
+#include "platform/core/json_number.h"
 #include "platform/core/math.h"
 #include "platform/reflect/assets.h"
 #include "platform/reflect/clone_map.h"
@@ -11,6 +12,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -20,6 +22,15 @@
 namespace nf {
 
 template <class T, class = void> struct FieldTraits;
+
+// The integer type a whole-number field holds: itself, or an enum's underlying type.
+template <class T, bool = std::is_enum_v<T>> struct IntegerOf { using type = T; };
+template <class T> struct IntegerOf<T, true> { using type = std::underlying_type_t<T>; };
+
+template <class Integer> std::string wholeNumberRange() {
+    return "a whole number from " + std::to_string(std::numeric_limits<Integer>::min()) + " to " +
+           std::to_string(std::numeric_limits<Integer>::max());
+}
 
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<T>>> {
@@ -37,10 +48,13 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v
             out = v.get<bool>();
         } else if constexpr (std::is_floating_point_v<T>) {
             r.expect(v.is_number(), "a number", v);
+            r.expect(isJsonFloat(v), "a number within float range", v);
             out = v.get<T>();
         } else {
+            using Integer = typename IntegerOf<T>::type;
             r.expect(v.is_number_integer(), "a whole number", v);
-            out = static_cast<T>(v.get<long long>());
+            r.expect(isJsonIntegerOf<Integer>(v), wholeNumberRange<Integer>().c_str(), v);
+            out = static_cast<T>(v.get<Integer>());
         }
     }
     static T copy(const T& v, const CloneMap&) { return v; }
@@ -65,7 +79,7 @@ template <int N> struct VectorFieldTraits {
                           : "an array of 2 numbers",
                  v);
         for (size_t i = 0; i < v.size(); ++i) {
-            r.expect(v[i].is_number(), "numbers in the array", v);
+            r.expect(isJsonFloat(v[i]), "numbers in the array", v);
             out[static_cast<int>(i)] = v[i].template get<float>();
         }
     }

@@ -1,10 +1,11 @@
 #include "platform/storage/preferences.h"
 
 #include "platform/core/context.h"
+#include "platform/core/json_number.h"
+#include "platform/core/json_preview.h"
 #include "platform/core/log.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/data_dir.h"
-#include "platform/storage/json_int.h"
 #include "platform/storage/keep_aside.h"
 #include "platform/storage/write_behind.h"
 
@@ -36,7 +37,7 @@ PreferencesFile readPreferencesFile(const std::filesystem::path& directory) {
     nlohmann::json parsed;
     try {
         parsed = nlohmann::json::parse(read.bytes);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         result.error = e.what();
         return result;
     }
@@ -46,7 +47,7 @@ PreferencesFile readPreferencesFile(const std::filesystem::path& directory) {
     }
     for (const auto& [key, value] : parsed.items()) {
         if (!isStoredValue(value)) {
-            result.error = "key \"" + key + "\" holds " + value.dump() +
+            result.error = "key \"" + key + "\" holds " + jsonPreview(value) +
                            ", which is neither a string nor an int";
             return result;
         }

@@ -1,10 +1,11 @@
 #include "platform/storage/settings.h"
 
 #include "platform/core/context.h"
+#include "platform/core/json_number.h"
+#include "platform/core/json_preview.h"
 #include "platform/core/log.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/data_dir.h"
-#include "platform/storage/json_int.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -32,7 +33,7 @@ nlohmann::json readSettings(const std::filesystem::path& file) {
             if (parsed.is_object())
                 return parsed;
             why = "it holds " + std::string(parsed.type_name()) + ", not a JSON object";
-        } catch (const nlohmann::json::parse_error& e) {
+        } catch (const nlohmann::json::exception& e) {
             why = e.what();
         }
     }
@@ -58,7 +59,7 @@ const nlohmann::json* setting(const std::string& key, const char* kind, Accepts 
         return nullptr;
     if (accepts(*it))
         return &*it;
-    logWarning("setting \"" + key + "\" is " + it->dump() + ", not " + kind +
+    logWarning("setting \"" + key + "\" is " + jsonPreview(*it) + ", not " + kind +
                "; using the default");
     return nullptr;
 }
@@ -71,7 +72,8 @@ std::string settingString(const std::string& key, const std::string& fallback) {
 }
 
 float settingFloat(const std::string& key, float fallback) {
-    const auto* value = setting(key, "a number", [](const auto& v) { return v.is_number(); });
+    const auto* value =
+        setting(key, "a number in float range", [](const auto& v) { return isJsonFloat(v); });
     return value ? value->get<float>() : fallback;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/ui_call.h"
 
+#include "platform/core/json_number.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/game_object.h"
 
@@ -51,7 +52,7 @@ void readUiCall(UiCall& out, const nlohmann::json& data, FieldReader& reader, bo
         if (!data.contains(key) || !data[key].is_string())
             reader.fail(std::string("a call needs \"") + key + "\" (a string)");
     if (data.contains("argument")) {
-        reader.expect(data["argument"].is_number(), "a number as the argument", data["argument"]);
+        reader.expect(isJsonFloat(data["argument"]), "a number as the argument", data["argument"]);
         out.argument = data["argument"].get<float>();
     }
     const std::string path = data["target"].get<std::string>();

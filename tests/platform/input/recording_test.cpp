@@ -1,4 +1,5 @@
 #include "platform/input/input.h"
+#include "platform/input/input_event_text.h"
 #include "platform/input/input_player.h"
 #include "platform/input/input_recorder.h"
 #include "platform/input/key.h"
@@ -54,6 +55,20 @@ TEST_F(RecordingTest, PlayerFeedsBackExactlyWhatTheRecorderWrote) {
     player.play(9); // frames 3 and 7 are skipped when not played
     EXPECT_TRUE(Input::quitRequested());
     EXPECT_TRUE(Input::key(nf::Key::LeftShift));
+}
+
+TEST_F(RecordingTest, EveryKeyReadsBackAsWritten) {
+    // Key 50 is called "#", which must not read as the start of a key number.
+    const auto hash = static_cast<nf::Key>(50);
+    EXPECT_EQ(formatInputEvent({.kind = Kind::KeyDown, .key = hash}), "key-down #50");
+    EXPECT_EQ(parseInputEvent("key-down #").event->key, hash);
+    for (int code = 1; code < nf::kKeyLimit; ++code) {
+        const InputEvent pressed{.kind = Kind::KeyDown, .key = static_cast<nf::Key>(code)};
+        const std::string line = formatInputEvent(pressed);
+        const ParsedInputEvent parsed = parseInputEvent(line);
+        ASSERT_TRUE(parsed.event) << line << ": " << parsed.problem;
+        EXPECT_EQ(*parsed.event, pressed) << line;
+    }
 }
 
 TEST_F(RecordingTest, BadRecordingsNameTheLine) {

@@ -1,7 +1,9 @@
 #include "platform/reflect/instantiate.h"
 #include "platform/reflect/scene_loader.h"
+#include "platform/reflect/type_builder.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/test_components.h"
+#include "platform/storage/scoped_data_dir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -54,6 +56,27 @@ TEST_F(SceneLoaderTest, PlacesPrefabsWithOverridesAndResolvesTheirOwnPaths) {
               &spawned.transform().child(0)->gameObject());
 }
 
+// A scene of `depth` objects, each the only child of the one before.
+const std::string& deeplyNested(int depth) {
+    static const std::string text = [depth] {
+        std::string objects;
+        for (int i = 0; i < depth; ++i)
+            objects += R"({"name": "A", "children": [)";
+        for (int i = 0; i < depth; ++i)
+            objects += "]}";
+        return R"({"objects": [)" + objects + "]}";
+    }();
+    return text;
+}
+
+// A float field holding an array nested `depth` deep.
+const std::string& deepArrayField(int depth) {
+    static const std::string text =
+        R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "speed": )" +
+        std::string(depth, '[') + std::string(depth, ']') + "}]}]}";
+    return text;
+}
+
 struct BadScene {
     const char* what;
     const char* json;
@@ -68,7 +91,10 @@ TEST_P(BadSceneTest, StopsWithOneMessageNamingFileObjectAndField) {
         FAIL() << "loaded bad data: " << GetParam().what;
     } catch (const SceneError& e) {
         EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
-        EXPECT_EQ(std::string(e.what()).rfind("level.json", 0), 0u) << e.what();
+        // The file read when it stopped: the scene's, or a prefab's.
+        EXPECT_TRUE(std::string(e.what()).rfind("level.json", 0) == 0 ||
+                    std::string(e.what()).rfind(NF_TEST_DATA_DIR, 0) == 0)
+            << e.what();
     }
 }
 
@@ -104,7 +130,76 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"prefab path escape", R"({"objects": [{"prefab": "../secret"}]})",
                  "bad prefab name"},
         BadScene{"unknown asset section", R"({"assets": {"sprites": {}}, "objects": []})",
-                 "field \"assets/sprites\": unknown asset section"}));
+                 "field \"assets/sprites\": unknown asset section"},
+        // Checked before narrowing: 2^32 + 2 is not layer 2.
+        BadScene{"layer beyond int", R"({"objects": [{"name": "A", "layer": 4294967298}]})",
+                 "field \"layer\": a layer is 0 to 31"},
+        BadScene{
+            "float field beyond float",
+            R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "speed": 1e300}]}]})",
+            "field \"speed\": expected a number within float range, got 1e+300"},
+        BadScene{"prefab placing itself", R"({"objects": [{"prefab": "Loop"}]})",
+                 "Loop.json: object \"Loop/Arm/Loop\": prefab \"Loop\" places itself (Loop -> "
+                 "Loop)"},
+        BadScene{"prefab as a template inside itself", R"({"objects": [{"name": "A",
+            "components": [{"type": "Recorder", "partner": "prefab:Holder"}]}]})",
+                 "Holder.json: used as a template by an object placed inside it"},
+        BadScene{"deep nesting", deeplyNested(100000).c_str(),
+                 "object \"A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/"
+                 "A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A/A\": field "
+                 "\"children\": objects nest deeper than 64 levels"},
+        BadScene{"deep value in a field", deepArrayField(100000).c_str(),
+                 "field \"speed\": expected a number, got [[[[[[[[[[[[[[[[[[[["}));
+
+TEST(WholeNumberFieldTest, TakesOnlyNumbersItsTypeHolds) {
+    FieldReader reader("level.json", [](const std::string&) { return nullptr; });
+    int wide = 0;
+    FieldTraits<int>::read(wide, nlohmann::json(-2147483648LL), reader);
+    EXPECT_EQ(wide, -2147483648LL);
+    EXPECT_THROW(FieldTraits<int>::read(wide, nlohmann::json(4294967298ULL), reader), SceneError);
+    std::uint8_t narrow = 0;
+    FieldTraits<std::uint8_t>::read(narrow, nlohmann::json(255), reader);
+    EXPECT_EQ(narrow, 255);
+    try {
+        FieldTraits<std::uint8_t>::read(narrow, nlohmann::json(-1), reader);
+        FAIL() << "read -1 into an unsigned byte";
+    } catch (const SceneError& e) {
+        EXPECT_STREQ(e.what(), "level.json: expected a whole number from 0 to 255, got -1");
+    }
+}
+
+TEST_F(SceneLoaderTest, PrefabsNestingTooDeepAreRefusedWithTheirChain) {
+    nf::test::ScopedDataDir dir;
+    setPrefabDirectory(dir.path());
+    for (int i = 0; i < 10; ++i)
+        nf::test::writeFile(dir / ("Nest" + std::to_string(i) + ".json"),
+                            R"({"object": {"name": "N", "children": [{"prefab": "Nest)" +
+                                std::to_string(i + 1) + R"("}]}})");
+    nf::test::writeFile(dir / "Nest10.json", R"({"object": {"name": "Leaf"}})");
+    try {
+        load(R"({"objects": [{"prefab": "Nest0"}]})");
+        FAIL() << "placed prefabs 11 deep";
+    } catch (const SceneError& e) {
+        EXPECT_NE(std::string(e.what()).find(
+                      "prefabs nest deeper than 8 levels (Nest0 -> Nest1 -> Nest2 -> Nest3 -> "
+                      "Nest4 -> Nest5 -> Nest6 -> Nest7 -> Nest8)"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+TEST_F(SceneLoaderTest, NumberBeyondDoubleInAFileIsOneClearError) {
+    nf::test::ScopedDataDir dir;
+    nf::test::writeFile(dir / "world.json", R"({"objects": [{"name": "A", "layer": 1e999}]})");
+    try {
+        loadSceneFile(engine.scene(), dir / "world.json");
+        FAIL();
+    } catch (const SceneError& e) {
+        EXPECT_NE(std::string(e.what()).find("world.json: not valid JSON: "), std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("number overflow"), std::string::npos) << e.what();
+    }
+}
 
 TEST_F(SceneLoaderTest, UnreadableFileIsOneClearError) {
     try {

@@ -80,7 +80,7 @@ TEST_F(PreferencesStore, LeftoverTemporaryFromACrashIsIgnoredAndRemoved) {
 TEST_F(PreferencesStore, UnreadableStoreIsKeptAsideAndTheStoreStartsEmpty) {
     struct Case {
         const char* name;
-        const char* content;
+        std::string content;
     };
     const Case cases[] = {
         {"torn JSON", R"({"coins":50)"},
@@ -88,6 +88,9 @@ TEST_F(PreferencesStore, UnreadableStoreIsKeptAsideAndTheStoreStartsEmpty) {
         {"float value", R"({"coins":1.5})"},
         {"bool value", R"({"coins":true})"},
         {"int out of range", R"({"coins":2147483648})"},
+        {"number beyond a double", R"({"coins":1e999})"},
+        {"deeply nested value",
+         "{\"coins\":" + std::string(100000, '[') + std::string(100000, ']') + "}"},
         {"binary garbage", "\x01\xff\x80"},
     };
     for (const Case& c : cases) {

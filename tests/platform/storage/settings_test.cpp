@@ -30,19 +30,22 @@ TEST(Settings, ValuesComeFromSettingsJson) {
 TEST(Settings, WrongKindOfValueWarnsAndGivesTheDefault) {
     test::ScopedDataDir dir;
     writeFile(dir / "settings.json",
-              R"({"name":12,"count":"3","float":1.5,"big":4294967296,"flag":true})");
+              R"({"name":12,"count":"3","float":1.5,"big":4294967296,"flag":true,"huge":1e300})");
     LogCapture cap;
     EXPECT_EQ(settingString("name", "d"), "d");
     EXPECT_EQ(settingInt("count", 1), 1);
     EXPECT_EQ(settingInt("float", 1), 1);
     EXPECT_EQ(settingInt("big", 1), 1);
     EXPECT_EQ(settingFloat("flag", 0.5f), 0.5f);
-    EXPECT_EQ(cap.lines().size(), 5u);
+    EXPECT_EQ(settingFloat("huge", 0.5f), 0.5f); // beyond float: no infinity
+    EXPECT_EQ(cap.lines().size(), 6u);
     EXPECT_TRUE(cap.has("setting \"count\" is \"3\", not an int; using the default"));
 }
 
 TEST(Settings, MalformedFileGivesOneErrorAndTheDefaults) {
-    for (const char* content : {"{\"save.libraryName\": ", "[\"not\", \"an object\"]"}) {
+    // A number beyond a double is a JSON error of its own kind, caught like a syntax error.
+    for (const char* content :
+         {"{\"save.libraryName\": ", "[\"not\", \"an object\"]", "{\"ads.showSeconds\": 1e999}"}) {
         test::ScopedDataDir dir;
         writeFile(dir / "settings.json", content);
         LogCapture cap;
