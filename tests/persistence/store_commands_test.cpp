@@ -69,6 +69,16 @@ TEST_F(StoreCommands, WriteThenShowGivesTheSameRecord) {
         sameRecord(*loaded, PlayerDATA(-2147483647 - 1, guns({}), 2147483647, 3, 0.1f, 2.5f)));
 }
 
+TEST_F(StoreCommands, TheLargestFloatsReadBackAsPrinted) {
+    // 3.4028235e38, the shortest text of the largest float, lies just above it as a double.
+    const std::string json =
+        R"({"money":0,"gunsIHave":null,"GunToUse":0,"higherKills":0,)"
+        R"("shotSensitivity":-3.4028235e+38,"touchfieldSensitivity":3.4028235e+38})";
+    const Run written = run({"save", "write", json});
+    EXPECT_EQ(written.code, 0) << written.err;
+    EXPECT_EQ(run({"save", "show"}).out, json + "\n");
+}
+
 TEST_F(StoreCommands, WriteRefusesBadInputAndWritesNothing) {
     const std::string good = R"("GunToUse":0,"higherKills":0,"shotSensitivity":1,)"
                              R"("touchfieldSensitivity":1)";
@@ -90,6 +100,9 @@ TEST_F(StoreCommands, WriteRefusesBadInputAndWritesNothing) {
         {R"({"money":1,"gunsIHave":null,"GunToUse":0,"higherKills":0,"shotSensitivity":1e39,)"
          R"("touchfieldSensitivity":1})",
          "not a finite 32-bit float"},
+        {R"({"money":1,"gunsIHave":null,"GunToUse":0,"higherKills":0,"shotSensitivity":1e999,)"
+         R"("touchfieldSensitivity":1})",
+         "not valid JSON"},
         {R"({"money":1,"gunsIHave":null,"GunToUse":0,"higherKills":0,"shotSensitivity":null,)"
          R"("touchfieldSensitivity":1})",
          "\"shotSensitivity\" is null"},

@@ -31,12 +31,14 @@ inline bool isJsonInt(const nlohmann::json& value) {
     return isJsonIntegerOf<int>(value);
 }
 
-// True when `value` is a JSON number within float range (so get<float>() is a finite float).
+// True when `value` is a JSON number that rounds to a finite float (so get<float>() is one).
+// The shortest text of the largest float, 3.4028235e38, is a little above it and rounds to it.
 inline bool isJsonFloat(const nlohmann::json& value) {
     if (!value.is_number())
         return false;
-    const double number = value.get<double>();
-    return std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max();
+    // Halfway between the largest float and 2^128: anything below rounds to a finite float.
+    constexpr double roundsToInfinity = 0x1.ffffffp+127;
+    return std::fabs(value.get<double>()) < roundsToInfinity;
 }
 
 } // namespace nf

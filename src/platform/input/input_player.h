@@ -24,11 +24,14 @@ public:
     // The last frame with an event, or -1 for an empty recording.
     std::int64_t lastFrame() const;
 
-private:
     struct Entry {
-        std::int64_t frame;
+        std::int64_t frame; // the engine frame it is applied in, from 0
         InputEvent event;
     };
+    // Every event of the recording, in file order (frames never go down).
+    const std::vector<Entry>& entries() const { return entries_; }
+
+private:
     std::vector<Entry> entries_;
     size_t next_ = 0;
 };

@@ -28,8 +28,9 @@ GameObject& copyObjects(Scene& scene, const GameObject& original, Transform* par
     for (const auto& component : original.components()) {
         const TypeInfo* type = component->typeInfo();
         if (!type || !type->create) {
-            logError("instantiate: component " + std::string(typeid(*component).name()) + " on \"" +
-                     original.name + "\" is not registered and is left out of the copy");
+            const Component& unregistered = *component;
+            logError("instantiate: component " + std::string(typeid(unregistered).name()) +
+                     " on \"" + original.name + "\" is not registered and is left out of the copy");
             continue;
         }
         Component& made = copy.attach(type->create());

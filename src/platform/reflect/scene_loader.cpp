@@ -317,7 +317,9 @@ void registerAssetSection(const std::string& name, AssetSectionReader reader) {
 }
 
 void setPrefabDirectory(std::filesystem::path directory) {
-    prefabDir() = std::move(directory);
+    PrefabDirectory& prefabs = context().get<PrefabDirectory>();
+    prefabs.path = std::move(directory);
+    prefabs.cache.clear();
 }
 const std::filesystem::path& prefabDirectory() {
     return prefabDir();

@@ -33,7 +33,8 @@ class GameObject;
 using AssetSectionReader = std::function<void(const nlohmann::json& section, FieldReader& reader)>;
 void registerAssetSection(const std::string& name, AssetSectionReader reader);
 
-// Where prefab files are found: <directory>/<Name>.json.
+// Where prefab files are found: <directory>/<Name>.json. Each file is read once; after a call
+// (even with the same directory) they are read again.
 void setPrefabDirectory(std::filesystem::path directory);
 const std::filesystem::path& prefabDirectory();
 

@@ -49,10 +49,24 @@ std::size_t sizeClass(std::size_t size) {
     return (size + kGranule - 1) / kGranule - 1;
 }
 
+// Under AddressSanitizer every component comes from the ordinary heap, so that a component used
+// after it was destroyed is reported instead of reading a recycled block.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+#else
+constexpr bool kPooled = true;
+#endif
+
 } // namespace
 
 void* allocateComponentMemory(std::size_t size) {
-    if (size == 0 || size > kLargest)
+    if (!kPooled || size == 0 || size > kLargest)
         return ::operator new(size);
     return pool().take(sizeClass(size));
 }
@@ -60,7 +74,7 @@ void* allocateComponentMemory(std::size_t size) {
 void releaseComponentMemory(void* block, std::size_t size) {
     if (!block)
         return;
-    if (size == 0 || size > kLargest) {
+    if (!kPooled || size == 0 || size > kLargest) {
         ::operator delete(block);
         return;
     }
