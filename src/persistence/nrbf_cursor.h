@@ -28,6 +28,8 @@ public:
     void skip(std::size_t count);
 
     std::size_t remaining() const { return bytes_.size() - offset_; }
+    // Where the next piece starts, counted from the first byte.
+    std::size_t offset() const { return offset_; }
     // Throws FormatError for the piece read last (or about to be read, when none was).
     [[noreturn]] void fail(const std::string& message) const;
 

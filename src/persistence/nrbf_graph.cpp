@@ -432,7 +432,8 @@ Graph Parser::read() {
     // something appended still holds the player's progress: read it, and say what was left.
     if (in_.remaining() > 0)
         nf::logDebug(std::to_string(in_.remaining()) +
-                     " bytes after the end of the message are ignored");
+                     " bytes after the end of the message are ignored, from byte " +
+                     std::to_string(in_.offset()));
     checkReferences();
     return std::move(graph_);
 }

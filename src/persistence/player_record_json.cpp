@@ -18,6 +18,9 @@ namespace names = playerDataNames;
 std::string floatText(float value) {
     if (!std::isfinite(value))
         return "null";
+    // "-0" would read back as the integer 0: negative zero keeps its sign as a float text.
+    if (value == 0 && std::signbit(value))
+        return "-0.0";
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
     return std::string(text, end);

@@ -63,7 +63,7 @@ int runStoreCommand(const std::vector<std::string>& args, std::ostream& out, std
     std::vector<std::string> words;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--data-dir") {
-            if (i + 1 == args.size()) {
+            if (i + 1 == args.size() || args[i + 1].empty()) {
                 err << "--data-dir needs a directory\n" << usage << "\n";
                 return badUsage;
             }

@@ -191,8 +191,11 @@ TEST(NrbfReader, BytesAfterTheEndRecordAreIgnoredWithADebugLine) {
         const PlayerRead result = read(s.bytes());
         ASSERT_EQ(result.status, PlayerReadStatus::Loaded) << result.error;
         EXPECT_TRUE(sameRecord(*result.record, *read(plain.bytes()).record));
+        // The line points at the first extra byte, just past the end record.
         EXPECT_TRUE(cap.has(std::to_string(tail.size()) +
-                            " bytes after the end of the message are ignored"));
+                            " bytes after the end of the message are ignored, from byte " +
+                            std::to_string(plain.bytes().size())))
+            << cap.lines().front();
     }
 }
 

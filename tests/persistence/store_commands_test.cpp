@@ -69,14 +69,18 @@ TEST_F(StoreCommands, WriteThenShowGivesTheSameRecord) {
         sameRecord(*loaded, PlayerDATA(-2147483647 - 1, guns({}), 2147483647, 3, 0.1f, 2.5f)));
 }
 
-TEST_F(StoreCommands, TheLargestFloatsReadBackAsPrinted) {
-    // 3.4028235e38, the shortest text of the largest float, lies just above it as a double.
-    const std::string json =
-        R"({"money":0,"gunsIHave":null,"GunToUse":0,"higherKills":0,)"
-        R"("shotSensitivity":-3.4028235e+38,"touchfieldSensitivity":3.4028235e+38})";
-    const Run written = run({"save", "write", json});
-    EXPECT_EQ(written.code, 0) << written.err;
-    EXPECT_EQ(run({"save", "show"}).out, json + "\n");
+TEST_F(StoreCommands, FloatEdgesReadBackAsPrinted) {
+    // 3.4028235e38, the shortest text of the largest float, lies just above it as a double; "-0"
+    // would read back as the integer 0.
+    for (const char* sensitivities :
+         {R"("shotSensitivity":-3.4028235e+38,"touchfieldSensitivity":3.4028235e+38})",
+          R"("shotSensitivity":-0.0,"touchfieldSensitivity":1e-45})"}) {
+        const std::string json = R"({"money":0,"gunsIHave":null,"GunToUse":0,"higherKills":0,)" +
+                                 std::string(sensitivities);
+        const Run written = run({"save", "write", json});
+        EXPECT_EQ(written.code, 0) << written.err;
+        EXPECT_EQ(run({"save", "show"}).out, json + "\n");
+    }
 }
 
 TEST_F(StoreCommands, WriteRefusesBadInputAndWritesNothing) {
@@ -184,6 +188,7 @@ TEST_F(StoreCommands, BadUsageGivesOneMessageAndExitCodeTwo) {
         {"prefs", "set", "coins", "1"},
         {"save", "show", "--verbose"},
         {"save", "show", "--data-dir"},
+        {"save", "show", "--data-dir", ""},
     };
     for (const auto& args : cases) {
         std::ostringstream out;

@@ -5,17 +5,28 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace nf {
 namespace {
+
+// The shortest text that reads back as `value`: "10000000", not "10000000.000000".
+template <class T> std::string shortest(T value) {
+    char text[400]; // room for any double in fixed notation
+    if constexpr (std::is_floating_point_v<T>)
+        return std::string(
+            text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr);
+    else
+        return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
 
 template <class T> T number(const std::string& flag, const std::string& text, T min, T max) {
     T value{};
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || ptr != end || !(value >= min && value <= max))
-        throw CommandLineError(flag + " takes a number from " + std::to_string(min) + " to " +
-                               std::to_string(max) + ", not \"" + text + "\"");
+        throw CommandLineError(flag + " takes a number from " + shortest(min) + " to " +
+                               shortest(max) + ", not \"" + text + "\"");
     return value;
 }
 
@@ -57,9 +68,12 @@ AppOptions parseCommandLine(const std::vector<std::string>& args, const AppDescr
             o.frames = number<long>(flag, value(), 0, 1000000000L);
         else if (flag == "--seed")
             o.seed = number<std::uint64_t>(flag, value(), 0, UINT64_MAX);
-        else if (flag == "--data-dir")
+        else if (flag == "--data-dir") {
             o.dataDir = value();
-        else if (flag == "--screenshot")
+            // An empty folder name would quietly mean the default folder.
+            if (o.dataDir.empty())
+                throw CommandLineError("--data-dir needs a folder name, not an empty text");
+        } else if (flag == "--screenshot")
             o.screenshot = value();
         else if (flag == "--size") {
             const std::string& size = value();

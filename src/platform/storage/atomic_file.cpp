@@ -98,7 +98,9 @@ FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) 
     FileRead result;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        result.status = errno == ENOENT ? ReadStatus::NotFound : ReadStatus::Failed;
+        // ENOTDIR: a folder on the way is a file, so there is no such file either.
+        result.status =
+            errno == ENOENT || errno == ENOTDIR ? ReadStatus::NotFound : ReadStatus::Failed;
         result.error = failure("cannot open", path);
         return result;
     }

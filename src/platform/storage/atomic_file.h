@@ -30,7 +30,8 @@ struct FileRead {
     std::string error;               // what went wrong, when not Ok
 };
 
-// Reads all of `path` when it holds at most `maxBytes` bytes; a larger file is not read.
+// Reads all of `path` when it holds at most `maxBytes` bytes; a larger file is not read. A path
+// through a file where a folder should be is NotFound, as a missing file is.
 FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 } // namespace nf

@@ -26,16 +26,18 @@ nlohmann::json readSettings(const std::filesystem::path& file) {
     const FileRead read = readWholeFile(file, maxSettingsBytes);
     if (read.status == ReadStatus::NotFound)
         return nlohmann::json::object();
-    std::string why = read.error;
-    if (read.status == ReadStatus::Ok) {
-        try {
-            nlohmann::json parsed = nlohmann::json::parse(read.bytes);
-            if (parsed.is_object())
-                return parsed;
-            why = "it holds " + std::string(parsed.type_name()) + ", not a JSON object";
-        } catch (const nlohmann::json::exception& e) {
-            why = e.what();
-        }
+    if (read.status != ReadStatus::Ok) {
+        logError("cannot read settings file (" + read.error + "); using defaults");
+        return nlohmann::json::object();
+    }
+    std::string why;
+    try {
+        nlohmann::json parsed = nlohmann::json::parse(read.bytes);
+        if (parsed.is_object())
+            return parsed;
+        why = "it holds " + std::string(parsed.type_name()) + ", not a JSON object";
+    } catch (const nlohmann::json::exception& e) {
+        why = e.what();
     }
     logError("settings file " + file.string() + " is malformed (" + why + "); using defaults");
     return nlohmann::json::object();

@@ -55,6 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--frames", "ten"}, "--frames takes a number from 0 to 1000000000, not \"ten\""},
         BadLine{{"--size", "800"}, "--size takes WIDTHxHEIGHT, such as 1280x720, not \"800\""},
         BadLine{{"--seed"}, "--seed needs a value"},
+        BadLine{{"--seconds", "-1"}, "--seconds takes a number from 0 to 10000000, not \"-1\""},
+        BadLine{{"--seed", "18446744073709551616"},
+                "--seed takes a number from 0 to 18446744073709551615, not "
+                "\"18446744073709551616\""},
+        BadLine{{"--data-dir", ""}, "--data-dir needs a folder name, not an empty text"},
         BadLine{{"--frames", "5", "--seconds", "1"}, "give --seconds or --frames, not both"},
         BadLine{{"--record", "a", "--play", "b"},
                 "--record cannot be combined with --play or --timedemo"}));

@@ -72,6 +72,8 @@ TEST_F(AtomicFile, ReadOfAMissingFileOrADirectoryFails) {
     const FileRead missing = readWholeFile(dir / "absent", 100);
     EXPECT_EQ(missing.status, ReadStatus::NotFound);
     EXPECT_NE(missing.error.find("absent"), std::string::npos);
+    writeFile(dir / "plain", "a file, not a folder");
+    EXPECT_EQ(readWholeFile(dir / "plain" / "prefs.json", 100).status, ReadStatus::NotFound);
 
     const FileRead directory = readWholeFile(dir.path(), 100);
     EXPECT_EQ(directory.status, ReadStatus::Failed);

@@ -1,6 +1,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/data_dir.h"
 #include "platform/storage/scoped_data_dir.h"
+#include "platform/storage/settings.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -70,12 +71,16 @@ TEST(DataDirectory, ChosenDirectoryIsCreatedOnFirstUse) {
 TEST(DataDirectory, DirectoryThatCannotBeCreatedIsLoggedOnce) {
     test::ScopedDataDir scratch;
     test::writeFile(scratch / "file", "not a directory");
-    setDataDirectory(scratch / "file" / "data");
-    LogCapture cap;
-    dataDirectory();
-    dataDirectory();
-    ASSERT_EQ(cap.lines().size(), 1u);
-    EXPECT_NE(cap.lines()[0].find("cannot create data directory"), std::string::npos);
+    for (const auto& folder : {scratch / "file" / "data", scratch / "file"}) {
+        setDataDirectory(folder);
+        LogCapture cap;
+        dataDirectory();
+        dataDirectory();
+        // The settings read the folder too, and find no file there: the one line stays one.
+        EXPECT_EQ(settingString("save.libraryName", "lib"), "lib");
+        ASSERT_EQ(cap.lines().size(), 1u) << folder;
+        EXPECT_NE(cap.lines()[0].find("cannot create data directory"), std::string::npos);
+    }
 }
 
 } // namespace
