@@ -103,7 +103,8 @@ TEST_F(WorldScene, EachGraphicsOptionSelectsTheLevelItNames) {
 
 TEST_F(WorldScene, WalkingOntoAPickUpShowsItsEffect) {
     frames(5);
-    nf::GameObject* coin = nullptr;
+    // Held by a reference that empties when the coin goes: a taken coin may be gone already.
+    nf::Ref<nf::GameObject> coin;
     for (auto* item : engine.scene().findAll<SimpleCollectibleScript>())
         if (item->gameObject().name.starts_with("Coin"))
             coin = &item->gameObject();
@@ -112,8 +113,7 @@ TEST_F(WorldScene, WalkingOntoAPickUpShowsItsEffect) {
     ASSERT_TRUE(player);
     player->transform().setPosition(coin->transform().position());
     frames(10);
-    ASSERT_TRUE(coin->destroyRequested() || !engine.scene().find(coin->name))
-        << "the coin was not taken";
+    ASSERT_TRUE(!coin || coin->destroyRequested()) << "the coin was not taken";
     const nf::GameObject* effect = engine.scene().find("Pickup Sparkle(Clone)");
     ASSERT_TRUE(effect) << "no effect is shown where the coin was taken";
     const auto* particles = effect->getComponent<nf::ParticleSystem>();

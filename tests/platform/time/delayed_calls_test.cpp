@@ -1,4 +1,5 @@
 #include "platform/core/log.h"
+#include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/test_components.h"
 #include "platform/time/task.h"
@@ -64,11 +65,29 @@ TEST_F(DelayedCallsTest, CallsStopAtTimeScaleZeroAndGoOnAfter) {
     EXPECT_EQ(recorder.calls, 1);
 }
 
+// Counts its calls where the count outlives it: a destroyed component cannot be asked.
+class CallCounter : public Component {
+public:
+    static inline int calls = 0;
+    void call() { ++calls; }
+};
+
+} // namespace
+} // namespace nf::testing
+
+namespace nf::testing {
+NF_COMPONENT(CallCounter) {
+    t.method("call", &CallCounter::call);
+}
+namespace {
+
 TEST_F(DelayedCallsTest, CallsDieWithTheirComponent) {
-    recorder.invokeRepeating("call", 0.1f, 0.02f);
-    destroy(&recorder.gameObject());
+    CallCounter& counter = engine.scene().createObject("B").addComponent<CallCounter>();
+    CallCounter::calls = 0;
+    counter.invokeRepeating("call", 0.1f, 0.02f);
+    destroy(&counter.gameObject());
     frames(10);
-    EXPECT_EQ(recorder.calls, 0);
+    EXPECT_EQ(CallCounter::calls, 0);
 }
 
 TEST_F(DelayedCallsTest, UnknownMethodIsLoggedAndIgnored) {
