@@ -53,13 +53,15 @@ std::optional<PlayerDATA> saveSystem::loadPlayer() {
     SaveFileInspection inspection = inspectPlayer();
     if (inspection.state == SaveFileState::Missing)
         nf::logDebug("save file not found!");
-    if (inspection.state == SaveFileState::Unreadable) {
+    // A record of another class is someone's data too: kept like a file that cannot be read,
+    // rather than replaced by the next save.
+    if (inspection.state == SaveFileState::NotAPlayerRecord)
+        inspection.error = "its root object is not a PlayerDATA record";
+    if (inspection.state == SaveFileState::Unreadable ||
+        inspection.state == SaveFileState::NotAPlayerRecord) {
         const std::string path = savePath();
-        std::string why;
-        const std::filesystem::path aside = nf::keepAside(path, &why);
         nf::logError("save file " + path + " is unreadable (" + inspection.error + "); " +
-                     (aside.empty() ? "could not keep it aside: " + why
-                                    : "kept aside as " + aside.string()));
+                     nf::keepAsideOrInMemory(path));
     }
     return std::move(inspection.record);
 }

@@ -30,9 +30,9 @@ public:
     static std::string savePath();
 
     // The record in the save file, or none. No file: the debug line "save file not found!". A
-    // file that is not a PlayerDATA reads as none, as if missing. An unreadable file is logged as
-    // an error and renamed aside (to "player.dG6Bdq.unreadable") so the next save cannot destroy
-    // it.
+    // file that cannot be read, or whose record is not a PlayerDATA, reads as none with one error
+    // line and is renamed aside (to "player.dG6Bdq.unreadable") so the next save cannot destroy
+    // it; when it cannot be renamed it stays as it is and the saves of this run stay in memory.
     static std::optional<PlayerDATA> loadPlayer();
 
     // Replaces the save record with `data`, first writing the path as a debug line when `logPath`.

@@ -116,16 +116,43 @@ TEST_F(SaveSystem, OversizedFileIsUnreadable) {
     EXPECT_NE(inspection.error.find("more than"), std::string::npos) << inspection.error;
 }
 
-TEST_F(SaveSystem, RecordOfAnotherClassLoadsAsNoneAndStaysInPlace) {
+// Someone's record of another class is kept like a damaged file, not replaced by the next save.
+TEST_F(SaveSystem, RecordOfAnotherClassLoadsAsNoneAndIsKeptAside) {
     Stream other;
     other.header(1).library(2).playerClass(1, 2, "SomethingElse");
     other.playerValues(1, 0, 0, 0, 1.0f, 1.0f).end();
     writeFile(file, toString(other.bytes()));
+    EXPECT_EQ(saveSystem::inspectPlayer().state, SaveFileState::NotAPlayerRecord);
     nf::LogCapture cap;
     EXPECT_FALSE(saveSystem::loadPlayer());
-    EXPECT_EQ(saveSystem::inspectPlayer().state, SaveFileState::NotAPlayerRecord);
-    EXPECT_TRUE(cap.lines().empty());
-    EXPECT_EQ(readFile(file), toString(other.bytes()));
+    ASSERT_EQ(cap.lines().size(), 1u);
+    EXPECT_NE(cap.lines()[0].find("its root object is not a PlayerDATA record"), std::string::npos)
+        << cap.lines()[0];
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(readFile(dir / "player.dG6Bdq.unreadable"), toString(other.bytes()));
+}
+
+// When the damaged file cannot be set aside (here: a hundred copies are there already), the
+// game plays from memory: the file is never written over, and it says so once.
+TEST_F(SaveSystem, UnreadableFileThatCannotBeKeptAsideIsNeverWrittenOver) {
+    const std::string damaged = toString(hexFixture("first_play.hex")).substr(0, 100);
+    writeFile(file, damaged);
+    writeFile(dir / "player.dG6Bdq.unreadable", damaged);
+    for (int copy = 2; copy <= 100; ++copy)
+        writeFile(dir / ("player.dG6Bdq.unreadable." + std::to_string(copy)), damaged);
+    nf::LogCapture cap;
+    EXPECT_FALSE(saveSystem::loadPlayer());
+    ASSERT_EQ(cap.lines().size(), 1u);
+    EXPECT_NE(cap.lines()[0].find("could not keep it aside"), std::string::npos) << cap.lines()[0];
+    EXPECT_NE(cap.lines()[0].find("kept in memory only"), std::string::npos) << cap.lines()[0];
+
+    ASSERT_TRUE(saveSystem::savePlayer(firstPlayRecord(), false));
+    nf::waitForStoreWriter();
+    EXPECT_EQ(readFile(file), damaged);
+    const std::optional<PlayerDATA> loaded = saveSystem::loadPlayer();
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(sameRecord(*loaded, firstPlayRecord()));
+    EXPECT_EQ(cap.lines().size(), 1u);
 }
 
 TEST_F(SaveSystem, FailedWriteIsLoggedKeepsTheOldFileAndTheRecordStaysInMemory) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/context.h"
 #include "platform/core/log.h"
+#include "platform/storage/write_behind.h"
 
 #include <cstdlib>
 #include <optional>
@@ -67,8 +68,12 @@ std::filesystem::path dataDirectory() {
         current.created = true;
         std::error_code ec;
         std::filesystem::create_directories(directory, ec);
-        if (ec)
-            logError("cannot create data directory " + directory.string() + ": " + ec.message());
+        if (ec) {
+            // One line says it; the stores then live in memory without a failing write each.
+            logError("cannot create data directory " + directory.string() + ": " + ec.message() +
+                     "; the game plays from memory and saves nothing this run");
+            keepFolderInMemoryOnly(directory);
+        }
     }
     return directory;
 }

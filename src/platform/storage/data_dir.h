@@ -8,7 +8,8 @@ namespace nf {
 
 // The data directory in use: the one given to setDataDirectory, else defaultDataDirectory().
 // It is created (with its parents) the first time it is asked for after each change; a failure
-// to create it is logged once and the path is returned all the same.
+// to create it is logged once, the stores in it then live in memory only (keepFolderInMemoryOnly)
+// and the path is returned all the same.
 std::filesystem::path dataDirectory();
 
 // Uses `directory` from now on (the `--data-dir DIR` option). The preferences store and the

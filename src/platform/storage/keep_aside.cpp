@@ -1,5 +1,7 @@
 #include "platform/storage/keep_aside.h"
 
+#include "platform/storage/write_behind.h"
+
 #include <system_error>
 
 namespace nf {
@@ -26,6 +28,16 @@ std::filesystem::path keepAside(const std::filesystem::path& file, std::string* 
         *error = "cannot keep " + file.string() + " aside: " + std::to_string(maxCopies) +
                  " unreadable copies are already there";
     return {};
+}
+
+std::string keepAsideOrInMemory(const std::filesystem::path& file) {
+    std::string why;
+    const std::filesystem::path aside = keepAside(file, &why);
+    if (!aside.empty())
+        return "kept aside as " + aside.string();
+    keepInMemoryOnly(file);
+    return "could not keep it aside (" + why +
+           "); it stays as it is and this run is kept in memory only";
 }
 
 } // namespace nf

@@ -10,4 +10,10 @@ namespace nf {
 // empty path, leaves `file` where it was, and `error` (when not null) says why.
 std::filesystem::path keepAside(const std::filesystem::path& file, std::string* error);
 
+// Keeps a store file that cannot be read from every later write: keeps it aside, or when that
+// fails leaves it in place and keeps the store in memory only for the rest of the run (see
+// keepInMemoryOnly). Returns what was done, for the one log line about the file: "kept aside as
+// X", or "could not keep it aside (why); it stays as it is and this run is kept in memory only".
+std::string keepAsideOrInMemory(const std::filesystem::path& file);
+
 } // namespace nf

@@ -67,12 +67,8 @@ Preferences::Preferences(std::filesystem::path directory) : directory_(std::move
     if (read.state == PreferencesFileState::Ok) {
         values_ = std::move(read.values);
     } else if (read.state == PreferencesFileState::Unreadable) {
-        std::string why;
-        const std::filesystem::path aside = keepAside(file, &why);
         logError("preferences store " + file.string() + " is unreadable (" + read.error + "); " +
-                 (aside.empty() ? "could not keep it aside: " + why
-                                : "kept aside as " + aside.string()) +
-                 "; starting with an empty store");
+                 keepAsideOrInMemory(file) + "; starting with an empty store");
     }
 }
 

@@ -16,7 +16,8 @@ class Preferences {
 public:
     // Loads the store kept in `directory`, from memory when its newest content is not on disk
     // yet. A temporary file left by a write that a crash cut short is removed. A store file that
-    // cannot be read is logged, kept aside as "prefs.json.unreadable" and the store starts empty.
+    // cannot be read is logged, kept aside as "prefs.json.unreadable" and the store starts empty;
+    // when it cannot be kept aside it stays as it is and the store lives in memory only.
     explicit Preferences(std::filesystem::path directory);
 
     int getInt(const std::string& key) const;

@@ -104,7 +104,9 @@ void StoreWriter::writeOne(std::unique_lock<std::mutex>& lock, const std::filesy
         reports_.push_back({LogLevel::Warning, warning});
     if (!written && !file.failing)
         reports_.push_back(
-            {LogLevel::Error, "cannot write " + file.what + " " + target.string() + ": " + error});
+            {LogLevel::Error, "cannot write " + file.what + " " + target.string() + ": " + error +
+                                  "; the game plays on from memory and tries again at the next "
+                                  "change"});
     file.failing = !written;
     // On disk and nothing newer: the file is read from disk again. A failed snapshot stays.
     if (written && !file.waiting)

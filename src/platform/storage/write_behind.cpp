@@ -3,6 +3,8 @@
 #include "platform/core/log.h"
 
 #include <map>
+#include <optional>
+#include <set>
 
 namespace nf {
 namespace {
@@ -25,6 +27,17 @@ struct WriteBehind {
 
     StoreWriter writer;
     std::map<std::filesystem::path, StagedFile> staged;
+    // Files never to be written this run, with their newest content once there is one.
+    std::map<std::filesystem::path, std::optional<std::vector<std::uint8_t>>> memoryOnly;
+    std::set<std::filesystem::path> memoryOnlyFolders;
+
+    // The memory-only entry of `path`, or null when it may be written.
+    std::optional<std::vector<std::uint8_t>>* heldInMemory(const std::filesystem::path& path) {
+        if (memoryOnlyFolders.contains(path.parent_path()))
+            memoryOnly.try_emplace(path);
+        const auto held = memoryOnly.find(path);
+        return held == memoryOnly.end() ? nullptr : &held->second;
+    }
 };
 
 WriteBehind& writeBehind() {
@@ -41,16 +54,34 @@ void logWriterReports() {
 
 void stageFile(const std::filesystem::path& target, std::vector<std::uint8_t> bytes,
                std::string what) {
-    writeBehind().staged[target] = StagedFile{std::move(bytes), std::move(what)};
+    WriteBehind& state = writeBehind();
+    if (auto* held = state.heldInMemory(target))
+        *held = std::move(bytes);
+    else
+        state.staged[target] = StagedFile{std::move(bytes), std::move(what)};
 }
 
 bool hasUnwritten(const std::filesystem::path& path) {
     WriteBehind& state = writeBehind();
-    return state.staged.contains(path) || state.writer.unwritten(path).has_value();
+    return state.heldInMemory(path) || state.staged.contains(path) ||
+           state.writer.unwritten(path).has_value();
+}
+
+void keepInMemoryOnly(const std::filesystem::path& path) {
+    WriteBehind& state = writeBehind();
+    state.staged.erase(path);
+    state.memoryOnly.try_emplace(path);
+}
+
+void keepFolderInMemoryOnly(const std::filesystem::path& folder) {
+    writeBehind().memoryOnlyFolders.insert(folder);
 }
 
 FileRead readNewest(const std::filesystem::path& path, std::size_t maxBytes) {
     WriteBehind& state = writeBehind();
+    if (const auto* held = state.heldInMemory(path))
+        return *held ? FileRead{ReadStatus::Ok, **held, {}}
+                     : FileRead{ReadStatus::NotFound, {}, "kept in memory only"};
     if (const auto staged = state.staged.find(path); staged != state.staged.end())
         return FileRead{ReadStatus::Ok, staged->second.bytes, {}};
     if (std::optional<std::vector<std::uint8_t>> bytes = state.writer.unwritten(path))

@@ -27,6 +27,13 @@ bool hasUnwritten(const std::filesystem::path& path);
 // The newest content of `path`: from memory while hasUnwritten(path), else readWholeFile.
 FileRead readNewest(const std::filesystem::path& path, std::size_t maxBytes);
 
+// Keeps `path` off the disk for the rest of the run, so that a file there that could not be set
+// aside is never written over. What is staged for it stays in memory, where readNewest finds it;
+// until something is staged it reads as missing.
+void keepInMemoryOnly(const std::filesystem::path& path);
+// keepInMemoryOnly for every file in `folder` (a data directory that cannot be made).
+void keepFolderInMemoryOnly(const std::filesystem::path& folder);
+
 // The end of a frame: the staged files go to the writer thread, and what it reported since the
 // last hand-off is logged. Never waits on the disk.
 void flushStoresAtFrameEnd();

@@ -112,6 +112,22 @@ TEST_F(PreferencesStore, UnreadableStoreIsKeptAsideAndTheStoreStartsEmpty) {
     }
 }
 
+TEST_F(PreferencesStore, UnreadableStoreThatCannotBeKeptAsideIsNeverWrittenOver) {
+    writeFile(file, "{oops");
+    for (int copy = 1; copy <= 100; ++copy)
+        writeFile(dir / ("prefs.json.unreadable" + (copy == 1 ? "" : "." + std::to_string(copy))),
+                  "older");
+    LogCapture cap;
+    Preferences store(dir.path());
+    ASSERT_EQ(cap.lines().size(), 1u);
+    EXPECT_NE(cap.lines()[0].find("could not keep it aside"), std::string::npos) << cap.lines()[0];
+    store.setInt("coins", 40);
+    waitForStoreWriter();
+    EXPECT_EQ(readFile(file), "{oops");
+    EXPECT_EQ(Preferences(dir.path()).getInt("coins"), 40) << "the store lives on in memory";
+    EXPECT_EQ(cap.lines().size(), 1u);
+}
+
 TEST_F(PreferencesStore, ReadOnlyLookLeavesAnUnreadableFileInPlace) {
     writeFile(file, "{oops");
     const PreferencesFile read = readPreferencesFile(dir.path());
