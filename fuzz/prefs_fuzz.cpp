@@ -2,6 +2,7 @@
 // write; a file it cannot read is kept, never lost.
 #include "fuzz_support.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/write_behind.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::filesystem::path folder = nf::fuzz::scratch() / "prefs";
@@ -16,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         !std::filesystem::exists(folder / "prefs.json.unreadable"))
         nf::fuzz::broken("an unreadable store is kept aside");
     store.setInt("fuzz.count", 7);
+    nf::waitForStoreWriter(); // the store is written behind: on disk from here
     nlohmann::json expected = store.all();
     const nf::PreferencesFile after = nf::readPreferencesFile(folder);
     if (after.state != nf::PreferencesFileState::Ok || after.values != expected)

@@ -85,10 +85,11 @@ std::shared_ptr<nf::AudioClip> synthesiseClip(const std::string& name) {
         Sound s = make();
         return std::make_shared<nf::AudioClip>(name, s.channels, std::move(s.samples));
     }
+    // A copy of the binding: clang 14 cannot capture a structured binding itself.
     for (const auto& [recipeName, make] : musicRecipes())
         if (recipeName == name)
             return std::make_shared<nf::AudioClip>(name, 2, sounds::musicLoopFrames(),
-                                                   [make] { return make().samples; });
+                                                   [make = make] { return make().samples; });
     return nullptr;
 }
 
