@@ -50,6 +50,7 @@ SaveFileInspection saveSystem::inspectPlayer() {
 }
 
 std::optional<PlayerDATA> saveSystem::loadPlayer() {
+    nf::removeCrashLeftover(savePath(), "save");
     SaveFileInspection inspection = inspectPlayer();
     if (inspection.state == SaveFileState::Missing)
         nf::logDebug("save file not found!");

@@ -29,7 +29,8 @@ public:
     // The data directory joined with "/player.dG6Bdq".
     static std::string savePath();
 
-    // The record in the save file, or none. No file: the debug line "save file not found!". A
+    // The record in the save file, or none. A temporary file left by a save that a crash cut
+    // short is removed first. No file: the debug line "save file not found!". A
     // file that cannot be read, or whose record is not a PlayerDATA, reads as none with one error
     // line and is renamed aside (to "player.dG6Bdq.unreadable") so the next save cannot destroy
     // it; when it cannot be renamed it stays as it is and the saves of this run stay in memory.

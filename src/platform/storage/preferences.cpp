@@ -9,7 +9,6 @@
 #include "platform/storage/keep_aside.h"
 #include "platform/storage/write_behind.h"
 
-#include <system_error>
 
 namespace nf {
 namespace {
@@ -59,10 +58,7 @@ PreferencesFile readPreferencesFile(const std::filesystem::path& directory) {
 
 Preferences::Preferences(std::filesystem::path directory) : directory_(std::move(directory)) {
     const std::filesystem::path file = directory_ / fileName;
-    std::error_code ec;
-    // While a write of the file is on its way its temporary may be in use, not left by a crash.
-    if (!hasUnwritten(file) && std::filesystem::remove(temporaryPathFor(file), ec))
-        logDebug("removed the temporary file of an unfinished preferences write");
+    removeCrashLeftover(file, "preferences");
     PreferencesFile read = readPreferencesFile(directory_);
     if (read.state == PreferencesFileState::Ok) {
         values_ = std::move(read.values);

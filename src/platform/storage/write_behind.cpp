@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <system_error>
 
 namespace nf {
 namespace {
@@ -65,6 +66,12 @@ bool hasUnwritten(const std::filesystem::path& path) {
     WriteBehind& state = writeBehind();
     return state.heldInMemory(path) || state.staged.contains(path) ||
            state.writer.unwritten(path).has_value();
+}
+
+void removeCrashLeftover(const std::filesystem::path& target, const std::string& what) {
+    std::error_code ec;
+    if (!hasUnwritten(target) && std::filesystem::remove(temporaryPathFor(target), ec))
+        logDebug("removed the temporary file of an unfinished " + what + " write");
 }
 
 void keepInMemoryOnly(const std::filesystem::path& path) {
