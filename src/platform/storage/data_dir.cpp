@@ -58,6 +58,10 @@ void setDataDirectory(std::filesystem::path directory) {
     // "dir/" and "dir" are the same folder; dropping the slash keeps joined paths clean.
     if (!directory.has_filename() && directory.has_relative_path())
         directory = directory.parent_path();
+    // The same folder again (the program and the app both set it) is no change: a failure to
+    // create it stays said once.
+    if (state().chosen == directory)
+        return;
     state() = DataDirectoryState{std::move(directory), false};
 }
 

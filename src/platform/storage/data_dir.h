@@ -13,7 +13,8 @@ namespace nf {
 std::filesystem::path dataDirectory();
 
 // Uses `directory` from now on (the `--data-dir DIR` option). The preferences store and the
-// settings follow: their next use reads them from the new directory.
+// settings follow: their next use reads them from the new directory. Setting the directory in
+// use again changes nothing.
 void setDataDirectory(std::filesystem::path directory);
 
 // The name of the program's own folder in the per-user data folders ("app" until set).

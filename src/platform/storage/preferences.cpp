@@ -9,7 +9,6 @@
 #include "platform/storage/keep_aside.h"
 #include "platform/storage/write_behind.h"
 
-
 namespace nf {
 namespace {
 

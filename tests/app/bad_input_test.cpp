@@ -1,0 +1,187 @@
+// Every bad input answered: the game program itself, given a bad flag, bad scene data, a bad
+// recording, a bad save or store file or bad settings, prints one clear line and ends with the
+// status the README promises: 2 for a bad command line, 1 for data it cannot run, 0 when it
+// plays on (a store file it cannot read is kept aside and the game starts fresh).
+#include "platform/storage/scoped_data_dir.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+using nf::test::readFile;
+using nf::test::writeFile;
+
+struct Outcome {
+    int status = -1;
+    std::string err;
+};
+
+// Quotes `word` for the shell.
+std::string quoted(const std::string& word) {
+    std::string text = "'";
+    for (char c : word)
+        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return text + "'";
+}
+
+struct BadInput {
+    const char* name;
+    std::vector<std::string> args; // "DIR" at the start stands for a fresh folder of its own
+    // Writes the case's files into that folder.
+    std::function<void(const std::filesystem::path& dir)> files;
+    int status;
+    const char* line; // the one line of warning or error output must contain this
+};
+
+class BadInputTest : public ::testing::TestWithParam<BadInput> {
+protected:
+    Outcome run(const std::vector<std::string>& args) {
+        std::string command = quoted(NF_GAME_PROGRAM);
+        for (const std::string& arg : args)
+            command +=
+                " " + quoted(arg.starts_with("DIR") ? dir.path().string() + arg.substr(3) : arg);
+        command += " >/dev/null 2>" + quoted((dir / "stderr.txt").string());
+        const int wait = std::system(command.c_str());
+        Outcome outcome;
+        outcome.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : 128 + WTERMSIG(wait);
+        outcome.err = readFile(dir / "stderr.txt");
+        std::filesystem::remove(dir / "stderr.txt");
+        return outcome;
+    }
+
+    nf::test::ScopedDataDir dir;
+};
+
+// The lines that say something went wrong; debug lines of a headless run are not among them.
+std::vector<std::string> problemLines(const std::string& err) {
+    std::vector<std::string> lines;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("nightfall:") || line.starts_with("error:") ||
+            line.starts_with("warning:") || line.starts_with("save write:"))
+            lines.push_back(line);
+    return lines;
+}
+
+TEST_P(BadInputTest, OneClearLineAndTheStatus) {
+    const BadInput& input = GetParam();
+    if (input.files)
+        input.files(dir.path());
+    const Outcome outcome = run(input.args);
+    EXPECT_EQ(outcome.status, input.status) << outcome.err;
+    const std::vector<std::string> lines = problemLines(outcome.err);
+    ASSERT_EQ(lines.size(), 1u) << outcome.err;
+    EXPECT_NE(lines[0].find(input.line), std::string::npos) << lines[0];
+}
+
+// A content folder holding one scene, "bad.json", with `scene` as its text.
+std::function<void(const std::filesystem::path&)> sceneOf(std::string scene) {
+    return [scene](const std::filesystem::path& dir) {
+        std::filesystem::create_directories(dir / "scenes" / "prefabs");
+        writeFile(dir / "scenes" / "scenes.json", R"({"scenes": ["bad.json"]})");
+        writeFile(dir / "scenes" / "bad.json", scene);
+        writeFile(dir / "scenes" / "prefabs" / "Loop.json",
+                  R"({"object": {"name": "Loop", "children": [{"prefab": "Loop"}]}})");
+    };
+}
+
+std::function<void(const std::filesystem::path&)> fileOf(std::string name, std::string content) {
+    return [name, content](const std::filesystem::path& dir) { writeFile(dir / name, content); };
+}
+
+std::string nested(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += R"({"name": "A", "children": [)";
+    for (int i = 0; i < depth; ++i)
+        text += "]}";
+    return R"({"objects": [)" + text + "]}";
+}
+
+const std::vector<std::string> kSceneRun{"--headless", "--frames",   "2",  "--content",
+                                         "DIR",        "--data-dir", "DIR"};
+const std::vector<std::string> kGameRun{"--headless", "--scene",    "1",  "--frames",
+                                        "2",          "--data-dir", "DIR"};
+
+std::vector<std::string> with(std::vector<std::string> args, std::vector<std::string> more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInputTest,
+    ::testing::Values(
+        BadInput{"unknown flag", {"--bogus"}, {}, 2, "nightfall: unknown option \"--bogus\""},
+        BadInput{
+            "scene out of range", {"--scene", "3"}, {}, 2, "--scene takes a number from 0 to 2"},
+        BadInput{"negative seconds",
+                 {"--seconds", "-1"},
+                 {},
+                 2,
+                 "--seconds takes a number from 0 to 10000000, not \"-1\""},
+        BadInput{"empty data folder", {"--data-dir", ""}, {}, 2, "--data-dir needs a folder name"},
+        BadInput{"seconds and frames", {"--frames", "5", "--seconds", "1"}, {}, 2, "not both"},
+        BadInput{"missing scene list", {"--headless", "--content", "DIR"}, {}, 1, "scenes.json"},
+        BadInput{"number beyond a double", kSceneRun,
+                 sceneOf(R"({"objects": [{"name": "A", "layer": 1e999}]})"), 1, "not valid JSON"},
+        BadInput{"layer beyond int", kSceneRun,
+                 sceneOf(R"({"objects": [{"name": "A", "layer": 4294967298}]})"), 1,
+                 "object \"A\": field \"layer\": a layer is 0 to 31"},
+        BadInput{"deep nesting", kSceneRun, sceneOf(nested(100000)), 1,
+                 "objects nest deeper than 64 levels"},
+        BadInput{"prefab placing itself", kSceneRun,
+                 sceneOf(R"({"objects": [{"prefab": "Loop"}]})"), 1,
+                 "prefab \"Loop\" places itself (Loop -> Loop)"},
+        BadInput{"unknown component", kSceneRun,
+                 sceneOf(R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})"), 1,
+                 "unknown component type \"Nope\""},
+        BadInput{"missing recording",
+                 with(kGameRun, {"--play", "DIR/none.rec"}),
+                 {},
+                 1,
+                 "cannot open the recording"},
+        BadInput{"bad recording header", with(kGameRun, {"--play", "DIR/run.rec"}),
+                 fileOf("run.rec", "nightfall-input 2\n"), 1,
+                 "run.rec: line 1: expected the header \"nightfall-input 1\""},
+        BadInput{"frames going back", with(kGameRun, {"--play", "DIR/run.rec"}),
+                 fileOf("run.rec", "nightfall-input 1\n5 quit\n4 quit\n"), 1,
+                 "run.rec: line 3: frame 4 comes after frame 5"},
+        BadInput{"torn save file", kGameRun, fileOf("player.dG6Bdq", std::string("\0\1\0", 3)), 0,
+                 "is unreadable"},
+        BadInput{"store beyond a double", kGameRun, fileOf("prefs.json", R"({"coins":1e999})"), 0,
+                 "kept aside as"},
+        BadInput{"store of the wrong kind", kGameRun, fileOf("prefs.json", R"({"coins":[1]})"), 0,
+                 "neither a string nor an int"},
+        BadInput{"settings not an object", kGameRun, fileOf("settings.json", "[1, 2]"), 0,
+                 "settings.json is malformed"},
+        BadInput{"settings beyond a double", kGameRun,
+                 fileOf("settings.json", R"({"ads.showSeconds": 1e999})"), 0, "is malformed"},
+        BadInput{"setting of the wrong kind", kGameRun,
+                 fileOf("settings.json", R"({"ads.showSeconds": "five"})"), 0,
+                 "setting \"ads.showSeconds\" is \"five\", not a number"},
+        BadInput{"data folder is a file",
+                 {"--headless", "--frames", "2", "--data-dir", "DIR/file"},
+                 fileOf("file", "not a folder"),
+                 0,
+                 "cannot create data directory"},
+        BadInput{"save write of bad JSON",
+                 {"save", "write", "--data-dir", "DIR", "{\"money\":"},
+                 {},
+                 2,
+                 "not valid JSON"}),
+    [](const ::testing::TestParamInfo<BadInput>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+} // namespace
