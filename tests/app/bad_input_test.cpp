@@ -2,6 +2,8 @@
 // recording, a bad save or store file or bad settings, prints one clear line and ends with the
 // status the README promises: 2 for a bad command line, 1 for data it cannot run, 0 when it
 // plays on (a store file it cannot read is kept aside and the game starts fresh).
+#include "platform/core/case_name.h"
+#include "platform/reflect/nested_scene.h"
 #include "platform/storage/scoped_data_dir.h"
 
 #include <cstdlib>
@@ -96,15 +98,6 @@ std::function<void(const std::filesystem::path&)> fileOf(std::string name, std::
     return [name, content](const std::filesystem::path& dir) { writeFile(dir / name, content); };
 }
 
-std::string nested(int depth) {
-    std::string text;
-    for (int i = 0; i < depth; ++i)
-        text += R"({"name": "A", "children": [)";
-    for (int i = 0; i < depth; ++i)
-        text += "]}";
-    return R"({"objects": [)" + text + "]}";
-}
-
 const std::vector<std::string> kSceneRun{"--headless", "--frames",   "2",  "--content",
                                          "DIR",        "--data-dir", "DIR"};
 const std::vector<std::string> kGameRun{"--headless", "--scene",    "1",  "--frames",
@@ -134,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"layer beyond int", kSceneRun,
                  sceneOf(R"({"objects": [{"name": "A", "layer": 4294967298}]})"), 1,
                  "object \"A\": field \"layer\": a layer is 0 to 31"},
-        BadInput{"deep nesting", kSceneRun, sceneOf(nested(100000)), 1,
+        BadInput{"deep nesting", kSceneRun, sceneOf(nf::test::nestedScene(100000)), 1,
                  "objects nest deeper than 64 levels"},
         BadInput{"prefab placing itself", kSceneRun,
                  sceneOf(R"({"objects": [{"prefab": "Loop"}]})"), 1,
@@ -176,12 +169,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  2,
                  "not valid JSON"}),
-    [](const ::testing::TestParamInfo<BadInput>& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    nf::test::caseName<BadInput>);
 
 } // namespace

@@ -2,6 +2,7 @@
 // folder that is a file): the game says so once, plays on from memory, and loses nothing that
 // was on disk before.
 #include "persistence/save_system.h"
+#include "platform/core/case_name.h"
 #include "platform/core/log.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/preferences.h"
@@ -91,12 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
                        return folder / "a-file";
                    },
                    1}),
-    [](const ::testing::TestParamInfo<Unwritable>& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    nf::test::caseName<Unwritable>);
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/reflect/instantiate.h"
+#include "platform/reflect/nested_scene.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/reflect/type_builder.h"
 #include "platform/scene/engine.h"
@@ -56,16 +57,9 @@ TEST_F(SceneLoaderTest, PlacesPrefabsWithOverridesAndResolvesTheirOwnPaths) {
               &spawned.transform().child(0)->gameObject());
 }
 
-// A scene of `depth` objects, each the only child of the one before.
+// Kept for the whole run: the table below holds its text by pointer.
 const std::string& deeplyNested(int depth) {
-    static const std::string text = [depth] {
-        std::string objects;
-        for (int i = 0; i < depth; ++i)
-            objects += R"({"name": "A", "children": [)";
-        for (int i = 0; i < depth; ++i)
-            objects += "]}";
-        return R"({"objects": [)" + objects + "]}";
-    }();
+    static const std::string text = nf::test::nestedScene(depth);
     return text;
 }
 
