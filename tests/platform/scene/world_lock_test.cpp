@@ -206,7 +206,7 @@ TEST_P(WorldLockTest, EveryNeighbourIsCalledOnceAndTheChangeLandsAtTheFlush) {
     world.spare = &engine.scene().createObject("Spare");
     world.spare->setActive(false);
     world.spare->addComponent<Probe>();
-    b.change = [&](Probe& changer) {
+    b.change = [&, &change = change](Probe& changer) { // clang 14 cannot capture a binding
         change.make(world, changer);
         world.appliedInPass = change.applied(world);
     };
