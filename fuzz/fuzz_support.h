@@ -1,6 +1,7 @@
 #pragma once
 // What the fuzz targets share: a scratch folder of their own, writing an input to a file, and
 // running the game headless over scene data, as `nightfall --headless` would.
+#include "game/nightfall_app.h"
 #include "platform/app/application.h"
 #include "platform/app/command_line.h"
 #include "platform/core/log.h"
@@ -76,8 +77,9 @@ struct Content {
     void run() const {
         const AppOptions options =
             parseCommandLine({"--headless", "--frames", "3", "--content", root.string(),
-                              "--data-dir", (root / "data").string()});
-        runApplication(options);
+                              "--data-dir", (root / "data").string()},
+                             nightfallApp());
+        runApplication(nightfallApp(), options);
     }
 };
 
