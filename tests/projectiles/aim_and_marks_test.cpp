@@ -61,12 +61,14 @@ TEST_F(AimAndMarks, ABulletOnAWallLeavesADecalJustInFrontFacingOut) {
     auto& bullet = object("Bullet", {0, 1.6f, 0}).addComponent<BulletScript>();
     bullet.decalHitWall = &decal;
     bullet.floatInfrontOfWall = 0.02f;
+    // Held by a reference that empties when the bullet goes: it may be gone after the frame.
+    const nf::Ref<BulletScript> shot = &bullet;
     frames(1);
     nf::GameObject* mark = cloneOf("Decal");
     ASSERT_TRUE(mark);
     EXPECT_NEAR(mark->transform().position().z, 4.5f - 0.02f, 1e-3f);
     EXPECT_NEAR(glm::dot(mark->transform().forward(), nf::Vec3(0, 0, -1)), 1, 1e-4f);
-    EXPECT_TRUE(bullet.destroyRequested() || bullet.gameObject().destroyRequested());
+    EXPECT_TRUE(!shot || shot->destroyRequested() || shot->gameObject().destroyRequested());
 }
 
 TEST_F(AimAndMarks, WithNoSpreadEveryPelletLeavesAlongTheBarrel) {
