@@ -62,9 +62,12 @@ TEST_F(LobbyMenusTest, PlayStartsTheGameAfterTheInterstitialOrAtOnceWithoutOne) 
     frames(1);
     EXPECT_EQ(loaded, std::vector<int>{1}) << "no interstitial ready: the game starts at once";
 
+    // That load replaced the scene and the lobby with it: a new lobby for the second press.
     loaded.clear();
+    auto& again = engine.scene().createObject("Lobby").addComponent<lobbyConrollewr>();
+    frames(1);
     ads->setReady("Android_Interstitial");
-    lobby.playButton();
+    again.playButton();
     frames(1);
     EXPECT_EQ(ads->shown, std::vector<std::string>{"Android_Interstitial"});
     EXPECT_TRUE(loaded.empty()) << "the game waits for the interstitial to end";
