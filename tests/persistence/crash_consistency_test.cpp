@@ -44,27 +44,35 @@ std::string nameOf(int frame) {
            std::string(20000, static_cast<char>('a' + frame % 26));
 }
 
-// Not a test of its own: the process the crash test starts and kills. It runs as the game does,
-// loading both stores, then saves both every frame until it is killed.
-TEST(CrashConsistency, WritingProcess) {
-    const char* directory = std::getenv(kDirectoryVariable);
-    if (!directory)
-        GTEST_SKIP() << "started by CrashConsistency.KilledWhileWritingLeavesWholeFiles";
-    nf::setDataDirectory(directory);
-    const std::optional<PlayerDATA> loaded = saveSystem::loadPlayer();
-    std::int32_t frame = loaded ? loaded->money : 0;
-    nf::Preferences& store = nf::preferences();
-    for (;;) {
-        ++frame;
-        ASSERT_TRUE(saveSystem::savePlayer(recordOf(frame), false));
-        store.setInt("coins", frame);
-        store.setString("name", nameOf(frame));
-        nf::flushStoresAtFrameEnd();
-        const std::string line = std::to_string(frame) + "\n";
-        if (::write(kProgressFd, line.data(), line.size()) < 0)
-            std::_Exit(1);
+// The process the crash test starts and kills, on this same test program: with the data
+// folder in its environment it runs as the game does, loading both stores, then saves both
+// every frame until it is killed. It runs as a global set-up, before any test, so it is no test
+// of its own (and nothing reports it skipped in the ordinary run).
+class WritingProcess : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const char* directory = std::getenv(kDirectoryVariable);
+        if (!directory)
+            return;
+        nf::setDataDirectory(directory);
+        const std::optional<PlayerDATA> loaded = saveSystem::loadPlayer();
+        std::int32_t frame = loaded ? loaded->money : 0;
+        nf::Preferences& store = nf::preferences();
+        for (;;) {
+            ++frame;
+            if (!saveSystem::savePlayer(recordOf(frame), false))
+                std::_Exit(1);
+            store.setInt("coins", frame);
+            store.setString("name", nameOf(frame));
+            nf::flushStoresAtFrameEnd();
+            const std::string line = std::to_string(frame) + "\n";
+            if (::write(kProgressFd, line.data(), line.size()) < 0)
+                std::_Exit(1);
+        }
     }
-}
+};
+[[maybe_unused]] ::testing::Environment* const writingProcess =
+    ::testing::AddGlobalTestEnvironment(new WritingProcess);
 
 class CrashConsistencyTest : public ::testing::Test {
 protected:
@@ -78,7 +86,10 @@ protected:
         posix_spawn_file_actions_adddup2(&actions, fds[1], kProgressFd);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-        const std::string filter = "--gtest_filter=CrashConsistency.WritingProcess";
+        // Global set-ups run only when some test is selected: this one, which the writing
+        // process never reaches.
+        const std::string filter =
+            "--gtest_filter=CrashConsistencyTest.KilledWhileWritingLeavesWholeFiles";
         std::vector<char*> argv{const_cast<char*>(self.c_str()), const_cast<char*>(filter.c_str()),
                                 nullptr};
         std::vector<std::string> environment{std::string(kDirectoryVariable) + "=" +
