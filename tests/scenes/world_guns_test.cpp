@@ -1,12 +1,17 @@
 // The guns in the shipped world: a full magazine held on a soldier kills it, through the gun in
 // hand, the hit ray from the player's camera and the soldier's hit-boxes.
 #include "enemies/EnemyController.h"
+#include "platform/navigation/nav_mesh_agent.h"
+#include "platform/physics/physics.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
+#include "player/Controllers.h"
 #include "player/controls/shotButton.h"
+#include "player/hud/CounterCanvas.h"
 #include "projectiles/recoilGun.h"
 #include "shipped_run.h"
+#include "weapons/RPG7.h"
 #include "weapons/changeGun.h"
 #include "weapons/gunAbstruct.h"
 
@@ -50,6 +55,54 @@ TEST_F(WorldGuns, AFullMagazineHeldOnASoldierKillsIt) {
     EXPECT_GT(rifle->enemyHits, 0) << rifle->shotsFired << " shots, none hit";
     EXPECT_LE(rifle->shotsFired, magazine);
     EXPECT_TRUE(!target || target->health <= 0) << "the soldier survived a full magazine";
+}
+
+TEST_F(WorldGuns, TheRocketsBlastKillsAGroup) {
+    engine.frame(1.0f / 60);
+    nf::Scene& scene = engine.scene();
+    scene.findPath("HUD/ChangeGun")->getComponent<changeGun>()->chagneGunButtons(6); // the RPG7
+    auto* launcher = scene.findPath("thePlayer/Main Camera/Guns/RPG7")->getComponent<RPG7>();
+    ASSERT_TRUE(launcher);
+    engine.frame(1.0f / 60);
+    scene.findPath("thePlayer")->getComponent<recoilGun>()->setEnabled(false);
+
+    // Three soldiers side by side, 1.5 m apart, 8 m ahead of the camera on level ground. They
+    // are held where they stand: no walking, no thinking, only dying.
+    nf::Camera* camera = scene.findPath("thePlayer/Main Camera")->getComponent<nf::Camera>();
+    const nf::Vec3 eye = camera->transform().position();
+    nf::Vec3 ahead = camera->transform().forward();
+    ahead.y = 0;
+    ahead = glm::normalize(ahead);
+    const nf::Vec3 side = glm::cross(ahead, nf::kUp);
+    std::vector<nf::Ref<EnemyController>> group;
+    for (EnemyController* soldier : EnemyController::all()) {
+        if (group.size() == 3)
+            break;
+        const float across = (static_cast<float>(group.size()) - 1.0f) * 1.5f;
+        nf::Vec3 spot = eye + ahead * 8.0f + side * across;
+        nf::RaycastHit ground;
+        ASSERT_TRUE(nf::Physics::raycast(spot + nf::kUp * 20.0f, -nf::kUp, 50.0f,
+                                         nf::kDefaultRaycastLayers, ground));
+        spot.y = ground.point.y;
+        soldier->setEnabled(false);
+        if (auto* agent = soldier->getComponent<nf::NavMeshAgent>())
+            agent->setEnabled(false);
+        soldier->transform().setPositionAndRotation(spot, nf::lookRotation(-ahead));
+        group.emplace_back(soldier);
+    }
+    ASSERT_EQ(group.size(), 3u);
+    // Aim at the middle soldier's chest.
+    const nf::Vec3 chest = group[1]->transform().position() + nf::kUp * 1.2f;
+    camera->transform().setPositionAndRotation(eye, nf::lookRotation(chest - eye));
+
+    const CounterCanvas& counters = *scene.findFirst<Controllers>()->counterCanvas;
+    const int killsBefore = counters.returnNumOfKills();
+    launcher->shot();
+    for (int frame = 0; frame < 60 * 8; ++frame)
+        engine.frame(1.0f / 60);
+    for (const nf::Ref<EnemyController>& soldier : group)
+        EXPECT_FALSE(soldier) << "a soldier beside the blast survived it";
+    EXPECT_EQ(counters.returnNumOfKills(), killsBefore + 3);
 }
 
 } // namespace
