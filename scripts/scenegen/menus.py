@@ -54,9 +54,10 @@ def loading_overlay():
 
 
 def notice(name, message, close_calls=None, children=None):
-    return element(name, (0.5, 0.5), (0, 0), (820, 380), [image(PANEL, "roundedRectangle", cornerRadius=30)],
+    # Opaque: a notice opens over the lobby's panels, whose texts would show through.
+    return element(name, (0.5, 0.5), (0, 0), (820, 380), [image(PANEL[:3] + [1], "roundedRectangle", cornerRadius=30)],
                    active=False, children=[
-                       label("Message", message, (0.5, 0.5), (0, 50), (760, 180), 44, WHITE, bold=True),
+                       label("Message", message, (0.5, 0.5), (0, 95), (760, 150), 44, WHITE, bold=True),
                        button("Close", "OK", (0.5, 0), (0, 70), (240, 80), close_calls),
                    ] + (children or []))
 
@@ -187,7 +188,7 @@ def lobby_scene_objects():
                color=GREEN, font=60),
         slide_panel(),
         notice("FreeCoinsPanel", "WATCH AN AD FOR 1000 COINS", [call(LOBBY, "CoinsStore", "exitFreeStoreButton")],
-               [button("Watch", "WATCH", (0.5, 0), (0, 170), (240, 80), [call(LOBBY, "earnMoneyPannel", "showRewardAds")],
+               [button("Watch", "WATCH", (0.5, 0), (0, 160), (240, 80), [call(LOBBY, "earnMoneyPannel", "showRewardAds")],
                        color=GREEN)]),
         notice("MultiplayerPanel", "MULTIPLAYER IS COMING SOON", [call(LOBBY, "MainController", "exitComingSoonMassage")]),
         notice("ShopNoticePanel", "PLAY A GAME BEFORE YOU ENTER THE SHOP",

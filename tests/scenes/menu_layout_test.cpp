@@ -7,6 +7,8 @@
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/text_raster.h"
 #include "shipped_run.h"
 
 #include <cmath>
@@ -93,6 +95,43 @@ TEST_F(MenuLayout, ShopButtonsAreClear) {
         nf::loadSceneFile(engine.scene(), kScenes / "shop.json");
         engine.frame(1.0f / 60);
         expectButtonsClear(engine, shape, "shop");
+    }
+}
+
+// The lobby's notices (free coins, multiplayer, play first) each over the lobby, one at a time:
+// the message, wrapped to its box, fits in it and is clear of the notice's own buttons.
+TEST_F(MenuLayout, NoticeMessagesFitAndAreClearOfTheirButtons) {
+    for (const ScreenShape& shape : kShapes) {
+        nf::Engine engine;
+        nf::Screen::setSize(shape.size);
+        nf::loadSceneFile(engine.scene(), kScenes / "lobby.json");
+        engine.frame(1.0f / 60);
+        for (const char* name : {"FreeCoinsPanel", "MultiplayerPanel", "ShopNoticePanel"}) {
+            nf::GameObject* notice = engine.scene().findPath(std::string("Menu/") + name);
+            ASSERT_TRUE(notice) << name;
+            notice->setActive(true);
+            engine.frame(1.0f / 60);
+            const std::string where = std::string(shape.name) + ", " + name + ": ";
+            nf::Transform& message = *notice->transform().find("Message");
+            const nf::UiRect box = message.gameObject().getComponent<nf::RectTransform>()->rect();
+            const auto* text = message.gameObject().getComponent<nf::Text>();
+            const float scale = box.size.x / 760; // the message box is 760 reference px wide
+            const nf::TextRaster drawn =
+                nf::rasterizeText(text->text, static_cast<int>(text->fontSize * scale), text->bold,
+                                  static_cast<int>(box.size.x), text->alignment);
+            EXPECT_LE(static_cast<float>(drawn.height), box.size.y)
+                << where << "the message is taller than its box";
+            const std::string inside = notice->transform().path() + "/";
+            for (nf::Button* button : engine.scene().findAll<nf::Button>()) {
+                const nf::UiRect rect = button->getComponent<nf::RectTransform>()->rect();
+                if (!button->transform().path().starts_with(inside))
+                    continue;
+                EXPECT_FALSE(overlap(box, rect))
+                    << where << "the message overlaps " << button->transform().path() << " at "
+                    << describe(rect);
+            }
+            notice->setActive(false);
+        }
     }
 }
 
