@@ -93,7 +93,10 @@ def tab_column():
 
 
 def info_panel():
-    return stretch("InfoPanel", [image(PANEL, "roundedRectangle", cornerRadius=30)], [
+    here = f"{PANELS}/InfoPanel"
+    return stretch("InfoPanel", [image(PANEL, "roundedRectangle", cornerRadius=30),
+                                 comp("infoPannelController", level=f"{here}/Level", total=f"{here}/Total",
+                                      top=f"{here}/Top")], [
         label("Level", "LEVEL: 1", (0.5, 1), (0, -110), (700, 80), 56, ACCENT, bold=True),
         label("Total", "TOTAL KILLS: 0", (0.5, 1), (0, -220), (700, 70), 44),
         label("Top", "TOP KILLS: 0", (0.5, 1), (0, -310), (700, 70), 44),

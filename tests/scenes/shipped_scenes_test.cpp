@@ -2,6 +2,8 @@
 #include "persistence/save_system.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/scene/engine.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/text.h"
 #include "shipped_run.h"
 
 #include <filesystem>
@@ -65,6 +67,24 @@ TEST_F(ShippedScenesTest, ABadRecordingStopsTheRunWithAMessage) {
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(exitCode, 0);
     EXPECT_NE(err.find("line 1"), std::string::npos) << err;
+}
+
+TEST_F(ShippedScenesTest, TheLobbyShowsTheStoredKillsAndLevel) {
+    nf::Engine engine;
+    nf::preferences().setInt("allKills", 12);
+    nf::preferences().setInt("topKills", 7);
+    nf::preferences().setInt("level", 2);
+    nf::loadSceneFile(engine.scene(), kScenes / "lobby.json");
+    engine.frame(1.0f / 60);
+    const auto shown = [&](const char* label) {
+        return engine.scene()
+            .findPath(std::string("Menu/Panels/InfoPanel/") + label)
+            ->getComponent<nf::Text>()
+            ->text;
+    };
+    EXPECT_EQ(shown("Level"), "LEVEL: 2");
+    EXPECT_EQ(shown("Total"), "TOTAL KILLS: 12");
+    EXPECT_EQ(shown("Top"), "TOP KILLS: 7");
 }
 
 } // namespace
