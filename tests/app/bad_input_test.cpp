@@ -2,36 +2,21 @@
 // recording, a bad save or store file or bad settings, prints one clear line and ends with the
 // status the README promises: 2 for a bad command line, 1 for data it cannot run, 0 when it
 // plays on (a store file it cannot read is kept aside and the game starts fresh).
+#include "app/game_program.h"
 #include "platform/core/case_name.h"
 #include "platform/reflect/nested_scene.h"
 #include "platform/storage/scoped_data_dir.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
-using nf::test::readFile;
 using nf::test::writeFile;
-
-struct Outcome {
-    int status = -1;
-    std::string err;
-};
-
-// Quotes `word` for the shell.
-std::string quoted(const std::string& word) {
-    std::string text = "'";
-    for (char c : word)
-        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return text + "'";
-}
 
 struct BadInput {
     const char* name;
@@ -44,18 +29,11 @@ struct BadInput {
 
 class BadInputTest : public ::testing::TestWithParam<BadInput> {
 protected:
-    Outcome run(const std::vector<std::string>& args) {
-        std::string command = quoted(NF_GAME_PROGRAM);
-        for (const std::string& arg : args)
-            command +=
-                " " + quoted(arg.starts_with("DIR") ? dir.path().string() + arg.substr(3) : arg);
-        command += " >/dev/null 2>" + quoted((dir / "stderr.txt").string());
-        const int wait = std::system(command.c_str());
-        Outcome outcome;
-        outcome.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : 128 + WTERMSIG(wait);
-        outcome.err = readFile(dir / "stderr.txt");
-        std::filesystem::remove(dir / "stderr.txt");
-        return outcome;
+    nf::test::GameRun run(std::vector<std::string> args) {
+        for (std::string& arg : args)
+            if (arg.starts_with("DIR"))
+                arg = dir.path().string() + arg.substr(3);
+        return nf::test::runGameProgram(args, dir.path());
     }
 
     nf::test::ScopedDataDir dir;
@@ -76,7 +54,7 @@ TEST_P(BadInputTest, OneClearLineAndTheStatus) {
     const BadInput& input = GetParam();
     if (input.files)
         input.files(dir.path());
-    const Outcome outcome = run(input.args);
+    const nf::test::GameRun outcome = run(input.args);
     EXPECT_EQ(outcome.status, input.status) << outcome.err;
     const std::vector<std::string> lines = problemLines(outcome.err);
     ASSERT_EQ(lines.size(), 1u) << outcome.err;

@@ -4,6 +4,7 @@
 #include "platform/app/front_end.h"
 #include "platform/app/game_figures.h"
 #include "platform/app/navmesh_bake.h"
+#include "platform/app/sample_report.h"
 #include "platform/app/scheduled_call.h"
 #include "platform/app/tick_report.h"
 #include "platform/core/log.h"
@@ -94,6 +95,7 @@ public:
                 if (call.frame == frames)
                     runScheduledCall(engine_, call, app_.program);
             engine_.frame(dt);
+            sampleWhenDue(dt);
             front_.present(engine_);
             ++frames;
             if (front_.inputFinished() && !options_.timedemoFile.empty())
@@ -119,6 +121,21 @@ public:
     }
 
 private:
+    // Prints a sample line each --sample-every seconds of game time, counted over every frame
+    // (scene loads and time scale 0 included), at most one per frame.
+    void sampleWhenDue(float dt) {
+        if (!options_.sampleEvery)
+            return;
+        played_ += dt;
+        // Half a frame of slack: frame times summed in floats land a hair either side.
+        if (played_ < nextSample_ - dt / 2)
+            return;
+        std::fputs(sampleReport(engine_, played_).c_str(), stdout);
+        std::fflush(stdout); // whole lines as they come: a watcher reads them while the run goes on
+        while (nextSample_ <= played_ + dt / 2)
+            nextSample_ += *options_.sampleEvery;
+    }
+
     long frameLimitFor(bool fixedStep) const {
         if (options_.frames)
             return *options_.frames;
@@ -134,6 +151,8 @@ private:
     TickTimings timings_;
     std::vector<ScheduledCall> calls_;
     float loadMs_ = 0;
+    double played_ = 0; // [Units: s] game time of the frames run so far
+    double nextSample_ = options_.sampleEvery.value_or(0);
 };
 
 } // namespace

@@ -39,7 +39,8 @@ std::string usageText(const AppDescription& app) {
         usage + "[--scene N] [--headless] [--seconds S | --frames N] [--seed N]\n" + indent +
         "[--data-dir DIR] [--screenshot FILE] [--size WxH] [--fullscreen]\n" + indent +
         "[--play FILE] [--record FILE] [--timedemo FILE] [--stats]\n" + indent +
-        "[--watch NAME] [--call FRAME:PATH:Type.method[=N]] [--content DIR]\n";
+        "[--watch NAME] [--call FRAME:PATH:Type.method[=N]] [--content DIR]\n" + indent +
+        "[--sample-every S]\n";
     for (const std::string& command : app.commands)
         text += "       " + app.program + " " + command + "\n";
     for (size_t i = 0; i < app.scenes.size(); ++i)
@@ -100,6 +101,8 @@ AppOptions parseCommandLine(const std::vector<std::string>& args, const AppDescr
             o.watch.push_back(value());
         else if (flag == "--content")
             o.contentDir = value();
+        else if (flag == "--sample-every")
+            o.sampleEvery = number<double>(flag, value(), 0.001, 1e7);
         else
             throw CommandLineError("unknown option \"" + flag + "\"");
     }

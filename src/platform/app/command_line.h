@@ -2,7 +2,7 @@
 // The command line of a program on the platform:
 //   PROGRAM [--scene N] [--headless] [--seconds S | --frames N] [--seed N] [--data-dir DIR]
 //           [--screenshot FILE] [--size WxH] [--fullscreen] [--play FILE] [--record FILE]
-//           [--timedemo FILE] [--stats] [--watch NAME] [--content DIR]
+//           [--timedemo FILE] [--stats] [--watch NAME] [--content DIR] [--sample-every S]
 #include "platform/app/app_description.h"
 
 #include <optional>
@@ -31,6 +31,9 @@ struct AppOptions {
     // Registered methods to call at given frames: "FRAME:OBJECT/PATH:Type.method[=NUMBER]".
     std::vector<std::string> calls;
     std::string contentDir; // where scenes/ lives; empty: found next to the program
+    // [Units: s] of game time between the "sample:" lines of a long run (see sample_report.h);
+    // none: no samples.
+    std::optional<double> sampleEvery;
 };
 
 class CommandLineError : public std::runtime_error {

@@ -449,6 +449,14 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
     ++im.emptyBodySlots;
 }
 
+size_t PhysicsWorld::colliderCount() const {
+    return impl_->colliders.size() - impl_->emptyColliderSlots;
+}
+
+size_t PhysicsWorld::bodyCount() const {
+    return impl_->bodies.size() - impl_->emptyBodySlots;
+}
+
 void PhysicsWorld::syncTransforms() {
     Impl& im = *impl_;
     const auto setSlot = [](auto& proxy, size_t slot) { proxy.slot = slot; };

@@ -80,6 +80,10 @@ public:
     void addBody(Rigidbody& body);
     void removeBody(Rigidbody& body);
 
+    // Colliders and bodies in the world now, active and enabled (what a leak of them would show).
+    size_t colliderCount() const;
+    size_t bodyCount() const;
+
     struct Impl;
 
 private:

@@ -36,6 +36,8 @@ public:
         };
     }
     static void clear() { table().clear(); }
+    // Assets held now, of every kind (made ones stay until cleared).
+    static size_t count() { return table().size(); }
 
 private:
     using Key = std::pair<std::type_index, std::string>;

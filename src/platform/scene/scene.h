@@ -89,6 +89,8 @@ public:
 
     bool hasPendingStarts() const { return !pendingStart_.empty(); }
     int componentCount() const { return liveComponents_; }
+    // Objects and components whose timed destruction is asked for and not yet done.
+    size_t pendingDestroyCount() const { return pendingDestroy_.size(); }
 
 private:
     friend class GameObject;

@@ -24,6 +24,12 @@ void Scheduler::add(std::shared_ptr<TaskSlot> slot) {
     tasks_.push_back(slot);
 }
 
+size_t Scheduler::waitingTasks() const {
+    return static_cast<size_t>(
+        std::count_if(tasks_.begin(), tasks_.end(),
+                      [](const std::weak_ptr<TaskSlot>& w) { return !w.expired(); }));
+}
+
 void Scheduler::tick(double gameTime, double realTime, bool gameTimeRuns) {
     if (gameTimeRuns)
         runDueCalls(gameTime);

@@ -37,7 +37,10 @@ public:
     // Runs every call and task whose time has come. `gameTimeRuns` is false at time scale 0:
     // then no delayed call runs and no timed wait ends.
     void tick(double gameTime, double realTime, bool gameTimeRuns);
+    // Delayed calls waiting in the heap (cancelled ones leave it when their time comes).
     size_t pendingCalls() const { return heap_.size(); }
+    // Waiting tasks whose component is still there.
+    size_t waitingTasks() const;
 
 private:
     void runDueCalls(double gameTime);

@@ -15,9 +15,10 @@ const AppDescription kApp{.program = "quest",
 
 TEST(CommandLineTest, ReadsEveryOption) {
     const AppOptions o =
-        parseCommandLine({"--scene", "1", "--headless", "--frames", "5", "--seed", "42",
-                          "--data-dir", "/tmp/d", "--size", "800x600", "--play", "walk.rec",
-                          "--stats", "--watch", "thePlayer", "--watch", "Car Red"},
+        parseCommandLine({"--scene",   "1",       "--headless", "--frames",       "5",
+                          "--seed",    "42",      "--data-dir", "/tmp/d",         "--size",
+                          "800x600",   "--play",  "walk.rec",   "--stats",        "--watch",
+                          "thePlayer", "--watch", "Car Red",    "--sample-every", "60"},
                          kApp);
     EXPECT_EQ(o.scene, 1);
     EXPECT_TRUE(o.headless);
@@ -29,6 +30,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.playFile, "walk.rec");
     EXPECT_TRUE(o.stats);
     EXPECT_EQ(o.watch, (std::vector<std::string>{"thePlayer", "Car Red"}));
+    EXPECT_EQ(o.sampleEvery, 60.0);
+    EXPECT_FALSE(parseCommandLine({}, kApp).sampleEvery) << "no samples unless asked for";
 }
 
 struct BadLine {
@@ -60,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "--seed takes a number from 0 to 18446744073709551615, not "
                 "\"18446744073709551616\""},
         BadLine{{"--data-dir", ""}, "--data-dir needs a folder name, not an empty text"},
+        BadLine{{"--sample-every", "0"},
+                "--sample-every takes a number from 0.001 to 10000000, not \"0\""},
         BadLine{{"--frames", "5", "--seconds", "1"}, "give --seconds or --frames, not both"},
         BadLine{{"--record", "a", "--play", "b"},
                 "--record cannot be combined with --play or --timedemo"}));

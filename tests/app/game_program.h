@@ -1,0 +1,19 @@
+#pragma once
+// Runs the game program itself, as a player's shell would, and catches what it says.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace nf::test {
+
+struct GameRun {
+    int status = -1; // the exit status, or 128 + the signal that ended it
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with `args`; its output streams go through files in `scratch`, which are
+// removed again.
+GameRun runGameProgram(const std::vector<std::string>& args, const std::filesystem::path& scratch);
+
+} // namespace nf::test
