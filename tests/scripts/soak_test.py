@@ -96,8 +96,9 @@ class GrowthRule(unittest.TestCase):
         self.assertIn("ok: +0 of +100", rows["objects"])
 
 
-# Prints a sample per period up to the seconds it is given, with the figures of WORLD, records
-# its arguments beside itself, then ends with the status in its file's name.
+# Prints a sample per period up to the seconds it is given, with the figures of WORLD, and a
+# report line, records its arguments beside itself, writes a last line on stderr, then ends with
+# the status in its file's name.
 FAKE_GAME = textwrap.dedent("""\
     import json, sys
     from pathlib import Path
@@ -107,7 +108,8 @@ FAKE_GAME = textwrap.dedent("""\
     every = float(args[args.index("--sample-every") + 1])
     for n in range(1, int(seconds // every) + 1):
         print("sample: " + json.dumps(dict({world}, gameSeconds=n * every)))
-    print("game: {{}}")
+    print("autoplay: {{}}")
+    print("the last words", file=sys.stderr)
     sys.exit(int(Path(__file__).stem.split("-")[1]))
     """)
 
@@ -130,6 +132,7 @@ class WholeRun(unittest.TestCase):
         code, out, args = self.soak_with_game_ending(0)
         self.assertEqual(code, 0, out)
         self.assertIn("soak passed: 30 samples over 300 game seconds", out)
+        self.assertIn("\nautoplay: {}\n", out, "the game's own report lines are passed on")
         self.assertEqual(args[:8], ["--headless", "--scene", "1", "--seconds", "300", "--seed",
                                     "7", "--sample-every"])
         self.assertEqual(args[9], "--data-dir")
@@ -139,6 +142,7 @@ class WholeRun(unittest.TestCase):
         code, out, args = self.soak_with_game_ending(1)
         self.assertEqual(code, 1, out)
         self.assertIn("the game ended with status 1, not 0", out)
+        self.assertIn("the game's last lines on stderr:\n  the last words", out)
         self.assertTrue((Path(args[10]).parent / "game.out").exists(), out)
 
 
