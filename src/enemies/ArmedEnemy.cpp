@@ -5,6 +5,7 @@
 #include "platform/core/random.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/transform.h"
@@ -152,7 +153,10 @@ bool ArmedEnemy::fireShot(GunOdds odds) {
     if (!nf::Physics::raycast(from.position(), from.forward(), nf::kInfiniteDistance,
                               nf::kDefaultRaycastLayers, hit))
         return false;
-    return hit.gameObject && hit.gameObject->name == kPlayerBodyName;
+    // The player's body carries a second collider ("thePlayerBox") that moves with it: a ray that
+    // meets either has met the body.
+    const nf::GameObject* met = hit.rigidbody ? &hit.rigidbody->gameObject() : hit.gameObject;
+    return met && met->name == kPlayerBodyName;
 }
 
 bool ArmedEnemy::applyHit(float amount) {

@@ -1,6 +1,12 @@
 // The world fights back: a minute of a player who stands still, run headless through the
 // shipped scene, read from the "game:" line of the --stats report. Standing still is not
 // harmless for the enemies either: the crosshair fires the gun by itself at an enemy under it.
+#include "enemies/EnemyController.h"
+#include "enemies/castleGarder.h"
+#include "platform/navigation/nav_mesh_agent.h"
+#include "platform/reflect/scene_loader.h"
+#include "platform/scene/engine.h"
+#include "player/Controllers.h"
 #include "shipped_run.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +45,35 @@ TEST_F(WorldEnemies, EveryKindLivesInTheWorldAndAnIdlePlayerIsHurtWithinAMinute)
     EXPECT_TRUE(game["kills"].get<int>() == 0 || game["hits"].get<int>() > 0)
         << "a kill without a hit";
     EXPECT_FALSE(game["inCar"].get<bool>());
+}
+
+// A soldier and a castle guard, each 8 m in front of the player and facing it, held where they
+// stand: their aimed shots reach the player's body, whatever collider of the body a ray meets.
+template <class Shooter> float damageFromTenSecondsOfShooting() {
+    nf::Engine engine;
+    nf::loadSceneFile(engine.scene(), nf::test::kScenes / "world.json");
+    engine.frame(1.0f / 60);
+    Controllers* player = engine.scene().findFirst<Controllers>();
+    Shooter* shooter = engine.scene().findFirst<Shooter>();
+    if (!player || !shooter)
+        return -1;
+    const nf::Vec3 at = player->transform().position();
+    nf::Vec3 ahead = player->transform().forward();
+    ahead.y = 0;
+    const nf::Vec3 post = at + glm::normalize(ahead) * 8.0f;
+    if (auto* agent = shooter->template getComponent<nf::NavMeshAgent>())
+        agent->setEnabled(false);
+    const float before = player->healthBar + player->shieldBar;
+    for (int frame = 0; frame < 600; ++frame) {
+        shooter->transform().setPositionAndRotation(post, nf::lookRotation(at - post));
+        engine.frame(1.0f / 60);
+    }
+    return before - (player->healthBar + player->shieldBar);
+}
+
+TEST_F(WorldEnemies, SoldiersAndGuardsShootThePlayer) {
+    EXPECT_GT(damageFromTenSecondsOfShooting<EnemyController>(), 0) << "the soldier never hit";
+    EXPECT_GT(damageFromTenSecondsOfShooting<castleGarder>(), 0) << "the guard never hit";
 }
 
 } // namespace
