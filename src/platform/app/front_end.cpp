@@ -111,7 +111,8 @@ class WindowFrontEnd : public FrontEndBase {
 public:
     WindowFrontEnd(const AppDescription& app, const AppOptions& options)
         : FrontEndBase(app, options) {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) !=
+            0)
             throw FrontEndError(std::string("cannot start the video system: ") + SDL_GetError());
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

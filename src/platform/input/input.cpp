@@ -3,12 +3,19 @@
 #include "platform/core/context.h"
 #include "platform/input/screen.h"
 
+#include <array>
+#include <cmath>
 #include <map>
 #include <set>
 #include <utility>
 
 namespace nf {
 namespace {
+
+struct PadState {
+    std::array<float, kGamepadAxisCount> axes{};
+    std::set<GamepadButton> held;
+};
 
 struct InputState {
     std::vector<Touch> touches;
@@ -19,6 +26,8 @@ struct InputState {
     Vec2 mouseDelta{0};
     std::set<int> buttons, buttonsDown, buttonsUp;
     std::set<Key> keys, keysDown, keysUp;
+    std::map<int, PadState> pads; // by the window system's number for the pad
+    std::set<GamepadButton> padButtonsDown, padButtonsUp;
     bool mousePointerDown = false; // the left button is pressing the UI as pointer -1
     bool captured = false;
     bool quit = false;
@@ -124,6 +133,35 @@ void applyMouse(const InputEvent& e) {
     }
 }
 
+void applyPad(const InputEvent& e) {
+    InputState& s = state();
+    if (e.kind == InputEvent::Kind::PadRemoved) {
+        auto it = s.pads.find(e.pad);
+        if (it == s.pads.end())
+            return;
+        s.padButtonsUp.insert(it->second.held.begin(), it->second.held.end());
+        s.pads.erase(it);
+        return;
+    }
+    // An event of a pad not seen being added (a recording cut short at its start) adds it.
+    PadState& pad = s.pads[e.pad];
+    switch (e.kind) {
+    case InputEvent::Kind::PadButtonDown:
+        pad.held.insert(e.padButton);
+        s.padButtonsDown.insert(e.padButton);
+        break;
+    case InputEvent::Kind::PadButtonUp:
+        pad.held.erase(e.padButton);
+        s.padButtonsUp.insert(e.padButton);
+        break;
+    case InputEvent::Kind::PadAxis:
+        pad.axes[static_cast<size_t>(e.axis)] = e.value;
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 const std::vector<Touch>& Input::touches() {
@@ -173,6 +211,38 @@ bool Input::quitRequested() {
     return state().quit;
 }
 
+bool Input::gamepadConnected() {
+    return !state().pads.empty();
+}
+
+float Input::gamepadAxis(GamepadAxis axis) {
+    float value = 0;
+    for (const auto& [id, pad] : state().pads) {
+        const float v = pad.axes[static_cast<size_t>(axis)];
+        if (std::abs(v) > std::abs(value))
+            value = v;
+    }
+    return value;
+}
+
+bool Input::gamepadButton(GamepadButton button) {
+    const InputState& s = state();
+    if (s.padButtonsDown.count(button) > 0)
+        return true;
+    for (const auto& [id, pad] : s.pads)
+        if (pad.held.count(button) > 0)
+            return true;
+    return false;
+}
+
+bool Input::gamepadButtonDown(GamepadButton button) {
+    return state().padButtonsDown.count(button) > 0;
+}
+
+bool Input::gamepadButtonUp(GamepadButton button) {
+    return state().padButtonsUp.count(button) > 0;
+}
+
 void Input::beginFrame() {
     InputState& s = state();
     while (!s.held.empty() && !s.held.back()) {
@@ -189,6 +259,8 @@ void Input::beginFrame() {
     s.buttonsUp.clear();
     s.keysDown.clear();
     s.keysUp.clear();
+    s.padButtonsDown.clear();
+    s.padButtonsUp.clear();
 }
 
 void Input::apply(const InputEvent& e) {
@@ -217,6 +289,15 @@ void Input::apply(const InputEvent& e) {
         break;
     case InputEvent::Kind::Quit:
         s.quit = true;
+        break;
+    case InputEvent::Kind::PadAdded:
+        s.pads.try_emplace(e.pad);
+        break;
+    case InputEvent::Kind::PadRemoved:
+    case InputEvent::Kind::PadButtonDown:
+    case InputEvent::Kind::PadButtonUp:
+    case InputEvent::Kind::PadAxis:
+        applyPad(e);
         break;
     }
 }

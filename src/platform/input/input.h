@@ -1,5 +1,6 @@
 #pragma once
-// The input state game code reads: touches, the mouse and the keyboard, as of this frame.
+// The input state game code reads: touches, the mouse, the keyboard and game controllers, as of
+// this frame.
 // Positions are pixels of the drawing surface, origin bottom-left, x right, y up.
 //
 // Fed once a frame by the app (see sdl_input.h) or by a recording (InputPlayer):
@@ -13,6 +14,7 @@
 // position) until the fingers above it lift too. The desktop bindings' virtual fingers take
 // places the same way (isVirtual), so they read back like real touches.
 #include "platform/core/math.h"
+#include "platform/input/gamepad.h"
 #include "platform/input/input_event.h"
 #include "platform/input/key.h"
 #include "platform/input/touch.h"
@@ -46,6 +48,15 @@ public:
     static bool keyDown(Key key); // went down this frame
     static bool keyUp(Key key);   // came up this frame
     static bool quitRequested();  // the window was closed
+    // Game controllers: any number may be plugged in; they read as one, a button held on any of
+    // them is held and an axis reads its largest push among them. A pad that is unplugged
+    // lets go of its buttons (they come up that frame) and its axes.
+    static bool gamepadConnected();
+    static float gamepadAxis(GamepadAxis axis); // see InputEvent::value
+    // Held; a press and release between two frames counts as held for the one frame.
+    static bool gamepadButton(GamepadButton button);
+    static bool gamepadButtonDown(GamepadButton button); // went down this frame
+    static bool gamepadButtonUp(GamepadButton button);   // came up this frame
 
     // Feeding. beginFrame ends the previous frame: this-frame flags clear, touches that lifted
     // leave the list (unless one above is down), held touches turn Stationary.

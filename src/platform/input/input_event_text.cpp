@@ -1,5 +1,6 @@
 #include "platform/input/input_event_text.h"
 
+#include "platform/input/gamepad.h"
 #include "platform/input/key_names.h"
 
 #include <array>
@@ -13,13 +14,14 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-// Which numbers each kind carries, in order: f finger, b button, x y position, u v delta.
+// Which numbers each kind carries, in order: f finger, b button, x y position, u v delta,
+// p pad, g pad button's name, a axis's name, w axis value.
 struct KindText {
     Kind kind;
     std::string_view name;
     std::string_view numbers;
 };
-constexpr std::array<KindText, 10> kKinds{{
+constexpr std::array<KindText, 15> kKinds{{
     {Kind::Resize, "resize", "xy"},
     {Kind::FingerDown, "finger-down", "fxy"},
     {Kind::FingerMove, "finger-move", "fxy"},
@@ -30,6 +32,11 @@ constexpr std::array<KindText, 10> kKinds{{
     {Kind::KeyDown, "key-down", "k"},
     {Kind::KeyUp, "key-up", "k"},
     {Kind::Quit, "quit", ""},
+    {Kind::PadAdded, "pad-added", "p"},
+    {Kind::PadRemoved, "pad-removed", "p"},
+    {Kind::PadButtonDown, "pad-down", "pg"},
+    {Kind::PadButtonUp, "pad-up", "pg"},
+    {Kind::PadAxis, "pad-axis", "paw"},
 }};
 
 const KindText& textOf(Kind kind) {
@@ -90,6 +97,14 @@ template <class T> bool readNumber(std::string_view word, T& out) {
     return error == std::errc() && end == word.data() + word.size();
 }
 
+bool isTrigger(GamepadAxis axis) {
+    return axis == GamepadAxis::LeftTrigger || axis == GamepadAxis::RightTrigger;
+}
+
+bool axisValueFits(GamepadAxis axis, float value) {
+    return value <= 1 && value >= (isTrigger(axis) ? 0.0f : -1.0f);
+}
+
 ParsedInputEvent failure(std::string problem) {
     return {std::nullopt, std::move(problem)};
 }
@@ -122,6 +137,18 @@ std::string formatInputEvent(const InputEvent& e) {
             break;
         case 'k':
             line += keyText(e.key);
+            break;
+        case 'p':
+            line += number(e.pad);
+            break;
+        case 'g':
+            line += gamepadButtonName(e.padButton);
+            break;
+        case 'a':
+            line += gamepadAxisName(e.axis);
+            break;
+        case 'w':
+            line += number(e.value);
             break;
         }
     }
@@ -179,10 +206,33 @@ ParsedInputEvent parseInputEvent(std::string_view text) {
         case 'v':
             ok = readNumber(w, e.delta.y);
             break;
+        case 'p':
+            ok = readNumber(w, e.pad);
+            break;
+        case 'w':
+            ok = readNumber(w, e.value);
+            break;
+        case 'g': {
+            const auto button = gamepadButtonNamed(w);
+            if (!button)
+                return failure("unknown pad button \"" + std::string(w) + "\"");
+            e.padButton = *button;
+            continue;
+        }
+        case 'a': {
+            const auto axis = gamepadAxisNamed(w);
+            if (!axis)
+                return failure("unknown pad axis \"" + std::string(w) + "\"");
+            e.axis = *axis;
+            continue;
+        }
         }
         if (!ok)
             return failure("bad number \"" + std::string(w) + "\"");
     }
+    if (e.kind == Kind::PadAxis && !axisValueFits(e.axis, e.value))
+        return failure("pad-axis " + std::string(gamepadAxisName(e.axis)) + " is from " +
+                       (isTrigger(e.axis) ? "0" : "-1") + " to 1");
     if (e.kind == Kind::Resize && (e.position.x < 1 || e.position.y < 1))
         return failure("a size is at least 1 x 1");
     return {e, {}};

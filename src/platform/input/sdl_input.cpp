@@ -1,12 +1,16 @@
 #include "platform/input/sdl_input.h"
 
+#include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/input/input_recorder.h"
 #include "platform/input/screen.h"
 #include "platform/input/sdl_keys.h"
 
+#include <SDL2/SDL_gamecontroller.h>
 #include <SDL2/SDL_mouse.h>
 #include <SDL2/SDL_touch.h>
+#include <algorithm>
+#include <string>
 
 namespace nf {
 namespace {
@@ -28,6 +32,64 @@ Vec2 pixelsPerWindowUnit(const WindowMetrics& m) {
 Vec2 mousePixels(int x, int y, const WindowMetrics& m) {
     const Vec2 scale = pixelsPerWindowUnit(m);
     return {static_cast<float>(x) * scale.x, m.drawableSize.y - static_cast<float>(y) * scale.y};
+}
+
+constexpr float kAxisRange = 32767; // SDL's axis values run from -32768 to 32767
+
+float axisValue(GamepadAxis axis, Sint16 raw) {
+    const float value = std::max(static_cast<float>(raw) / kAxisRange, -1.0f);
+    switch (axis) {
+    case GamepadAxis::LeftY:
+    case GamepadAxis::RightY:
+        return -value; // SDL's y runs down
+    case GamepadAxis::LeftTrigger:
+    case GamepadAxis::RightTrigger:
+        return std::max(value, 0.0f);
+    default:
+        return value;
+    }
+}
+
+std::optional<InputEvent> padEvent(const SDL_Event& event) {
+    InputEvent e;
+    switch (event.type) {
+    case SDL_CONTROLLERDEVICEREMOVED:
+        e.kind = Kind::PadRemoved;
+        e.pad = event.cdevice.which;
+        return e;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (event.cbutton.button >= kGamepadButtonCount)
+            return std::nullopt; // the extra buttons of some pads: no game use
+        e.kind = event.type == SDL_CONTROLLERBUTTONDOWN ? Kind::PadButtonDown : Kind::PadButtonUp;
+        e.pad = event.cbutton.which;
+        e.padButton = static_cast<GamepadButton>(event.cbutton.button);
+        return e;
+    case SDL_CONTROLLERAXISMOTION:
+        if (event.caxis.axis >= kGamepadAxisCount)
+            return std::nullopt;
+        e.kind = Kind::PadAxis;
+        e.pad = event.caxis.which;
+        e.axis = static_cast<GamepadAxis>(event.caxis.axis);
+        e.value = axisValue(e.axis, event.caxis.value);
+        return e;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Opens the controller SDL announced at `deviceIndex`, so that its events come; its number
+// from then on, or none when it cannot be opened.
+std::optional<int> openGamepad(int deviceIndex) {
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad)
+        return std::nullopt;
+    return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+}
+
+void closeGamepad(int pad) {
+    if (SDL_GameController* open = SDL_GameControllerFromInstanceID(pad))
+        SDL_GameControllerClose(open);
 }
 
 } // namespace
@@ -97,7 +159,7 @@ std::optional<InputEvent> translateSdlEvent(const SDL_Event& event, const Window
         e.kind = Kind::Quit;
         return e;
     default:
-        return std::nullopt;
+        return padEvent(event);
     }
 }
 
@@ -114,8 +176,17 @@ void pumpSdlEvents(SDL_Window* window, InputRecorder* recorder, std::int64_t fra
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             metrics = windowMetrics(window);
+        if (event.type == SDL_CONTROLLERDEVICEADDED) {
+            if (const auto pad = openGamepad(event.cdevice.which))
+                take(InputEvent{.kind = InputEvent::Kind::PadAdded, .pad = *pad});
+            else
+                logWarning(std::string("cannot open a game controller: ") + SDL_GetError());
+            continue;
+        }
         if (const auto e = translateSdlEvent(event, metrics))
             take(*e);
+        if (event.type == SDL_CONTROLLERDEVICEREMOVED)
+            closeGamepad(event.cdevice.which);
     }
 }
 

@@ -3,7 +3,10 @@
 // SDL gives the mouse in window coordinates (y down) and fingers as fractions of the touch
 // surface; both become pixels of the drawing surface with the origin bottom-left and y up.
 // Mouse events that SDL makes up from touches, and touches it makes up from the mouse, are
-// dropped: each finger and the mouse arrive once.
+// dropped: each finger and the mouse arrive once. Game controllers come through SDL's game
+// controller interface (the app starts it with SDL_INIT_GAMECONTROLLER): each one SDL announces
+// is opened, and arrives as PadAdded with its number; its sticks become [-1, 1] with y up and
+// its triggers [0, 1].
 #include "platform/core/math.h"
 #include "platform/input/input_event.h"
 
@@ -22,7 +25,8 @@ struct WindowMetrics {
 };
 WindowMetrics windowMetrics(SDL_Window* window);
 
-// The event in the game's terms, or none for an event the game does not use.
+// The event in the game's terms, or none for an event the game does not use. A controller's
+// arrival is none here: it has no number until pumpSdlEvents opens it.
 std::optional<InputEvent> translateSdlEvent(const SDL_Event& event, const WindowMetrics& metrics);
 
 // Takes every pending SDL event: each one the game uses is recorded (with a recorder) and

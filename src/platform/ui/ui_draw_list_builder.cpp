@@ -3,6 +3,7 @@
 #include "platform/input/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/image.h"
+#include "platform/ui/ui_focus.h"
 #include "platform/ui/ui_walk.h"
 
 namespace nf {
@@ -48,8 +49,18 @@ const UiDrawList& UiDrawListBuilder::build(Engine& engine) {
                 addText(*text, space);
         }
     });
+    addFocusOutline(engine);
     listPictures();
     return list_;
+}
+
+void UiDrawListBuilder::addFocusOutline(Engine& engine) {
+    const UiFocus* focus = engine.scene().findSystem<UiFocus>();
+    const GameObject* focused = focus ? focus->focused() : nullptr;
+    if (!focused || !shownOnScreen(*focused))
+        return;
+    for (const UiQuad& q : focusOutline(uiSpaceOf(*focused)->screenBounds()))
+        list_.quads.push_back(q);
 }
 
 void UiDrawListBuilder::addImage(const Image& image, const UiSpace& space) {

@@ -5,7 +5,8 @@
 //   UiDrawListBuilder builder;                    // kept from frame to frame
 //   each frame, after the 3D scene:  uiPass.draw(builder.build(engine));
 // Texts are drawn into pictures on the CPU that are kept until the text or its style changes
-// (or the text goes), so an unchanged label costs a string compare a frame.
+// (or the text goes), so an unchanged label costs a string compare a frame. The outline of the
+// controller's focus (ui_focus.h) comes last, on top.
 #include "platform/render/ui_draw_list.h"
 #include "platform/scene/object.h"
 #include "platform/ui/text.h"
@@ -40,6 +41,7 @@ private:
 
     void addImage(const Image& image, const UiSpace& space);
     void addText(const Text& text, const UiSpace& space);
+    void addFocusOutline(Engine& engine);
     const TextPicture& pictureOf(const Text& text, int rasterSize, int wrapWidth);
     void listPictures();
 
