@@ -12,6 +12,16 @@ ON_FOOT_CONTROLS = [f"{HUD}/{name}" for name in ("MoveStick", "FireStick", "Fire
                                                   "ReloadButton", "CrouchButton", "PickupButton",
                                                   "EnterCarButton", "Crosshair", "AmmoCounter", "ChangeGun")]
 
+# The on-screen controls the keyboard and the game controller both work, by field name.
+SHARED_BINDINGS = dict(
+    movementStick=f"{HUD}/MoveStick", lookArea=f"{HUD}/TouchField",
+    fireButtons=[f"{HUD}/FireButton"], jumpButtons=[f"{HUD}/JumpButton"],
+    reloadButtons=[f"{HUD}/ReloadButton"], carButtons=[f"{HUD}/EnterCarButton", f"{HUD}/CarCanvas/ExitCar"],
+    pauseButtons=[f"{HUD}/PauseMenu/Resume", f"{HUD}/TouchField/PauseButton"],
+    forwardButtons=[f"{HUD}/CarCanvas/Gas"], backButtons=[f"{HUD}/CarCanvas/Brake"],
+    leftButtons=[f"{HUD}/CarCanvas/SteerLeft"], rightButtons=[f"{HUD}/CarCanvas/SteerRight"])
+GUN_BUTTONS = [f"{HUD}/ChangeGun/Gun {i + 1}" for i in range(len(guns.NAMES))]
+
 
 def controls():
     stick = element("MoveStick", (0, 0), (230, 230), (300, 300), [
@@ -239,13 +249,8 @@ def hud():
              shotSensitivityCount=f"{HUD}/SettingsPanel/ShotValue",
              touchFieldSensitivityCount=f"{HUD}/SettingsPanel/LookValue",
              shotSlider=f"{HUD}/SettingsPanel/ShotSlider", touchfiledSlider=f"{HUD}/SettingsPanel/LookSlider"),
-        comp("DesktopBindings", movementStick=f"{HUD}/MoveStick", lookArea=f"{HUD}/TouchField",
-             fireButtons=[f"{HUD}/FireButton"], jumpButtons=[f"{HUD}/JumpButton"],
-             reloadButtons=[f"{HUD}/ReloadButton"], carButtons=[f"{HUD}/EnterCarButton", f"{HUD}/CarCanvas/ExitCar"],
-             pauseButtons=[f"{HUD}/PauseMenu/Resume", f"{HUD}/TouchField/PauseButton"],
-             forwardButtons=[f"{HUD}/CarCanvas/Gas"], backButtons=[f"{HUD}/CarCanvas/Brake"],
-             leftButtons=[f"{HUD}/CarCanvas/SteerLeft"], rightButtons=[f"{HUD}/CarCanvas/SteerRight"],
-             numberButtons=[f"{HUD}/ChangeGun/Gun {i + 1}" for i in range(len(guns.NAMES))]),
+        comp("DesktopBindings", **SHARED_BINDINGS, numberButtons=GUN_BUTTONS),
+        comp("GamepadBindings", **SHARED_BINDINGS, pickupButtons=[f"{HUD}/PickupButton"], gunButtons=GUN_BUTTONS),
     ]
     return h
 

@@ -219,9 +219,14 @@ def lobby_scene_objects():
         comp("gunSkinsManager", guns=GUN_STAND, skinsObjects=skins, buyButtonText=[f"{s}/Price" for s in skins],
              materialsSkins=props.SKINS),
     ])
-    return stand_backdrop() + [menu, controllers, obj("Ads", comps=[comp("adsMonetization")]),
+    return stand_backdrop() + [menu, controllers, gamepad(), obj("Ads", comps=[comp("adsMonetization")]),
                                obj("UI Click", comps=[comp("AudioSource", clip="click", volume=0.7)]),
                                obj("Menu Music", comps=[comp("AudioSource", clip="music_lobby", loop=True, volume=0.4)])]
+
+
+def gamepad():
+    """A game controller works the menus: the d-pad moves a focus between the buttons, A presses."""
+    return obj("Gamepad", comps=[comp("GamepadBindings")])
 
 
 def stand_backdrop():
@@ -261,7 +266,7 @@ def shop_scene_objects():
         comp("SwitchGun", clickAudio="UI Click", content="Shop/content"),
         comp("testByGun", NameOfGunTEXT="Shop/GunName", DescriptionOfGunTEXT="Shop/GunInfo"),
     ])
-    return stand_backdrop() + [shop, controllers, obj("Ads", comps=[comp("adsMonetization")]),
+    return stand_backdrop() + [shop, controllers, gamepad(), obj("Ads", comps=[comp("adsMonetization")]),
                                obj("UI Click", comps=[comp("AudioSource", clip="click", volume=0.7)]),
                                obj("Menu Music", comps=[comp("AudioSource", clip="music_lobby", loop=True, volume=0.4)])]
 

@@ -6,6 +6,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_space.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace nf {
@@ -76,7 +77,8 @@ void VirtualFinger::pushStick(Scene& scene, GameObject* stick, Vec2 direction) {
         return;
     }
     const float halfWidth = space->pixelsPerUnit().x * space->rect.size.x * 0.5f;
-    const Vec2 position = screenCenter(*space) + glm::normalize(direction) * halfWidth;
+    const float push = std::min(glm::length(direction), 1.0f);
+    const Vec2 position = screenCenter(*space) + glm::normalize(direction) * push * halfWidth;
     if (!held())
         press(scene, *stick, position);
     else if (Input::touches()[static_cast<size_t>(pointerId_)].position != position)

@@ -21,8 +21,9 @@ public:
     // While `wanted`, holds the first of `candidates` shown at the moment of the press, at its
     // centre (so one key can serve a button swapped for another); otherwise lets go.
     void holdFirstShown(Scene& scene, bool wanted, const std::vector<Ref<GameObject>>& candidates);
-    // Holds `stick` pushed from its centre to its edge along `direction`; lets go for a zero
-    // direction or a stick that is not shown.
+    // Holds `stick` pushed from its centre along `direction`, as far as its length of the way to
+    // the edge (a length of 1 or more: to the edge); lets go for a zero direction or a stick that
+    // is not shown.
     void pushStick(Scene& scene, GameObject* stick, Vec2 direction);
     // Holds `area` while it is shown, pressed at its centre and then dragged by `move` pixels
     // each call; lets go when it is not shown.
