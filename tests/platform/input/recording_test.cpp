@@ -57,6 +57,43 @@ TEST_F(RecordingTest, PlayerFeedsBackExactlyWhatTheRecorderWrote) {
     EXPECT_TRUE(Input::key(nf::Key::LeftShift));
 }
 
+TEST_F(RecordingTest, GamepadEventsRecordAndReplayIntoThePadState) {
+    const std::vector<std::pair<std::int64_t, InputEvent>> recorded{
+        {0, {.kind = Kind::PadAdded, .pad = 4}},
+        {2, {.kind = Kind::PadButtonDown, .pad = 4, .padButton = GamepadButton::RightShoulder}},
+        {2, {.kind = Kind::PadAxis, .pad = 4, .axis = GamepadAxis::LeftY, .value = -1.0f / 3.0f}},
+        {2, {.kind = Kind::PadAxis, .pad = 4, .axis = GamepadAxis::RightTrigger, .value = 0.75f}},
+        {5, {.kind = Kind::PadButtonUp, .pad = 4, .padButton = GamepadButton::DpadLeft}},
+        {6, {.kind = Kind::PadRemoved, .pad = 4}},
+    };
+    {
+        InputRecorder recorder(dir / "pad.rec");
+        for (const auto& [frame, event] : recorded)
+            recorder.record(frame, event);
+    }
+    EXPECT_NE(nf::test::readFile(dir / "pad.rec").find("2 pad-down 4 rightshoulder\n"),
+              std::string::npos);
+    InputPlayer player(dir / "pad.rec");
+    ASSERT_EQ(player.entries().size(), recorded.size());
+    for (size_t i = 0; i < recorded.size(); ++i) {
+        EXPECT_EQ(player.entries()[i].frame, recorded[i].first) << i;
+        EXPECT_EQ(player.entries()[i].event, recorded[i].second)
+            << formatInputEvent(recorded[i].second);
+    }
+
+    player.play(0);
+    EXPECT_TRUE(Input::gamepadConnected());
+    player.play(2);
+    EXPECT_TRUE(Input::gamepadButton(GamepadButton::RightShoulder));
+    EXPECT_EQ(Input::gamepadAxis(GamepadAxis::LeftY), -1.0f / 3.0f) << "read back exactly";
+    EXPECT_EQ(Input::gamepadAxis(GamepadAxis::RightTrigger), 0.75f);
+    Input::beginFrame();
+    player.play(6);
+    EXPECT_FALSE(Input::gamepadConnected());
+    EXPECT_TRUE(Input::gamepadButtonUp(GamepadButton::RightShoulder)) << "unplugging lets go";
+    EXPECT_EQ(Input::gamepadAxis(GamepadAxis::LeftY), 0.0f);
+}
+
 TEST_F(RecordingTest, EveryKeyReadsBackAsWritten) {
     // Key 50 is called "#", which must not read as the start of a key number.
     const auto hash = static_cast<nf::Key>(50);
@@ -88,6 +125,13 @@ TEST_F(RecordingTest, BadRecordingsNameTheLine) {
         {"nightfall-input 1\n0 key-down Hyperdrive\n", "line 2: unknown key \"Hyperdrive\""},
         {"nightfall-input 1\n0 resize 0 10\n", "line 2: a size is at least 1 x 1"},
         {"nightfall-input 1\n-1 quit\n", "line 2: expected a frame index"},
+        {"nightfall-input 1\n0 pad-down 1 turbo\n", "line 2: unknown pad button \"turbo\""},
+        {"nightfall-input 1\n0 pad-axis 1 wheel 0.5\n", "line 2: unknown pad axis \"wheel\""},
+        {"nightfall-input 1\n0 pad-axis 1 leftx\n", "line 2: pad-axis takes 3 numbers"},
+        {"nightfall-input 1\n0 pad-axis 1 lefty 1.5\n", "line 2: pad-axis lefty is from -1 to 1"},
+        {"nightfall-input 1\n0 pad-axis 1 righttrigger -0.1\n",
+         "line 2: pad-axis righttrigger is from 0 to 1"},
+        {"nightfall-input 1\n0 pad-added one\n", "line 2: bad number \"one\""},
     };
     for (const Case& c : cases) {
         nf::test::writeFile(dir / "bad.rec", c.content);

@@ -49,9 +49,13 @@ TEST_F(VirtualFingerTest, DragsFromTheCentreAndLetsGoWhenTheAreaIsHidden) {
         << "no click: the finger left the area";
 }
 
-TEST_F(VirtualFingerTest, PushesAStickToItsEdgeAndLetsGoForNoDirection) {
+TEST_F(VirtualFingerTest, PushesAStickAsFarAsTheDirectionsLengthAndLetsGoForNoDirection) {
     finger.pushStick(scene(), &button, {0, 1});
     EXPECT_EQ(Input::touches()[0].position, Vec2(200, 250)) << "half the width above the centre";
+    finger.pushStick(scene(), &button, {0.5f, 0});
+    EXPECT_EQ(Input::touches()[0].position, Vec2(250, 150)) << "half-way to the right edge";
+    finger.pushStick(scene(), &button, {3, 0});
+    EXPECT_EQ(Input::touches()[0].position, Vec2(300, 150)) << "never beyond the edge";
     finger.pushStick(scene(), &button, {0, 0});
     EXPECT_FALSE(finger.held());
 }
