@@ -35,6 +35,26 @@ TEST_F(WorldControls, EscapeTwiceResumesAndTheBodyWalksForward) {
     EXPECT_FALSE(watched(out, "PauseMenu")) << "the pause menu is still shown";
 }
 
+TEST_F(WorldControls, APadPausesResumesThroughTheMenuFocusAndWalksTheBodyForward) {
+    const std::string out =
+        run({"--scene", "1", "--frames", "320", "--watch", "thePlayer", "--watch", "PauseMenu",
+             "--play",
+             recording("pad.rec", "10 pad-added 1\n10 pad-axis 1 lefty 1\n110 pad-axis 1 lefty 0\n"
+                                  "120 pad-down 1 start\n121 pad-up 1 start\n"
+                                  // Down to restart and back up to resume, then A presses it: a
+                                  // restart would lose the first walk.
+                                  "130 pad-down 1 dpdown\n131 pad-up 1 dpdown\n"
+                                  "132 pad-down 1 dpup\n133 pad-up 1 dpup\n"
+                                  "140 pad-down 1 a\n141 pad-up 1 a\n"
+                                  "160 pad-axis 1 lefty 1\n300 pad-axis 1 lefty 0\n")});
+    ASSERT_EQ(exitCode, 0);
+    const auto body = watched(out, "thePlayer");
+    ASSERT_TRUE(body) << out;
+    EXPECT_NEAR(body->x, -35, 0.01);
+    EXPECT_NEAR(body->z, kStartZ + kFourSecondsForward, 0.5) << "two walks of 100 and 140 frames";
+    EXPECT_FALSE(watched(out, "PauseMenu")) << "the pause menu is still shown";
+}
+
 TEST_F(WorldControls, AKeyTappedBetweenTwoFramesStillPauses) {
     const std::string out = run(
         {"--scene", "1", "--frames", "200", "--watch", "thePlayer", "--watch", "PauseMenu",

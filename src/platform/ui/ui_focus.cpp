@@ -39,10 +39,13 @@ UiQuad bar(Vec2 min, Vec2 size) {
 
 } // namespace
 
-std::vector<FocusTarget> UiFocus::targets(Engine& engine) {
+std::vector<FocusTarget> UiFocus::targets(Engine& engine) const {
     std::vector<FocusTarget> shown;
-    walkShownUi(engine, [&shown](GameObject& object, const UiSpace& space) {
-        if (hasInteractableButton(object))
+    walkShownUi(engine, [this, &shown](GameObject& object, const UiSpace& space) {
+        const bool skip =
+            std::any_of(skipped.begin(), skipped.end(),
+                        [&object](const Ref<GameObject>& s) { return s.get() == &object; });
+        if (!skip && hasInteractableButton(object))
             shown.push_back({&object, space.screenBounds()});
     });
     const EventSystem& events = engine.scene().system<EventSystem>();

@@ -34,8 +34,12 @@ public:
     static constexpr float kOutlineGap = 4;   // [Units: px] between the button and the outline
     static constexpr Color kOutlineColor{1, 0.85f, 0.2f, 1};
 
-    // The buttons a tap could press now, in drawing order.
-    static std::vector<FocusTarget> targets(Engine& engine);
+    // Buttons that never take the focus: those the controller works with buttons of its own
+    // (the game's fire and jump buttons stay tappable beside a pause menu).
+    std::vector<Ref<GameObject>> skipped;
+
+    // The buttons a tap could press now, in drawing order, but for the skipped ones.
+    std::vector<FocusTarget> targets(Engine& engine) const;
 
     // Keeps the focus on a button a tap could press: the one it is on while it stays one, else
     // the first of them (none when there is none).

@@ -124,6 +124,12 @@ nf::GameObject* GamepadBindings::gunButtonPicked() {
 
 void GamepadBindings::menus(nf::Scene& scene) {
     nf::UiFocus& focus = scene.system<nf::UiFocus>();
+    focus.skipped.clear();
+    // The pause buttons stay: resume is a button of the pause menu.
+    for (const auto* list :
+         {&fireButtons, &jumpButtons, &reloadButtons, &pickupButtons, &carButtons, &forwardButtons,
+          &backButtons, &leftButtons, &rightButtons, &gunButtons})
+        focus.skipped.insert(focus.skipped.end(), list->begin(), list->end());
     focus.refresh(*engine_);
     if (const nf::Vec2 step = dpadStep(); step != nf::Vec2(0))
         focus.step(*engine_, step);

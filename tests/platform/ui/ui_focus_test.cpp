@@ -41,11 +41,16 @@ protected:
 TEST_F(UiFocusTest, OnlyButtonsATapCouldPressAreTargetsInDrawingOrder) {
     GameObject& greyed = button(panel, "Greyed", {-440, 300});
     greyed.getComponent<Button>()->interactable = false;
-    std::vector<std::string> names;
-    for (const FocusTarget& t : UiFocus::targets(engine))
-        names.push_back(t.object->name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Resume", "Restart", "Lobby", "Settings", "Back"}))
+    auto names = [this] {
+        std::vector<std::string> result;
+        for (const FocusTarget& t : focus.targets(engine))
+            result.push_back(t.object->name);
+        return result;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Resume", "Restart", "Lobby", "Settings", "Back"}))
         << "the fire button is under the panel; a greyed-out button takes no tap";
+    focus.skipped = {&back};
+    EXPECT_EQ(names(), (std::vector<std::string>{"Resume", "Restart", "Lobby", "Settings"}));
 }
 
 TEST_F(UiFocusTest, TheDpadStepsToTheNearestButtonInItsDirection) {
@@ -56,12 +61,18 @@ TEST_F(UiFocusTest, TheDpadStepsToTheNearestButtonInItsDirection) {
         const char* lands;
     };
     const Step steps[] = {
-        {{0, -1}, "Restart"}, {{0, -1}, "Lobby"},  {{0, -1}, "Back"}, // lower, off to the left:
-                                                                      // still below
-        {{0, -1}, "Back"},                                            // nothing below: stays
-        {{0, 1}, "Lobby"},    {{0, 1}, "Restart"}, {{1, 0}, "Settings"}, {{-1, 0}, "Restart"},
-        {{-1, 0}, "Back"},    {{1, 0}, "Lobby"}, // the nearest to the right counting sideways
-                                                 // twice, not the nearest
+        {{0, -1}, "Restart"},
+        {{0, -1}, "Lobby"},
+        {{0, -1}, "Back"}, // lower, off to the left:
+                           // still below
+        {{0, -1}, "Back"}, // nothing below: stays
+        {{0, 1}, "Lobby"},
+        {{0, 1}, "Restart"},
+        {{1, 0}, "Settings"},
+        {{-1, 0}, "Restart"},
+        {{-1, 0}, "Back"},
+        {{1, 0}, "Lobby"}, // the nearest to the right counting sideways
+                           // twice, not the nearest
     };
     for (const Step& s : steps) {
         const std::string from = focusedName();
