@@ -3,6 +3,7 @@
 #include "platform/app/background.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_settings.h"
+#include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/input/input_player.h"
 #include "platform/input/input_recorder.h"
@@ -111,9 +112,11 @@ class WindowFrontEnd : public FrontEndBase {
 public:
     WindowFrontEnd(const AppDescription& app, const AppOptions& options)
         : FrontEndBase(app, options) {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) !=
-            0)
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
             throw FrontEndError(std::string("cannot start the video system: ") + SDL_GetError());
+        // Controllers are announced as events from here on, those already plugged in first.
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            logWarning(std::string("no game controllers: ") + SDL_GetError());
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
