@@ -3,9 +3,7 @@
 #include "platform/input/input.h"
 #include "platform/input/key.h"
 #include "platform/reflect/registry.h"
-#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
-#include "platform/ui/ui_space.h"
 
 #include <array>
 #include <initializer_list>
@@ -22,22 +20,13 @@ bool anyKey(std::initializer_list<Key> keys) {
     return false;
 }
 
-bool shown(const nf::GameObject* object) {
-    return object && nf::shownOnScreen(*object);
-}
-
 constexpr size_t kNamedActions = 9;
 constexpr std::array<Key, 9> kNumberKeys{Key::Num1, Key::Num2, Key::Num3, Key::Num4, Key::Num5,
                                          Key::Num6, Key::Num7, Key::Num8, Key::Num9};
 
 } // namespace
 
-void DesktopBindings::onEnable() {
-    engine_ = &nf::Engine::current();
-    engine_->addHandOff(nf::Engine::HandOff::Input, this, [this](float) { readKeys(); });
-}
-
-void DesktopBindings::readKeys() {
+void DesktopBindings::readInput(float) {
     nf::Scene& scene = gameObject().scene();
     const bool up = anyKey({Key::W, Key::Up});
     const bool down = anyKey({Key::S, Key::Down});
@@ -74,10 +63,7 @@ void DesktopBindings::readKeys() {
     }
 }
 
-void DesktopBindings::onDisable() {
-    if (engine_)
-        engine_->removeHandOff(this);
-    engine_ = nullptr;
+void DesktopBindings::letGo() {
     nf::Scene& scene = gameObject().scene();
     stick_.release(scene);
     look_.release(scene);
@@ -87,17 +73,7 @@ void DesktopBindings::onDisable() {
 }
 
 NF_COMPONENT(DesktopBindings) {
-    t.field("movementStick", &DesktopBindings::movementStick);
-    t.field("lookArea", &DesktopBindings::lookArea);
-    t.field("fireButtons", &DesktopBindings::fireButtons);
-    t.field("jumpButtons", &DesktopBindings::jumpButtons);
-    t.field("reloadButtons", &DesktopBindings::reloadButtons);
-    t.field("carButtons", &DesktopBindings::carButtons);
-    t.field("pauseButtons", &DesktopBindings::pauseButtons);
-    t.field("forwardButtons", &DesktopBindings::forwardButtons);
-    t.field("backButtons", &DesktopBindings::backButtons);
-    t.field("leftButtons", &DesktopBindings::leftButtons);
-    t.field("rightButtons", &DesktopBindings::rightButtons);
+    t.base<ControlBindings>();
     t.field("numberButtons", &DesktopBindings::numberButtons);
     t.field("lookSpeed", &DesktopBindings::lookSpeed);
     t.field("captureMouse", &DesktopBindings::captureMouse);

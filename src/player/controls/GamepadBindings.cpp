@@ -6,7 +6,6 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_focus.h"
-#include "platform/ui/ui_space.h"
 #include "player/controls/stick_input.h"
 
 #include <utility>
@@ -16,10 +15,6 @@ namespace {
 using nf::GamepadAxis;
 using nf::GamepadButton;
 using nf::Input;
-
-bool shown(const nf::GameObject* object) {
-    return object && nf::shownOnScreen(*object);
-}
 
 nf::Vec2 stick(GamepadAxis x, GamepadAxis y, float deadZone) {
     return nf::outsideDeadZone({Input::gamepadAxis(x), Input::gamepadAxis(y)}, deadZone);
@@ -41,16 +36,10 @@ nf::Vec2 dpadStep() {
 
 } // namespace
 
-void GamepadBindings::onEnable() {
-    engine_ = &nf::Engine::current();
-    engine_->addHandOff(nf::Engine::HandOff::Input, this,
-                        [this](float realSeconds) { readPad(realSeconds); });
-}
-
-void GamepadBindings::readPad(float realSeconds) {
+void GamepadBindings::readInput(float realSeconds) {
     nf::Scene& scene = gameObject().scene();
     if (!Input::gamepadConnected()) {
-        releaseAll(scene);
+        letGo();
         return;
     }
     pauseFinger_.holdFirstShown(scene, Input::gamepadButton(GamepadButton::Start), pauseButtons);
@@ -59,11 +48,7 @@ void GamepadBindings::readPad(float realSeconds) {
         scene.system<nf::UiFocus>().clear();
         play(scene, realSeconds);
     } else {
-        stick_.release(scene);
-        look_.release(scene);
-        gun_.release(scene);
-        for (nf::VirtualFinger& finger : buttons_)
-            finger.release(scene);
+        letGoOfPlay(scene);
         menus(scene);
     }
 }
@@ -141,38 +126,26 @@ void GamepadBindings::menus(nf::Scene& scene) {
     menuPress_.holdFirstShown(scene, wanted, {focused});
 }
 
-void GamepadBindings::releaseAll(nf::Scene& scene) {
+void GamepadBindings::letGoOfPlay(nf::Scene& scene) {
     stick_.release(scene);
     look_.release(scene);
-    menuPress_.release(scene);
     gun_.release(scene);
-    pauseFinger_.release(scene);
     for (nf::VirtualFinger& finger : buttons_)
         finger.release(scene);
+}
+
+void GamepadBindings::letGo() {
+    nf::Scene& scene = gameObject().scene();
+    letGoOfPlay(scene);
+    menuPress_.release(scene);
+    pauseFinger_.release(scene);
     if (auto* focus = scene.findSystem<nf::UiFocus>())
         focus->clear();
 }
 
-void GamepadBindings::onDisable() {
-    if (engine_)
-        engine_->removeHandOff(this);
-    engine_ = nullptr;
-    releaseAll(gameObject().scene());
-}
-
 NF_COMPONENT(GamepadBindings) {
-    t.field("movementStick", &GamepadBindings::movementStick);
-    t.field("lookArea", &GamepadBindings::lookArea);
-    t.field("fireButtons", &GamepadBindings::fireButtons);
-    t.field("jumpButtons", &GamepadBindings::jumpButtons);
-    t.field("reloadButtons", &GamepadBindings::reloadButtons);
+    t.base<ControlBindings>();
     t.field("pickupButtons", &GamepadBindings::pickupButtons);
-    t.field("carButtons", &GamepadBindings::carButtons);
-    t.field("pauseButtons", &GamepadBindings::pauseButtons);
-    t.field("forwardButtons", &GamepadBindings::forwardButtons);
-    t.field("backButtons", &GamepadBindings::backButtons);
-    t.field("leftButtons", &GamepadBindings::leftButtons);
-    t.field("rightButtons", &GamepadBindings::rightButtons);
     t.field("gunButtons", &GamepadBindings::gunButtons);
     t.field("deadZone", &GamepadBindings::deadZone);
     t.field("lookSpeed", &GamepadBindings::lookSpeed);

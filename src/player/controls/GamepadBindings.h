@@ -1,9 +1,9 @@
 #pragma once
 // The game's game-controller bindings: like the desktop bindings (DesktopBindings.h), they work
 // the same on-screen controls a finger would, through virtual fingers, so the game cannot tell a
-// pad from a touch. The buttons are listed in BINDINGS.md. Each list field names on-screen
-// control objects; the first one shown at the moment of the press takes it, is held while the
-// pad's button is, and is clicked when it comes up.
+// pad from a touch. The buttons are listed in BINDINGS.md; the controls are named in the fields
+// of ControlBindings and below. A press is held while the pad's button is, and its release
+// clicks the control.
 //
 // While the look area is shown (playing): the left stick pushes the movement stick, as far as the
 // stick is pushed past its dead zone; while the movement stick is hidden (driving) it holds the
@@ -18,60 +18,41 @@
 // focused one as a tap would. Start presses its buttons in both cases (pause, and resume).
 //
 // A pad may be plugged in at any time; while none is, nothing is held and no focus is shown, so
-// unplugging one lets go of every control it held. The pad is read at the engine's input
-// hand-off, at the same point of the frame as touches and keys.
-#include "platform/scene/component.h"
-#include "platform/scene/object.h"
+// unplugging one lets go of every control it held.
 #include "platform/ui/virtual_finger.h"
+#include "player/controls/ControlBindings.h"
 
 #include <array>
 #include <vector>
 
-namespace nf {
-class Engine;
-}
-
-class GamepadBindings : public nf::Component {
+class GamepadBindings : public ControlBindings {
 public:
     // A driving button is held while the left stick's push towards it is at least this.
     static constexpr float kDrivePush = 0.5f;
 
-    nf::Ref<nf::GameObject> movementStick;
-    nf::Ref<nf::GameObject> lookArea; // none: always in the menus (the lobby and the shop)
-    std::vector<nf::Ref<nf::GameObject>> fireButtons;
-    std::vector<nf::Ref<nf::GameObject>> jumpButtons;
-    std::vector<nf::Ref<nf::GameObject>> reloadButtons;
     std::vector<nf::Ref<nf::GameObject>> pickupButtons;
-    std::vector<nf::Ref<nf::GameObject>> carButtons;   // enter and leave a car
-    std::vector<nf::Ref<nf::GameObject>> pauseButtons; // pause, and resume while paused
-    std::vector<nf::Ref<nf::GameObject>> forwardButtons;
-    std::vector<nf::Ref<nf::GameObject>> backButtons;
-    std::vector<nf::Ref<nf::GameObject>> leftButtons;
-    std::vector<nf::Ref<nf::GameObject>> rightButtons;
     std::vector<nf::Ref<nf::GameObject>> gunButtons; // in gun order; the hidden ones are skipped
     float deadZone = 0.2f;     // [Limit: 0 to < 1] of a stick's travel, where it does nothing
     float lookSpeed = 1500;    // [Units: screen px per s] the look drag with the stick fully out
     float triggerPress = 0.5f; // [Limit: > 0 to 1] how far in the trigger fires
 
-    void onEnable() override;
-    void onDisable() override;
-
 private:
-    // Turns this frame's pad into presses, at the engine's input hand-off.
-    void readPad(float realSeconds);
+    // Turns this frame's pad into presses.
+    void readInput(float realSeconds) override;
+    void letGo() override;
+    // Lets go of the controls of play (all but the menu press and the pause button).
+    void letGoOfPlay(nf::Scene& scene);
     void play(nf::Scene& scene, float realSeconds);
     void menus(nf::Scene& scene);
     // The gun button a shoulder went down for this frame, or none.
     nf::GameObject* gunButtonPicked();
-    void releaseAll(nf::Scene& scene);
 
-    nf::Engine* engine_ = nullptr;
     nf::VirtualFinger stick_;
     nf::VirtualFinger look_;
     nf::VirtualFinger menuPress_;
     nf::VirtualFinger gun_;
     nf::VirtualFinger pauseFinger_;
-    std::array<nf::VirtualFinger, 10> buttons_; // the named actions
-    nf::Ref<nf::GameObject> gunPressed_;        // the gun button the shoulders pressed last
-    int gunIndex_ = 0;                          // its entry in gunButtons
+    std::array<nf::VirtualFinger, 9> buttons_; // the named actions
+    nf::Ref<nf::GameObject> gunPressed_;       // the gun button the shoulders pressed last
+    int gunIndex_ = 0;                         // its entry in gunButtons
 };
