@@ -62,6 +62,38 @@ TEST_F(LobbyWalk, LobbyShopBuyBackAndPlayThroughTheInterstitial) {
     EXPECT_EQ(*record->gunsIHave, (std::vector<std::int32_t>{1, 1, 0, 0, 0, 0, 0}));
 }
 
+// A game controller's button: down on one frame, up on the next.
+std::string pad(int frame, const char* button) {
+    return std::to_string(frame) + " pad-down 1 " + button + "\n" + std::to_string(frame + 1) +
+           " pad-up 1 " + button + "\n";
+}
+
+TEST_F(LobbyWalk, APadWalksTheSameLoopWithTheDpadAndA) {
+    saveSystem::savePlayer(PlayerDATA(500, nullptr, 0, 0, 1, 1), false); // after a first game
+    nf::waitForStoreWriter();
+
+    // The focus starts on each screen's first button (the lobby's info button, the shop's
+    // first gun) and steps by the buttons' places.
+    const std::string lobby = pad(12, "dpdown") + pad(14, "a");  // the shop button
+    const std::string shop = pad(30, "dpdown") + pad(32, "a")    // the AK-74
+                             + pad(40, "dpright") + pad(42, "a") // buy
+                             + pad(50, "dpleft") + pad(52, "a"); // back to the menu
+    const std::string play = pad(70, "dpdown") + pad(72, "dpdown") + pad(74, "dpdown") +
+                             pad(76, "dpdown") + pad(78, "a"); // play
+    const std::string out =
+        run({"--scene", "0", "--frames", "260", "--seed", "3", "--stats", "--watch", "thePlayer",
+             "--play",
+             recording("pad.rec", "10 pad-added 1\n" + lobby + shop + play +
+                                      pad(150, "a"))}); // the interstitial's close
+    ASSERT_EQ(exitCode, 0) << out;
+    EXPECT_TRUE(watched(out, "thePlayer")) << "the game world is running:\n" << out;
+
+    const auto record = saveSystem::inspectPlayer().record;
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->money, 50) << "the AK-74 costs 450 of the 500";
+    EXPECT_EQ(record->GunToUse, 1) << "the bought gun is the gun in use";
+}
+
 TEST_F(LobbyWalk, TheTripleCoinsOfferOfTheDeathMenuPaysTwiceTheGamesCoinsMore) {
     // A kill pays, death shows the menu and an interstitial; that one is closed, the offer taken
     // and its rewarded ad watched to the end.
