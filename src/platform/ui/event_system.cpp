@@ -103,6 +103,13 @@ GameObject* EventSystem::pressTarget(int pointerId) const {
     return it == presses_.end() ? nullptr : it->second.target.get();
 }
 
+int EventSystem::pointerOn(const GameObject& target) const {
+    for (const auto& [id, held] : presses_)
+        if (held.target.get() == &target)
+            return id;
+    return -1;
+}
+
 void EventSystem::pointerDown(int pointerId, Vec2 position) {
     press(pointerId, position, receiverAt(position), false);
 }

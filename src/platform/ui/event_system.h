@@ -48,6 +48,8 @@ public:
     // The object holding a pointer, or null (also for a press that landed on nothing).
     GameObject* pressTarget(int pointerId) const;
     bool isPressed(int pointerId) const { return presses_.count(pointerId) > 0; }
+    // The lowest pointer holding a press on `target`, or -1.
+    int pointerOn(const GameObject& target) const;
 
 private:
     struct Press {

@@ -91,7 +91,18 @@ void VirtualFinger::drag(Scene& scene, GameObject* area, Vec2 move) {
         release(scene);
         return;
     }
+    EventSystem& events = scene.system<EventSystem>();
     if (!held()) {
+        const int other = events.pointerOn(*area);
+        if (other >= 0 && other < Input::touchCount() &&
+            Input::touches()[static_cast<size_t>(other)].isVirtual) {
+            // Another binding's finger holds the area: a second press would take the area from
+            // it, so this one moves that finger along.
+            const Vec2 to = Input::touches()[static_cast<size_t>(other)].position + move;
+            Input::moveVirtualTouch(other, to);
+            events.pointerMove(other, to);
+            return;
+        }
         press(scene, *area, screenCenter(*space));
         return;
     }

@@ -26,7 +26,9 @@ public:
     // is not shown.
     void pushStick(Scene& scene, GameObject* stick, Vec2 direction);
     // Holds `area` while it is shown, pressed at its centre and then dragged by `move` pixels
-    // each call; lets go when it is not shown.
+    // each call; lets go when it is not shown. When another virtual finger already holds the
+    // area (the mouse's and a controller's both turn the camera), that one is dragged instead
+    // and this one stays up: the look area follows one finger, the last one pressed.
     void drag(Scene& scene, GameObject* area, Vec2 move);
     void release(Scene& scene);
 

@@ -49,6 +49,19 @@ TEST_F(VirtualFingerTest, DragsFromTheCentreAndLetsGoWhenTheAreaIsHidden) {
         << "no click: the finger left the area";
 }
 
+TEST_F(VirtualFingerTest, ASecondDragOnAHeldAreaMovesTheFingerAlreadyThere) {
+    finger.drag(scene(), &button, {0, 0}); // the mouse's: held at the centre
+    VirtualFinger pad;
+    pad.drag(scene(), &button, {30, 0});
+    EXPECT_FALSE(pad.held()) << "a second press would take the area from the first finger";
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::touches()[0].position, Vec2(230, 150));
+    finger.drag(scene(), &button, {0, 5});
+    EXPECT_EQ(Input::touches()[0].position, Vec2(230, 155)) << "both move the one finger";
+    pad.release(scene());
+    EXPECT_EQ(buttonProbe.events, (Events{"down 0", "drag 0", "drag 0"}));
+}
+
 TEST_F(VirtualFingerTest, PushesAStickAsFarAsTheDirectionsLengthAndLetsGoForNoDirection) {
     finger.pushStick(scene(), &button, {0, 1});
     EXPECT_EQ(Input::touches()[0].position, Vec2(200, 250)) << "half the width above the centre";
