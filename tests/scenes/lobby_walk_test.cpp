@@ -24,6 +24,25 @@ protected:
             << R"({"ads.loadSeconds": 0, "ads.showSeconds": 0.5})";
         installServices = installGameAdService;
     }
+
+    // From the lobby after a first game (500 to spend), `events` walk to the shop, buy the AK-74,
+    // go back and start a game through its interstitial: checks it got there with that gun.
+    void walkAndExpectTheAk74Bought(const std::string& events) {
+        saveSystem::savePlayer(PlayerDATA(500, nullptr, 0, 0, 1, 1), false);
+        nf::waitForStoreWriter();
+        const std::string out =
+            run({"--scene", "0", "--frames", "260", "--seed", "3", "--stats", "--watch",
+                 "thePlayer", "--play", recording("walk.rec", events)});
+        ASSERT_EQ(exitCode, 0) << out;
+        EXPECT_TRUE(watched(out, "thePlayer")) << "the game world is running:\n" << out;
+
+        const auto record = saveSystem::inspectPlayer().record;
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->money, 50) << "the AK-74 costs 450 of the 500";
+        EXPECT_EQ(record->GunToUse, 1) << "the bought gun is the gun in use";
+        ASSERT_TRUE(record->gunsIHave);
+        EXPECT_EQ(*record->gunsIHave, (std::vector<std::int32_t>{1, 1, 0, 0, 0, 0, 0}));
+    }
 };
 
 // A tap: down on one frame, up two frames later, at a point of the 1280 x 720 surface (y up).
@@ -42,24 +61,9 @@ constexpr const char* kInterstitialClose = "1160 660";      // the ad overlay's 
 constexpr const char* kDeathMenuTripleCoins = "550 264.67"; // the offer's yes, in the death menu
 
 TEST_F(LobbyWalk, LobbyShopBuyBackAndPlayThroughTheInterstitial) {
-    saveSystem::savePlayer(PlayerDATA(500, nullptr, 0, 0, 1, 1), false); // after a first game
-    nf::waitForStoreWriter();
-
-    const std::string out =
-        run({"--scene", "0", "--frames", "260", "--seed", "3", "--stats", "--watch", "thePlayer",
-             "--play",
-             recording("walk.rec", tap(10, kLobbyShopButton) + tap(30, kShopSecondGun) +
-                                       tap(40, kShopBuyButton) + tap(50, kShopMenuButton) +
-                                       tap(70, kLobbyPlayButton) + tap(150, kInterstitialClose))});
-    ASSERT_EQ(exitCode, 0) << out;
-    EXPECT_TRUE(watched(out, "thePlayer")) << "the game world is running:\n" << out;
-
-    const auto record = saveSystem::inspectPlayer().record;
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->money, 50) << "the AK-74 costs 450 of the 500";
-    EXPECT_EQ(record->GunToUse, 1) << "the bought gun is the gun in use";
-    ASSERT_TRUE(record->gunsIHave);
-    EXPECT_EQ(*record->gunsIHave, (std::vector<std::int32_t>{1, 1, 0, 0, 0, 0, 0}));
+    walkAndExpectTheAk74Bought(tap(10, kLobbyShopButton) + tap(30, kShopSecondGun) +
+                               tap(40, kShopBuyButton) + tap(50, kShopMenuButton) +
+                               tap(70, kLobbyPlayButton) + tap(150, kInterstitialClose));
 }
 
 // A game controller's button: down on one frame, up on the next.
@@ -69,9 +73,6 @@ std::string pad(int frame, const char* button) {
 }
 
 TEST_F(LobbyWalk, APadWalksTheSameLoopWithTheDpadAndA) {
-    saveSystem::savePlayer(PlayerDATA(500, nullptr, 0, 0, 1, 1), false); // after a first game
-    nf::waitForStoreWriter();
-
     // The focus starts on each screen's first button (the lobby's info button, the shop's
     // first gun) and steps by the buttons' places.
     const std::string lobby = pad(12, "dpdown") + pad(14, "a");  // the shop button
@@ -80,18 +81,8 @@ TEST_F(LobbyWalk, APadWalksTheSameLoopWithTheDpadAndA) {
                              + pad(50, "dpleft") + pad(52, "a"); // back to the menu
     const std::string play = pad(70, "dpdown") + pad(72, "dpdown") + pad(74, "dpdown") +
                              pad(76, "dpdown") + pad(78, "a"); // play
-    const std::string out =
-        run({"--scene", "0", "--frames", "260", "--seed", "3", "--stats", "--watch", "thePlayer",
-             "--play",
-             recording("pad.rec", "10 pad-added 1\n" + lobby + shop + play +
-                                      pad(150, "a"))}); // the interstitial's close
-    ASSERT_EQ(exitCode, 0) << out;
-    EXPECT_TRUE(watched(out, "thePlayer")) << "the game world is running:\n" << out;
-
-    const auto record = saveSystem::inspectPlayer().record;
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->money, 50) << "the AK-74 costs 450 of the 500";
-    EXPECT_EQ(record->GunToUse, 1) << "the bought gun is the gun in use";
+    walkAndExpectTheAk74Bought("10 pad-added 1\n" + lobby + shop + play +
+                               pad(150, "a")); // the interstitial's close
 }
 
 TEST_F(LobbyWalk, TheTripleCoinsOfferOfTheDeathMenuPaysTwiceTheGamesCoinsMore) {
