@@ -66,8 +66,8 @@ public:
 
         // Recording steps by the same fixed frame time as a headless replay, so the replay of a
         // recorded game is that game exactly.
-        const bool fixedStep =
-            options_.headless || !options_.timedemoFile.empty() || !options_.recordFile.empty();
+        const bool fixedStep = options_.headless || options_.fixedStep ||
+                               !options_.timedemoFile.empty() || !options_.recordFile.empty();
         const long frameLimit = frameLimitFor(fixedStep);
         const auto runStart = Clock::now();
         auto last = Clock::now();

@@ -35,12 +35,16 @@ template <class T> T number(const std::string& flag, const std::string& text, T 
 std::string usageText(const AppDescription& app) {
     const std::string usage = "usage: " + app.program + " ";
     const std::string indent(usage.size(), ' ');
-    std::string text =
-        usage + "[--scene N] [--headless] [--seconds S | --frames N] [--seed N]\n" + indent +
-        "[--data-dir DIR] [--screenshot FILE] [--size WxH] [--fullscreen]\n" + indent +
-        "[--play FILE] [--record FILE] [--timedemo FILE] [--stats]\n" + indent +
-        "[--watch NAME] [--call FRAME:PATH:Type.method[=N]] [--content DIR]\n" + indent +
-        "[--sample-every S]\n";
+    // The options, continuation lines lined up after the program's name.
+    const char* const options[] = {
+        "[--scene N] [--headless] [--seconds S | --frames N] [--seed N]",
+        "[--data-dir DIR] [--screenshot FILE] [--size WxH] [--fullscreen]",
+        "[--gles] [--fixed-step] [--play FILE] [--record FILE]",
+        "[--timedemo FILE] [--stats] [--watch NAME] [--sample-every S]",
+        "[--call FRAME:PATH:Type.method[=N]] [--content DIR]"};
+    std::string text = usage;
+    for (const char* line : options)
+        text += (line == options[0] ? "" : indent) + line + "\n";
     for (const std::string& command : app.commands)
         text += "       " + app.program + " " + command + "\n";
     for (size_t i = 0; i < app.scenes.size(); ++i)
@@ -86,6 +90,10 @@ AppOptions parseCommandLine(const std::vector<std::string>& args, const AppDescr
             o.height = number<int>("--size height", size.substr(x + 1), 120, 16384);
         } else if (flag == "--fullscreen")
             o.fullscreen = true;
+        else if (flag == "--gles")
+            o.gles = true;
+        else if (flag == "--fixed-step")
+            o.fixedStep = true;
         else if (flag == "--play")
             o.playFile = value();
         else if (flag == "--record")
@@ -106,6 +114,8 @@ AppOptions parseCommandLine(const std::vector<std::string>& args, const AppDescr
         else
             throw CommandLineError("unknown option \"" + flag + "\"");
     }
+    if (o.headless && o.gles)
+        throw CommandLineError("--gles draws in a window: it cannot be combined with --headless");
     if (o.seconds && o.frames)
         throw CommandLineError("give --seconds or --frames, not both");
     if (!o.playFile.empty() && !o.timedemoFile.empty())

@@ -1,8 +1,9 @@
 #pragma once
 // The command line of a program on the platform:
 //   PROGRAM [--scene N] [--headless] [--seconds S | --frames N] [--seed N] [--data-dir DIR]
-//           [--screenshot FILE] [--size WxH] [--fullscreen] [--play FILE] [--record FILE]
-//           [--timedemo FILE] [--stats] [--watch NAME] [--content DIR] [--sample-every S]
+//           [--screenshot FILE] [--size WxH] [--fullscreen] [--gles] [--fixed-step]
+//           [--play FILE] [--record FILE] [--timedemo FILE] [--stats] [--watch NAME]
+//           [--content DIR] [--sample-every S]
 #include "platform/app/app_description.h"
 
 #include <optional>
@@ -23,6 +24,10 @@ struct AppOptions {
     int width = 1280;              // [Units: px] window size
     int height = 720;
     bool fullscreen = false;
+    bool gles = false; // draw on OpenGL ES 3.0, as a phone does, instead of desktop OpenGL 3.3
+    // A window run steps every frame by the headless run's fixed frame time, so the same seed
+    // and frame count give the same pictures.
+    bool fixedStep = false;
     std::string playFile;           // recorded input to feed back
     std::string recordFile;         // where to record this run's input
     std::string timedemoFile;       // recorded input to play as fast as frames can be drawn

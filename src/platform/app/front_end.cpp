@@ -117,9 +117,12 @@ public:
         // Controllers are announced as events from here on, those already plugged in first.
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
             logWarning(std::string("no game controllers: ") + SDL_GetError());
+        // Desktop OpenGL 3.3 core, or with --gles the OpenGL ES 3.0 a phone has; the renderer
+        // draws the same on both.
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, options.gles ? 0 : 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                            options.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -129,10 +132,20 @@ public:
                                    SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
         if (!window_)
             throw FrontEndError(std::string("cannot open the game window: ") + SDL_GetError());
+        const char* wanted = options.gles ? "OpenGL ES 3.0" : "OpenGL 3.3";
         context_ = SDL_GL_CreateContext(window_);
         if (!context_)
-            throw FrontEndError(std::string("cannot create an OpenGL 3.3 context: ") +
-                                SDL_GetError());
+            throw FrontEndError(std::string("cannot create an ") + wanted +
+                                " context: " + SDL_GetError() +
+                                (options.gles ? "" : " (--gles asks for OpenGL ES 3.0 instead)"));
+        // A driver may hand out another kind than asked; the shaders are built for the kind
+        // there is, but a run that asked for ES must really draw on ES.
+        if (options.gles == epoxy_is_desktop_gl())
+            throw FrontEndError(std::string("asked for an ") + wanted + " context, got " +
+                                reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+        logDebug(std::string("drawing on ") +
+                 reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " (" +
+                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ")");
         SDL_GL_SetSwapInterval(1);
         Screen::setSize(drawableSize());
         setAppWindow(window_);

@@ -34,6 +34,16 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_FALSE(parseCommandLine({}, kApp).sampleEvery) << "no samples unless asked for";
 }
 
+TEST(CommandLineTest, AWindowRunCanDrawOnOpenGlEsWithAFixedStep) {
+    const AppOptions o = parseCommandLine({"--gles", "--fixed-step", "--frames", "30"}, kApp);
+    EXPECT_TRUE(o.gles);
+    EXPECT_TRUE(o.fixedStep);
+    EXPECT_FALSE(o.headless);
+    const AppOptions plain = parseCommandLine({}, kApp);
+    EXPECT_FALSE(plain.gles) << "desktop OpenGL unless asked";
+    EXPECT_FALSE(plain.fixedStep) << "a window follows the clock unless asked";
+}
+
 struct BadLine {
     std::vector<std::string> args;
     const char* message;
@@ -66,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--sample-every", "0"},
                 "--sample-every takes a number from 0.001 to 10000000, not \"0\""},
         BadLine{{"--frames", "5", "--seconds", "1"}, "give --seconds or --frames, not both"},
+        BadLine{{"--headless", "--gles"},
+                "--gles draws in a window: it cannot be combined with --headless"},
         BadLine{{"--record", "a", "--play", "b"},
                 "--record cannot be combined with --play or --timedemo"}));
 
@@ -79,6 +91,7 @@ TEST(CommandLineTest, TheUsageTextNamesTheProgramItsCommandsAndItsScenes) {
     EXPECT_NE(usage.find("\n             [--data-dir DIR]"), std::string::npos)
         << "continuation lines line up after the program's name:\n"
         << usage;
+    EXPECT_NE(usage.find("\n             [--gles] [--fixed-step]"), std::string::npos) << usage;
     EXPECT_NE(usage.find("\n       quest scores show\n"), std::string::npos) << usage;
     EXPECT_TRUE(usage.ends_with("--scene N: 0 the menu, 1 the field, 2 the shop\n")) << usage;
 }
