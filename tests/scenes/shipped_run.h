@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nf::test {
@@ -41,8 +42,13 @@ protected:
 
     // Runs the game headless, returning what it printed.
     std::string run(std::vector<std::string> args) {
-        args.insert(args.end(),
-                    {"--headless", "--content", NF_SOURCE_DIR, "--data-dir", dataDir.string()});
+        args.push_back("--headless");
+        return runInWindowUnlessHeadless(std::move(args));
+    }
+
+    // Runs the game as `args` say: in a window, with sound, unless they say --headless.
+    std::string runInWindowUnlessHeadless(std::vector<std::string> args) {
+        args.insert(args.end(), {"--content", NF_SOURCE_DIR, "--data-dir", dataDir.string()});
         ::testing::internal::CaptureStdout();
         exitCode = nf::runApplication(nightfallApp(), nf::parseCommandLine(args, nightfallApp()),
                                       installServices);

@@ -19,14 +19,24 @@ namespace nf::testing {
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
+// While it lives, SDL's video starts on X11 when there is a display, over the dummy driver the
+// other tests run: that one has no GL.
+class X11VideoDriver {
+public:
+    X11VideoDriver() {
+        if (std::getenv("DISPLAY"))
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    }
+    ~X11VideoDriver() { SDL_ResetHint(SDL_HINT_VIDEODRIVER); }
+    X11VideoDriver(const X11VideoDriver&) = delete;
+    X11VideoDriver& operator=(const X11VideoDriver&) = delete;
+};
+
 // A window of kWidth x kHeight px with a current GL context: OpenGL 3.3 core, or OpenGL ES 3.0
 // when asked.
 class GlWindow {
 public:
     explicit GlWindow(bool es) {
-        // Over the dummy driver the other tests run: it has no GL.
-        if (std::getenv("DISPLAY"))
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             problem_ = SDL_GetError();
             return;
@@ -63,12 +73,12 @@ public:
             SDL_GL_ResetAttributes();
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         }
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
     explicit operator bool() const { return context_ != nullptr && problem_.empty(); }
     const std::string& problem() const { return problem_; }
 
 private:
+    X11VideoDriver driver_;
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;

@@ -1,25 +1,14 @@
 #include "platform/render/png_file.h"
+#include "png_reader.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <png.h>
 #include <unistd.h>
 
 namespace nf {
 namespace {
 
-std::vector<std::uint8_t> readPng(const std::filesystem::path& file, int& width, int& height) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.c_str()))
-        return {};
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
-    width = static_cast<int>(image.width);
-    height = static_cast<int>(image.height);
-    return pixels;
-}
+using testing::readPng;
 
 class PngFileTest : public ::testing::Test {
 protected:
