@@ -115,6 +115,8 @@ protected:
         });
         EXPECT_EQ(drewOnEs, es) << (es ? "asked for ES, the game drew on desktop GL"
                                        : "the game drew on ES unasked");
+        for (const std::string& line : log.lines())
+            EXPECT_FALSE(line.starts_with("the GL refused")) << line;
         Picture picture;
         picture.rgba = nf::testing::readPng(file, picture.width, picture.height);
         keep(file, es);

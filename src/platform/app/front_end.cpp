@@ -17,6 +17,7 @@
 #include "platform/ui/ui_draw_list_builder.h"
 
 #include <SDL.h>
+#include <cstdio>
 #include <epoxy/gl.h>
 #include <iostream>
 #include <optional>
@@ -234,6 +235,7 @@ public:
         // The last frame is drawn again into the back buffer and read before any swap.
         const Vec2 size = drawableSize();
         drawFrame(*lastEngine_, static_cast<int>(size.x), static_cast<int>(size.y));
+        logGlErrors();
         std::string error;
         if (!readFramebufferToPng(file, static_cast<int>(size.x), static_cast<int>(size.y),
                                   &error)) {
@@ -244,6 +246,17 @@ public:
     }
 
 private:
+    // GL keeps the first error of each kind until it is read, so one look after the run tells
+    // whether any frame made a call this context refuses (one that desktop GL takes and ES
+    // does not, say).
+    static void logGlErrors() {
+        for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+            char code[16];
+            std::snprintf(code, sizeof code, "0x%04x", error);
+            logError(std::string("the GL refused a drawing call: error ") + code);
+        }
+    }
+
     Vec2 drawableSize() const {
         int w = 0;
         int h = 0;
