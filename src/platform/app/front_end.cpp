@@ -113,54 +113,21 @@ class WindowFrontEnd : public FrontEndBase {
 public:
     WindowFrontEnd(const AppDescription& app, const AppOptions& options)
         : FrontEndBase(app, options) {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
-            throw FrontEndError(std::string("cannot start the video system: ") + SDL_GetError());
-        // Controllers are announced as events from here on, those already plugged in first.
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-            logWarning(std::string("no game controllers: ") + SDL_GetError());
-        // Desktop OpenGL 3.3 core, or with --gles the OpenGL ES 3.0 a phone has; the renderer
-        // draws the same on both.
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, options.gles ? 0 : 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
-                            options.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (options.fullscreen)
-            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow(app.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
-        if (!window_)
-            throw FrontEndError(std::string("cannot open the game window: ") + SDL_GetError());
-        const char* wanted = options.gles ? "OpenGL ES 3.0" : "OpenGL 3.3";
-        context_ = SDL_GL_CreateContext(window_);
-        if (!context_)
-            throw FrontEndError(std::string("cannot create an ") + wanted +
-                                " context: " + SDL_GetError() +
-                                (options.gles ? "" : " (--gles asks for OpenGL ES 3.0 instead)"));
-        // A driver may hand out another kind than asked; the shaders are built for the kind
-        // there is, but a run that asked for ES must really draw on ES.
-        if (options.gles == epoxy_is_desktop_gl())
-            throw FrontEndError(std::string("asked for an ") + wanted + " context, got " +
-                                reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-        logDebug(std::string("drawing on ") +
-                 reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " (" +
-                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ")");
-        SDL_GL_SetSwapInterval(1);
-        Screen::setSize(drawableSize());
-        setAppWindow(window_);
+        try {
+            open(app, options);
+        } catch (const FrontEndError&) {
+            // A failed start lets go of the video system and of what it had made, so the process
+            // (a test, say) can start it again.
+            close();
+            throw;
+        }
     }
     ~WindowFrontEnd() override {
         setAppWindow(nullptr);
         ui_.reset();
         renderer_.reset();
         audio_.reset();
-        if (context_)
-            SDL_GL_DeleteContext(context_);
-        if (window_)
-            SDL_DestroyWindow(window_);
-        SDL_Quit();
+        close();
     }
 
     void attach(Engine& engine) override {
@@ -246,6 +213,55 @@ public:
     }
 
 private:
+    // The window and its GL context: desktop OpenGL 3.3 core, or with --gles the OpenGL ES 3.0
+    // a phone has; the renderer draws the same on both.
+    void open(const AppDescription& app, const AppOptions& options) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+            throw FrontEndError(std::string("cannot start the video system: ") + SDL_GetError());
+        // Controllers are announced as events from here on, those already plugged in first.
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            logWarning(std::string("no game controllers: ") + SDL_GetError());
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, options.gles ? 0 : 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                            options.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options.fullscreen)
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(app.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+        if (!window_)
+            throw FrontEndError(std::string("cannot open the game window: ") + SDL_GetError());
+        const char* wanted = options.gles ? "OpenGL ES 3.0" : "OpenGL 3.3";
+        context_ = SDL_GL_CreateContext(window_);
+        if (!context_)
+            throw FrontEndError(std::string("cannot create an ") + wanted +
+                                " context: " + SDL_GetError() +
+                                (options.gles ? "" : " (--gles asks for OpenGL ES 3.0 instead)"));
+        // A driver may hand out another kind than asked; the shaders are built for the kind
+        // there is, but a run that asked for ES must really draw on ES.
+        if (options.gles == epoxy_is_desktop_gl())
+            throw FrontEndError(std::string("asked for an ") + wanted + " context, got " +
+                                reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+        logDebug(std::string("drawing on ") +
+                 reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " (" +
+                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ")");
+        SDL_GL_SetSwapInterval(1);
+        Screen::setSize(drawableSize());
+        setAppWindow(window_);
+    }
+    void close() {
+        if (context_)
+            SDL_GL_DeleteContext(context_);
+        if (window_)
+            SDL_DestroyWindow(window_);
+        context_ = nullptr;
+        window_ = nullptr;
+        SDL_Quit();
+    }
+
     // GL keeps the first error of each kind until it is read, so one look after the run tells
     // whether any frame made a call this context refuses (one that desktop GL takes and ES
     // does not, say).
