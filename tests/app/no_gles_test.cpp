@@ -23,12 +23,15 @@ int runWithoutEs3(const std::vector<std::string>& args, const std::filesystem::p
     // Made before the fork: the child only redirects and starts the program.
     std::vector<std::string> texts{NF_GAME_PROGRAM};
     texts.insert(texts.end(), args.begin(), args.end());
-    std::vector<std::string> environment{"MESA_GLES_VERSION_OVERRIDE=2.0", "SDL_VIDEODRIVER=x11",
-                                         "SDL_AUDIODRIVER=dummy"};
-    for (const char* name :
-         {"DISPLAY", "XAUTHORITY", "HOME", "LIBGL_ALWAYS_SOFTWARE", "GALLIUM_DRIVER"})
-        if (const char* value = std::getenv(name))
-            environment.push_back(std::string(name) + "=" + value);
+    // This process's environment (the display, the sanitizers' options), on X11, with Mesa
+    // told to offer ES 2.0 at most.
+    std::vector<std::string> environment{"MESA_GLES_VERSION_OVERRIDE=2.0", "SDL_VIDEODRIVER=x11"};
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string text = *variable;
+        if (!text.starts_with("MESA_GLES_VERSION_OVERRIDE=") &&
+            !text.starts_with("SDL_VIDEODRIVER="))
+            environment.push_back(text);
+    }
     const auto pointers = [](std::vector<std::string>& list) {
         std::vector<char*> p;
         for (std::string& text : list)
