@@ -17,8 +17,9 @@
 namespace nf::test {
 namespace {
 
-constexpr int kFrames = 20; // [Units: frames] of 1/60 s before the picture is taken
-const std::string kSize = "320x180";
+constexpr int kFrames = 20;        // [Units: frames] of 1/60 s before the picture is taken
+constexpr int kPictureWidth = 320; // [Units: px]
+constexpr int kPictureHeight = 180;
 // A channel that differs by more than this between the two pictures makes a pixel differ.
 constexpr int kFarApart = 48; // [Units: 8-bit channel steps]
 
@@ -99,7 +100,8 @@ protected:
                                       "--seed",
                                       "1",
                                       "--size",
-                                      kSize,
+                                      std::to_string(kPictureWidth) + "x" +
+                                          std::to_string(kPictureHeight),
                                       "--screenshot",
                                       file.string()};
         if (es)
@@ -139,8 +141,8 @@ protected:
 TEST_P(ShippedPictures, DrawTheSameOnOpenGlEsAsOnDesktopGl) {
     const Picture desktop = draw(false);
     const Picture es = draw(true);
-    ASSERT_EQ(desktop.width, 320);
-    ASSERT_EQ(desktop.height, 180);
+    ASSERT_EQ(desktop.width, kPictureWidth);
+    ASSERT_EQ(desktop.height, kPictureHeight);
     ASSERT_EQ(es.width, desktop.width);
     ASSERT_EQ(es.height, desktop.height);
     EXPECT_GT(coloursIn(desktop), 32u) << "desktop GL drew a scene, not a flat frame";
@@ -149,10 +151,10 @@ TEST_P(ShippedPictures, DrawTheSameOnOpenGlEsAsOnDesktopGl) {
     const Difference d = differenceOf(desktop, es);
     RecordProperty("mean_difference_per_channel", std::to_string(d.meanPerChannel));
     RecordProperty("share_of_pixels_apart", std::to_string(d.pixelsApart));
-    // Rounding of the two shader dialects moves a few edge pixels; a missing pass, a missing
-    // button or a black view moves thousands.
-    EXPECT_LT(d.meanPerChannel, 1.0) << "the ES picture strays from the desktop one";
-    EXPECT_LT(d.pixelsApart, 0.005) << "pixels differ by more than " << kFarApart << " steps";
+    // Rounding of the two shader dialects may move a few edge pixels (on llvmpipe none); a
+    // missing pass, panel or view moves thousands (without the UI: 4000 to 10000 of 57600).
+    EXPECT_LT(d.meanPerChannel, 0.5) << "the ES picture strays from the desktop one";
+    EXPECT_LT(d.pixelsApart, 0.002) << "pixels differ by more than " << kFarApart << " steps";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ShippedPictures,
