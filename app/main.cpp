@@ -1,4 +1,5 @@
 // The nightfall executable: the game, the tools for its two stores, or the navigation bake.
+#include "autoplay/autoplay_setup.h"
 #include "game/ad_service_setup.h"
 #include "game/nightfall_app.h"
 #include "persistence/store_commands.h"
@@ -27,7 +28,11 @@ int main(int argc, char** argv) {
     }
     try {
         const nf::AppOptions options = nf::parseCommandLine(args, app);
-        return nf::runApplication(app, options, installGameAdService);
+        return nf::runApplication(app, options, [&options] {
+            installGameAdService();
+            if (options.autoplay)
+                installAutoplay(options.seed);
+        });
     } catch (const nf::CommandLineError& e) {
         std::cerr << app.program << ": " << e.what() << "\n" << nf::usageText(app);
         return 2;

@@ -1,6 +1,7 @@
 #include "platform/app/application.h"
 
 #include "platform/app/content.h"
+#include "platform/app/exit_report.h"
 #include "platform/app/front_end.h"
 #include "platform/app/game_figures.h"
 #include "platform/app/navmesh_bake.h"
@@ -116,6 +117,7 @@ public:
                         stateReport(engine_).c_str(), gameFiguresReport(engine_).c_str());
         for (const std::string& name : options_.watch)
             std::printf("%s\n", positionReport(engine_, name).c_str());
+        std::printf("%s", exitReports().c_str());
         front_.detach(engine_);
         return code;
     }

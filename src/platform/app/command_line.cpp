@@ -41,7 +41,7 @@ std::string usageText(const AppDescription& app) {
         "[--data-dir DIR] [--screenshot FILE] [--size WxH] [--fullscreen]",
         "[--gles] [--fixed-step] [--play FILE] [--record FILE]",
         "[--timedemo FILE] [--stats] [--watch NAME] [--sample-every S]",
-        "[--call FRAME:PATH:Type.method[=N]] [--content DIR]"};
+        "[--call FRAME:PATH:Type.method[=N]] [--content DIR] [--autoplay]"};
     std::string text = usage;
     for (const char* line : options)
         text += (line == options[0] ? "" : indent) + line + "\n";
@@ -111,6 +111,8 @@ AppOptions parseCommandLine(const std::vector<std::string>& args, const AppDescr
             o.contentDir = value();
         else if (flag == "--sample-every")
             o.sampleEvery = number<double>(flag, value(), 0.001, 1e7);
+        else if (flag == "--autoplay")
+            o.autoplay = true;
         else
             throw CommandLineError("unknown option \"" + flag + "\"");
     }

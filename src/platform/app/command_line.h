@@ -3,7 +3,7 @@
 //   PROGRAM [--scene N] [--headless] [--seconds S | --frames N] [--seed N] [--data-dir DIR]
 //           [--screenshot FILE] [--size WxH] [--fullscreen] [--gles] [--fixed-step]
 //           [--play FILE] [--record FILE] [--timedemo FILE] [--stats] [--watch NAME]
-//           [--content DIR] [--sample-every S]
+//           [--content DIR] [--sample-every S] [--autoplay]
 #include "platform/app/app_description.h"
 
 #include <optional>
@@ -39,6 +39,9 @@ struct AppOptions {
     // [Units: s] of game time between the "sample:" lines of a long run (see sample_report.h);
     // none: no samples.
     std::optional<double> sampleEvery;
+    // A bot plays through the on-screen controls (the program installs it; the platform only
+    // carries the choice).
+    bool autoplay = false;
 };
 
 class CommandLineError : public std::runtime_error {

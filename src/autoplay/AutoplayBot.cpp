@@ -1,0 +1,335 @@
+#include "autoplay/AutoplayBot.h"
+
+#include "autoplay/autoplay_controls.h"
+#include "lobby/ChangeGun.h"
+#include "lobby/MainController.h"
+#include "lobby/SpinWheel.h"
+#include "lobby/UseGun.h"
+#include "lobby/coin_balance.h"
+#include "lobby/gun_table.h"
+#include "persistence/save_system.h"
+#include "platform/ads/simulated_ad_driver.h"
+#include "platform/ads/simulated_ad_service.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "player/controls/TouchField.h"
+#include "player/controls/TouchFieldController.h"
+
+#include <algorithm>
+
+namespace autoplay {
+namespace {
+
+constexpr float kClickGap = 0.25f;       // [Units: s] between a click's release and the next press
+constexpr float kLookReach = 300;        // [Units: screen px] of drag before the finger is lifted
+constexpr float kProgressDistance = 3;   // [Units: m] walked or driven that counts as progress
+constexpr float kBlockedCheck = 1.5f;    // [Units: s] between two checks for a blocked walk
+constexpr float kBlockedDistance = 0.5f; // [Units: m] moved in a check that counts as blocked
+constexpr float kDetourSeconds = 1.5f;   // [Units: s] of side-stepping round a block
+constexpr float kCarCheck = 3;           // [Units: s] between two checks for a stalled car
+constexpr float kStalledDistance = 2;    // [Units: m] driven in a check that counts as stalled
+constexpr float kSideChange = 2;         // [Units: s] between two draws of the side-step side
+constexpr float kGunChange = 60;         // [Units: s] between two gun changes
+
+Place placeOf(const nf::Scene& scene) {
+    switch (scene.buildIndex()) {
+    case UseGun::kLobbyScene:
+        return Place::Lobby;
+    case UseGun::kGameScene:
+        return Place::GameWorld;
+    case MainController::kShopScene:
+        return Place::Shop;
+    default:
+        return Place::Elsewhere;
+    }
+}
+
+std::vector<nf::Ref<nf::GameObject>> only(nf::GameObject* object) {
+    return {nf::Ref<nf::GameObject>(object)};
+}
+
+} // namespace
+
+void AutoplayBot::onEnable() {
+    engine_ = &nf::Engine::current();
+    engine_->addHandOff(nf::Engine::HandOff::Input, this,
+                        [this](float realSeconds) { play(realSeconds); });
+    engine_->addSceneLoadedListener([self = nf::Ref<AutoplayBot>(this)](nf::Scene&) {
+        if (AutoplayBot* bot = self.get())
+            bot->sceneLoaded_ = true;
+    });
+}
+
+void AutoplayBot::onDisable() {
+    // Only the hand-off: this may run while the engine takes its scenes down.
+    if (engine_)
+        engine_->removeHandOff(this);
+    engine_ = nullptr;
+}
+
+void AutoplayBot::play(float realSeconds) {
+    nf::Scene& scene = engine_->scene();
+    if (sceneLoaded_)
+        arrive(scene);
+    for (float* timer : {&secondsHere_, &secondsNoProgress_})
+        *timer += realSeconds;
+    for (float* timer : {&secondsToNextClick_, &secondsOfDetour_, &secondsToSideChange_})
+        *timer -= realSeconds;
+    tally_.stayed(place_, realSeconds);
+    if (const int coins = lobby::coinBalance(); coins != coins_) {
+        tally_.purchases += coins < coins_;
+        tally_.coinsMoved(coins_, coins);
+        coins_ = coins;
+        progress();
+    }
+    act(decide(look(realSeconds)), realSeconds);
+}
+
+void AutoplayBot::arrive(nf::Scene& scene) {
+    sceneLoaded_ = false;
+    releaseAll(scene);
+    place_ = placeOf(scene);
+    tally_.entered(place_);
+    secondsHere_ = 0;
+    progress();
+    world_.clear();
+    switch (place_) {
+    case Place::GameWorld:
+        // A game: the next visit between games starts afresh.
+        upgraded_ = spun_ = watchedFreeCoins_ = visitedShop_ = false;
+        wasDead_ = wasInCar_ = carStalled_ = false;
+        secondsSinceCar_ = secondsInCar_ = 0;
+        secondsToGunChange_ = kGunChange;
+        break;
+    case Place::Lobby:
+        haveSaveRecord_ = saveSystem::inspectPlayer().record.has_value();
+        break;
+    case Place::Shop:
+        visitedShop_ = true;
+        shopBought_ = false;
+        shopGunsOwned_ = -1;
+        break;
+    case Place::Elsewhere:
+        break;
+    }
+}
+
+Situation AutoplayBot::look(float realSeconds) {
+    nf::Scene& scene = engine_->scene();
+    Situation s;
+    s.place = place_;
+    const auto* driver = engine_->persistentScene().findFirst<nf::SimulatedAdDriver>();
+    if (const nf::SimulatedAdService* ads = driver ? driver->service() : nullptr) {
+        s.advertShown = ads->showing();
+        s.advertDone = ads->canClose() && ads->secondsLeft() <= 0;
+    }
+    if (s.advertShown != advertWasShown_)
+        progress();
+    advertWasShown_ = s.advertShown;
+    switch (place_) {
+    case Place::Lobby:
+        lookAtLobby(scene, s);
+        break;
+    case Place::Shop:
+        lookAtShop(scene, s);
+        break;
+    case Place::GameWorld:
+        lookAtWorld(scene, realSeconds, s);
+        break;
+    case Place::Elsewhere:
+        break;
+    }
+    s.secondsHere = secondsHere_;
+    s.secondsNoProgress = secondsNoProgress_;
+    return s;
+}
+
+void AutoplayBot::lookAtLobby(nf::Scene& scene, Situation& s) {
+    s.haveSaveRecord = haveSaveRecord_;
+    s.shopNoticeShown = shownAt(*engine_, "Menu/ShopNoticePanel");
+    s.upgradePanelShown = shownAt(*engine_, "Menu/Panels/UpgradePanel");
+    s.wheelPanelShown = shownAt(*engine_, "Menu/Panels/WheelPanel");
+    s.freeCoinsPanelShown = shownAt(*engine_, "Menu/FreeCoinsPanel");
+    const SpinWheel* wheel = scene.findFirst<SpinWheel>();
+    s.wheelSpinning = wheel && wheel->IsSpin;
+    const ChangeGun* stand = scene.findFirst<ChangeGun>();
+    const int gun = stand ? stand->numOfGun : 0;
+    const int level = lobby::upgradeLevel(gun);
+    s.canAffordUpgrade =
+        level < lobby::kMaxUpgradeLevel && coins_ >= lobby::upgradePrice(gun, level);
+    s.upgraded = upgraded_;
+    s.spun = spun_;
+    s.watchedFreeCoins = watchedFreeCoins_;
+    s.visitedShop = visitedShop_;
+}
+
+void AutoplayBot::lookAtShop(nf::Scene& scene, Situation& s) {
+    if (const UseGun* shop = scene.findFirst<UseGun>(); shop && shop->gunsIHave) {
+        const auto& owned = *shop->gunsIHave;
+        const int count = static_cast<int>(std::count(owned.begin(), owned.end(), 1));
+        if (shopGunsOwned_ >= 0 && count > shopGunsOwned_)
+            tally_.purchases += count - shopGunsOwned_;
+        shopGunsOwned_ = count;
+        tally_.gunsOwned = count;
+        for (size_t gun = 1; gun < owned.size() && gun < shop->elementArr.size(); ++gun)
+            if (owned[gun] != 1 && shop->elementArr[gun] <= shop->money &&
+                (s.shopGunToBuy < 0 ||
+                 shop->elementArr[gun] < shop->elementArr[static_cast<size_t>(s.shopGunToBuy)]))
+                s.shopGunToBuy = static_cast<int>(gun);
+    }
+    if (const ChangeGun* stand = scene.findFirst<ChangeGun>())
+        s.shopSelected = stand->numOfGun;
+    s.shopBought = shopBought_;
+}
+
+void AutoplayBot::lookAtWorld(nf::Scene& scene, float realSeconds, Situation& s) {
+    const auto fallen = world_.look(scene, tally_.kills, realSeconds, s);
+    for (size_t kind = 0; kind < fallen.size(); ++kind)
+        if (fallen[kind] > 0) {
+            tally_.kills[kind] += fallen[kind];
+            progress();
+        }
+    if (world_.gunsOwned() >= 0)
+        tally_.gunsOwned = world_.gunsOwned();
+
+    s.dead = shownAt(*engine_, "HUD/DieMenu");
+    tally_.deaths += s.dead && !wasDead_;
+    wasDead_ = s.dead;
+    s.deaths = tally_.deaths;
+    s.tripleCoinsOffered = shownAt(*engine_, "HUD/DieMenu/X3Offer/Yes");
+    s.paused = shownAt(*engine_, "HUD/PauseMenu");
+    s.secondsInGame = secondsHere_;
+
+    const nf::Vec3 body = world_.bodyPosition();
+    if (glm::length(body - progressAnchor_) > kProgressDistance) {
+        progressAnchor_ = body;
+        progress();
+    }
+    if (s.inCar) {
+        if (!wasInCar_) {
+            secondsInCar_ = secondsSinceCarCheck_ = 0;
+            carCheckAt_ = body;
+            carStalled_ = false;
+        }
+        secondsInCar_ += realSeconds;
+        secondsSinceCarCheck_ += realSeconds;
+        if (secondsSinceCarCheck_ > kCarCheck) {
+            carStalled_ = glm::length(body - carCheckAt_) < kStalledDistance;
+            carCheckAt_ = body;
+            secondsSinceCarCheck_ = 0;
+        }
+    } else {
+        if (wasInCar_)
+            secondsSinceCar_ = 0;
+        secondsSinceCar_ += realSeconds;
+    }
+    wasInCar_ = s.inCar;
+    s.secondsInCar = secondsInCar_;
+    s.secondsSinceCar = secondsSinceCar_;
+    s.carStalled = carStalled_;
+
+    // A walk that gets nowhere (a wall, a fence) is taken round by side-stepping for a while.
+    secondsSinceMoveCheck_ += realSeconds;
+    if (secondsSinceMoveCheck_ > kBlockedCheck) {
+        if (!s.inCar && !s.enemyInView && glm::length(body - moveCheckAt_) < kBlockedDistance) {
+            secondsOfDetour_ = kDetourSeconds;
+            strafeSide_ = random_.range(0, 2) == 0 ? -1 : 1;
+        }
+        moveCheckAt_ = body;
+        secondsSinceMoveCheck_ = 0;
+    }
+    if (secondsToSideChange_ <= 0) {
+        secondsToSideChange_ = kSideChange;
+        strafeSide_ = random_.range(0, 2) == 0 ? -1 : 1;
+    }
+    s.strafeSide = strafeSide_;
+    s.detour = secondsOfDetour_ > 0;
+
+    secondsToGunChange_ -= realSeconds;
+    const auto& owned = world_.ownedGuns();
+    if (secondsToGunChange_ <= 0 && !owned.empty()) {
+        secondsToGunChange_ = kGunChange;
+        const int gun =
+            owned[static_cast<size_t>(random_.range(0, static_cast<int>(owned.size())))];
+        gunWanted_ = gun != world_.gunInHand() ? gun : -1;
+    }
+    s.gunToTry = gunWanted_;
+}
+
+void AutoplayBot::act(const Action& a, float realSeconds) {
+    nf::Scene& scene = engine_->scene();
+    const bool world = place_ == Place::GameWorld;
+    stick_.pushStick(scene, world ? scene.findPath("HUD/MoveStick") : nullptr, a.move);
+
+    nf::GameObject* area = world ? scene.findPath("HUD/TouchField") : nullptr;
+    const TouchField* field = area ? area->getComponent<TouchField>() : nullptr;
+    if (glm::length(lookOffset_) > kLookReach) {
+        look_.release(scene); // lifted, to be put down again at the area's centre
+        lookOffset_ = nf::Vec2(0);
+    } else if (field && realSeconds > 0) {
+        // A drag of one pixel held one frame turns the rig kTurnRate x sensitivity x frame time.
+        const float degreesPerPixel =
+            TouchFieldController::kTurnRate * field->sensitivity * realSeconds;
+        const nf::Vec2 drag{a.turn.x / degreesPerPixel, -a.turn.y / degreesPerPixel};
+        const bool wasHeld = look_.held();
+        look_.drag(scene, area, wasHeld ? drag : nf::Vec2(0));
+        if (wasHeld)
+            lookOffset_ += drag;
+    } else
+        look_.release(scene);
+
+    auto hold = [&](nf::VirtualFinger& finger, bool wanted, const char* path) {
+        finger.holdFirstShown(scene, wanted && world, only(world ? scene.findPath(path) : nullptr));
+    };
+    hold(fire_, a.fire, "HUD/FireButton");
+    hold(gas_, a.gas, "HUD/CarCanvas/Gas");
+    hold(brake_, a.brake, "HUD/CarCanvas/Brake");
+    hold(steerLeft_, a.steerLeft, "HUD/CarCanvas/SteerLeft");
+    hold(steerRight_, a.steerRight, "HUD/CarCanvas/SteerRight");
+
+    if (tap_.held()) {
+        tap_.release(scene); // the click
+        secondsToNextClick_ = kClickGap;
+    } else if (a.click != Control::None && secondsToNextClick_ <= 0)
+        click(a.click, a.index);
+}
+
+void AutoplayBot::click(Control control, int index) {
+    nf::GameObject* target = controlObject(*engine_, control, index);
+    if (!shown(target))
+        return;
+    tap_.holdFirstShown(engine_->scene(), true, only(target));
+    switch (control) {
+    case Control::UpgradeButton:
+        upgraded_ = true;
+        break;
+    case Control::SpinButton:
+        spun_ = true;
+        break;
+    case Control::FreeCoinsWatch:
+        watchedFreeCoins_ = true;
+        break;
+    case Control::ShopBuy:
+        shopBought_ = true;
+        break;
+    case Control::GunButton:
+        gunWanted_ = -1;
+        return; // a gun change in a game is no progress
+    case Control::Reload:
+    case Control::Jump:
+    case Control::PickUp:
+        return;
+    default:
+        break;
+    }
+    progress();
+}
+
+void AutoplayBot::releaseAll(nf::Scene& scene) {
+    for (nf::VirtualFinger* finger :
+         {&stick_, &look_, &fire_, &gas_, &brake_, &steerLeft_, &steerRight_, &tap_})
+        finger->release(scene);
+    lookOffset_ = nf::Vec2(0);
+}
+
+} // namespace autoplay

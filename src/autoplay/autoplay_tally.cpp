@@ -1,0 +1,70 @@
+#include "autoplay/autoplay_tally.h"
+
+#include <nlohmann/json.hpp>
+
+namespace autoplay {
+namespace {
+
+// The tally's slot of a scene; -1 for none.
+int slotOf(Place place) {
+    switch (place) {
+    case Place::Lobby:
+        return 0;
+    case Place::GameWorld:
+        return 1;
+    case Place::Shop:
+        return 2;
+    case Place::Elsewhere:
+        break;
+    }
+    return -1;
+}
+
+template <class Array> nlohmann::ordered_json byScene(const Array& values) {
+    return {{"lobby", values[0]}, {"world", values[1]}, {"shop", values[2]}};
+}
+
+} // namespace
+
+void Tally::entered(Place place) {
+    if (const int slot = slotOf(place); slot >= 0)
+        ++visits[static_cast<size_t>(slot)];
+    if (place == Place::GameWorld)
+        ++games;
+}
+
+void Tally::stayed(Place place, double s) {
+    if (const int slot = slotOf(place); slot >= 0)
+        seconds[static_cast<size_t>(slot)] += s;
+}
+
+void Tally::coinsMoved(int before, int after) {
+    if (after > before)
+        coinsEarned += static_cast<long>(after) - before;
+    else
+        coinsSpent += static_cast<long>(before) - after;
+}
+
+std::string Tally::line() const {
+    std::array<double, 3> rounded{};
+    for (size_t i = 0; i < seconds.size(); ++i)
+        rounded[i] = static_cast<double>(static_cast<long>(seconds[i] * 10 + 0.5)) / 10;
+    const nlohmann::ordered_json json{
+        {"games", games},
+        {"deaths", deaths},
+        {"kills",
+         {{"soldiers", kills[0]},
+          {"guards", kills[1]},
+          {"spiders", kills[2]},
+          {"wolves", kills[3]}}},
+        {"coinsEarned", coinsEarned},
+        {"coinsSpent", coinsSpent},
+        {"purchases", purchases},
+        {"gunsOwned", gunsOwned},
+        {"scenesVisited", byScene(visits)},
+        {"secondsPerScene", byScene(rounded)},
+    };
+    return "autoplay: " + json.dump();
+}
+
+} // namespace autoplay

@@ -1,0 +1,44 @@
+#pragma once
+// What the bot did over a run, printed at exit as one line: "autoplay: " and JSON with the keys
+//   games          game-world loads (a restart is a new game)
+//   deaths         times the death menu came up
+//   kills          {"soldiers", "guards", "spiders", "wolves"}: enemies that began dying in view
+//                  of the bot's game, by kind
+//   coinsEarned    rises of the coin balance (kills, pick-ups, adverts, the wheel, a first start)
+//   coinsSpent     falls of the coin balance (upgrades, skins)
+//   purchases      upgrades and guns bought
+//   gunsOwned      guns owned, as last seen in the game world or the shop
+//   scenesVisited  {"lobby", "world", "shop"}: loads of each scene
+//   secondsPerScene {"lobby", "world", "shop"}: [Units: s of frame time] spent in each
+#include "autoplay/autoplay_decision.h"
+
+#include <array>
+#include <string>
+
+namespace autoplay {
+
+enum class EnemyKind { Soldier, Guard, Spider, Wolf };
+
+struct Tally {
+    int games = 0;
+    int deaths = 0;
+    std::array<int, 4> kills{}; // by EnemyKind
+    long coinsEarned = 0;
+    long coinsSpent = 0;
+    int purchases = 0;
+    int gunsOwned = 0;
+    std::array<int, 3> visits{};     // lobby, world, shop
+    std::array<double, 3> seconds{}; // lobby, world, shop
+
+    // A new scene: counts a visit (and a game for the world).
+    void entered(Place place);
+    // `seconds` of frame time in `place`.
+    void stayed(Place place, double seconds);
+    // The coin balance moved from `before` to `after`.
+    void coinsMoved(int before, int after);
+
+    // "autoplay: {...}" without a line break.
+    std::string line() const;
+};
+
+} // namespace autoplay

@@ -1,0 +1,212 @@
+#include "autoplay/autoplay_world_view.h"
+
+#include "enemies/EnemyController.h"
+#include "enemies/WolfScript.h"
+#include "enemies/castleGarder.h"
+#include "enemies/spiderScript.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "player/Controllers.h"
+#include "player/hud/SimpleCollectibleScript.h"
+#include "vehicles/CarUserControl.h"
+#include "weapons/gunAbstruct.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace autoplay {
+namespace {
+
+// [Units: m] above an enemy's root, where its body is thickest: the point aimed at.
+constexpr std::array<float, 4> kAimHeight{1.2f, 1.2f, 0.3f, 0.5f};
+constexpr float kRehuntSeconds = 5;     // [Units: s] of frames between two choices of enemy
+constexpr float kHighestAimRange = 120; // [Units: m] for guns without a range of their own
+
+float degrees(float radians) {
+    return radians * 180.0f / 3.14159265f;
+}
+
+bool dying(const ArmedEnemy& enemy) {
+    return enemy.needToDie;
+}
+bool dying(const MeleeAnimal& animal) {
+    return animal.isDie;
+}
+
+struct Candidate {
+    nf::Component* enemy;
+    EnemyKind kind;
+    bool dying;
+};
+
+template <class Kind>
+void collect(const nf::Scene& scene, EnemyKind kind, std::vector<Candidate>& out) {
+    for (Kind* enemy : scene.findAll<Kind>())
+        out.push_back({enemy, kind, dying(*enemy)});
+}
+
+bool onEnemy(const nf::GameObject* object) {
+    for (const nf::Transform* t = object ? &object->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject().layer == Enemy::kEnemyLayer)
+            return true;
+    return false;
+}
+
+const gunAbstruct* gunOf(const Controllers& player, int& index) {
+    for (size_t i = 0; i < player.gunsArray.size(); ++i)
+        if (const nf::GameObject* gun = player.gunsArray[i].get();
+            gun && gun->activeInHierarchy()) {
+            index = static_cast<int>(i);
+            return gun->getComponent<gunAbstruct>();
+        }
+    index = -1;
+    return nullptr;
+}
+
+Bearing bearingOf(nf::Vec3 eye, nf::Vec3 forward, nf::Vec3 target) {
+    return {true, turnTowards(eye, forward, target), glm::length(target - eye)};
+}
+
+} // namespace
+
+nf::Vec2 turnTowards(nf::Vec3 from, nf::Vec3 forward, nf::Vec3 target) {
+    const nf::Vec3 d = target - from;
+    const float yaw = degrees(std::atan2(forward.x, forward.z));
+    const float pitch = -degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f)));
+    const float wantedYaw = degrees(std::atan2(d.x, d.z));
+    const float wantedPitch = -degrees(std::atan2(d.y, std::hypot(d.x, d.z)));
+    float right = std::fmod(wantedYaw - yaw, 360.0f);
+    if (right > 180)
+        right -= 360;
+    else if (right <= -180)
+        right += 360;
+    return {right, wantedPitch - pitch};
+}
+
+void WorldView::clear() {
+    seen_.clear();
+    hunted_ = {};
+    gunsOwned_ = -1;
+    owned_.clear();
+}
+
+std::array<int, 4> WorldView::look(nf::Scene& scene, const std::array<int, 4>& kills, float seconds,
+                                   Situation& s) {
+    std::vector<Candidate> enemies;
+    collect<EnemyController>(scene, EnemyKind::Soldier, enemies);
+    collect<castleGarder>(scene, EnemyKind::Guard, enemies);
+    collect<spiderScript>(scene, EnemyKind::Spider, enemies);
+    collect<WolfScript>(scene, EnemyKind::Wolf, enemies);
+
+    std::array<int, 4> fallen{};
+    std::vector<Seen> now;
+    for (const Candidate& c : enemies) {
+        const auto before = std::find_if(seen_.begin(), seen_.end(),
+                                         [&](const Seen& seen) { return seen.enemy == c.enemy; });
+        if (c.dying && before != seen_.end() && !before->dying)
+            ++fallen[static_cast<size_t>(c.kind)];
+        now.push_back({nf::Ref<nf::Component>(c.enemy), c.kind, c.dying});
+    }
+    seen_ = std::move(now);
+
+    const Controllers* player = scene.findFirst<Controllers>();
+    if (!player)
+        return fallen;
+    s.health = std::max(0.0f, player->healthBar) + std::max(0.0f, player->shieldBar);
+    owned_.clear();
+    if (player->gunsIHave)
+        for (size_t i = 0; i < player->gunsIHave->size(); ++i)
+            if ((*player->gunsIHave)[i] == 1)
+                owned_.push_back(static_cast<int>(i));
+    gunsOwned_ = static_cast<int>(owned_.size());
+    const gunAbstruct* gun = gunOf(*player, gunInHand_);
+    if (gun) {
+        s.magazine = gun->bulletsCount;
+        s.magazineSize = gun->SAVEnumOfBulls;
+        s.reloading = gun->needToLoadGun;
+    }
+
+    // The view: the first-person camera on foot, the car's bonnet while driving.
+    const nf::Transform* view = nullptr;
+    const auto cars = scene.findAll<CarUserControl>();
+    for (const CarUserControl* car : cars)
+        if (car->inCar) {
+            s.inCar = true;
+            view = &car->transform();
+        }
+    const nf::Transform& bodyT = player->transform();
+    if (!view) {
+        const auto* camera = gun && gun->playerCam ? gun->playerCam.get() : nullptr;
+        view = camera ? &camera->transform() : &bodyT;
+    }
+    const nf::Vec3 eye = view->position();
+    const nf::Vec3 forward = view->forward();
+    body_ = s.inCar ? eye : bodyT.position();
+
+    // The enemy to hunt: kept for a while, then the nearest, weighed by the kills of its kind.
+    auto aimPoint = [](const nf::Component& enemy, EnemyKind kind) {
+        return enemy.transform().position() + nf::Vec3(0, kAimHeight[static_cast<size_t>(kind)], 0);
+    };
+    const nf::Component* hunted = hunted_.get();
+    const auto huntedSeen = std::find_if(seen_.begin(), seen_.end(),
+                                         [&](const Seen& seen) { return seen.enemy == hunted; });
+    sinceHunt_ += seconds;
+    if (huntedSeen == seen_.end() || huntedSeen->dying || sinceHunt_ > kRehuntSeconds) {
+        sinceHunt_ = 0;
+        float best = std::numeric_limits<float>::max();
+        hunted = nullptr;
+        for (const Seen& seen : seen_) {
+            if (seen.dying)
+                continue;
+            const float weight = 1.0f + static_cast<float>(kills[static_cast<size_t>(seen.kind)]);
+            const float score = glm::length(seen.enemy->transform().position() - body_) * weight;
+            if (score < best) {
+                best = score;
+                hunted = seen.enemy.get();
+            }
+        }
+        hunted_ = nf::Ref<nf::Component>(const_cast<nf::Component*>(hunted));
+    }
+    if (hunted) {
+        const auto kind = std::find_if(seen_.begin(), seen_.end(), [&](const Seen& seen) {
+                              return seen.enemy == hunted;
+                          })->kind;
+        const nf::Vec3 target = aimPoint(*hunted, kind);
+        s.enemy = bearingOf(eye, forward, target);
+        const float range =
+            gun && gun->range > 0 ? static_cast<float>(gun->range) : kHighestAimRange;
+        nf::RaycastHit hit;
+        s.enemyInView =
+            !s.inCar && s.enemy.distance <= range &&
+            nf::Physics::raycast(eye, target - eye, s.enemy.distance + 1, nf::kDefaultRaycastLayers,
+                                 hit, nf::QueryTriggers::Ignore) &&
+            onEnemy(hit.gameObject);
+    }
+
+    // The nearest pick-up, health and shield first while they are low.
+    float nearestPickUp = std::numeric_limits<float>::max();
+    for (const SimpleCollectibleScript* item : scene.findAll<SimpleCollectibleScript>()) {
+        const bool refill = item->whatIsIt != SimpleCollectibleScript::Coin;
+        const float d = glm::length(item->transform().position() - body_) *
+                        (s.health < kLowHealth && !refill ? 4.0f : 1.0f);
+        if (d < nearestPickUp) {
+            nearestPickUp = d;
+            s.pickUp = bearingOf(eye, forward, item->transform().position());
+        }
+    }
+    float nearestCar = std::numeric_limits<float>::max();
+    for (const CarUserControl* car : cars) {
+        const float d = glm::length(car->transform().position() - body_);
+        if (d < nearestCar) {
+            nearestCar = d;
+            s.car = bearingOf(eye, forward, car->transform().position());
+            s.nearCar = d < car->distance - 0.5f;
+        }
+    }
+    return fallen;
+}
+
+} // namespace autoplay

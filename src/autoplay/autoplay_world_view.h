@@ -1,0 +1,56 @@
+#pragma once
+// What the bot reads of the game world each frame: the player, the gun in hand, the enemies
+// (with a census of those that began dying since the last look, for the kill tally), the
+// pick-ups and the cars. It only reads: no game operation is called and nothing is written.
+#include "autoplay/autoplay_decision.h"
+#include "autoplay/autoplay_tally.h"
+#include "platform/scene/object.h"
+
+#include <array>
+#include <vector>
+
+namespace nf {
+class Component;
+class Scene;
+} // namespace nf
+
+namespace autoplay {
+
+class WorldView {
+public:
+    // Fills the world's part of `s` from `scene` (scene 1), `seconds` [Units: s] after the last
+    // call. `kills` weighs the choice of the enemy to hunt towards the kinds killed least.
+    // Returns the enemies that began dying since the last call, by kind.
+    std::array<int, 4> look(nf::Scene& scene, const std::array<int, 4>& kills, float seconds,
+                            Situation& s);
+
+    // Where the player's body (or the driven car) is: for the bot's progress watch.
+    nf::Vec3 bodyPosition() const { return body_; }
+    // Guns owned (the player's flags), or -1 when the world shows none.
+    int gunsOwned() const { return gunsOwned_; }
+    // The owned gun indices.
+    const std::vector<int>& ownedGuns() const { return owned_; }
+    int gunInHand() const { return gunInHand_; }
+    // Forgets the enemies seen (a new scene).
+    void clear();
+
+private:
+    struct Seen {
+        nf::Ref<nf::Component> enemy;
+        EnemyKind kind;
+        bool dying;
+    };
+    std::vector<Seen> seen_;
+    nf::Ref<nf::Component> hunted_;
+    float sinceHunt_ = 0; // [Units: s] since the hunted enemy was chosen
+    nf::Vec3 body_{0};
+    int gunsOwned_ = -1;
+    int gunInHand_ = -1;
+    std::vector<int> owned_;
+};
+
+// The turn [Units: degrees] (right, down) that points a view at `from` looking along `forward`
+// to `target`; the right turn is in (-180, 180].
+nf::Vec2 turnTowards(nf::Vec3 from, nf::Vec3 forward, nf::Vec3 target);
+
+} // namespace autoplay
