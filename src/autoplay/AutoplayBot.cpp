@@ -16,6 +16,7 @@
 #include "player/controls/TouchFieldController.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace autoplay {
 namespace {
@@ -29,7 +30,9 @@ constexpr float kDetourSeconds = 1.5f;   // [Units: s] of side-stepping round a 
 constexpr float kCarCheck = 3;           // [Units: s] between two checks for a stalled car
 constexpr float kStalledDistance = 2;    // [Units: m] driven in a check that counts as stalled
 constexpr float kSideChange = 2;         // [Units: s] between two draws of the side-step side
-constexpr float kGunChange = 60;         // [Units: s] between two gun changes
+constexpr float kGunChange = 60;
+constexpr float kSettleSeconds = 0.2f; // [Units: s] after a load before the first touch         //
+                                       // [Units: s] between two gun changes
 
 Place placeOf(const nf::Scene& scene) {
     switch (scene.buildIndex()) {
@@ -82,7 +85,11 @@ void AutoplayBot::play(float realSeconds) {
         coins_ = coins;
         progress();
     }
-    act(decide(look(realSeconds)), realSeconds);
+    const Situation sit = look(realSeconds);
+    const Action act_ = decide(sit);
+    // A new scene's controls take a finger once they have started.
+    if (secondsHere_ > kSettleSeconds)
+        act(act_, realSeconds);
 }
 
 void AutoplayBot::arrive(nf::Scene& scene) {
@@ -98,7 +105,9 @@ void AutoplayBot::arrive(nf::Scene& scene) {
         // A game: the next visit between games starts afresh.
         upgraded_ = spun_ = watchedFreeCoins_ = visitedShop_ = false;
         wasDead_ = wasInCar_ = carStalled_ = false;
-        secondsSinceCar_ = secondsInCar_ = 0;
+        // A game opens with a ride: the far side of the map is a long walk.
+        secondsSinceCar_ = kCarEvery;
+        secondsInCar_ = 0;
         secondsToGunChange_ = kGunChange;
         break;
     case Place::Lobby:
@@ -207,6 +216,7 @@ void AutoplayBot::lookAtWorld(nf::Scene& scene, float realSeconds, Situation& s)
     }
     if (s.inCar) {
         if (!wasInCar_) {
+            ++tally_.rides;
             secondsInCar_ = secondsSinceCarCheck_ = 0;
             carCheckAt_ = body;
             carStalled_ = false;
@@ -223,7 +233,16 @@ void AutoplayBot::lookAtWorld(nf::Scene& scene, float realSeconds, Situation& s)
             secondsSinceCar_ = 0;
         secondsSinceCar_ += realSeconds;
     }
+    if (s.inCar && wasInCar_ && lastSteer_ != 0) {
+        // Steering right should swing the target's bearing to the left.
+        constexpr float kSeenTurn = 0.2f; // [Units: degrees] in a frame
+        const float swing = s.enemy.turn.x - lastCarTurn_;
+        if (std::abs(swing) > kSeenTurn && std::abs(swing) < 90)
+            steerScore_ += swing * static_cast<float>(lastSteer_) < 0 ? 1 : -1;
+    }
+    lastCarTurn_ = s.enemy.turn.x;
     wasInCar_ = s.inCar;
+    s.steerSign = steerScore_ >= 0 ? 1 : -1;
     s.secondsInCar = secondsInCar_;
     s.secondsSinceCar = secondsSinceCar_;
     s.carStalled = carStalled_;
@@ -287,6 +306,8 @@ void AutoplayBot::act(const Action& a, float realSeconds) {
     hold(steerLeft_, a.steerLeft, "HUD/CarCanvas/SteerLeft");
     hold(steerRight_, a.steerRight, "HUD/CarCanvas/SteerRight");
 
+    lastSteer_ = a.steerRight ? 1 : a.steerLeft ? -1 : 0;
+    lastSteer_ *= steerScore_ >= 0 ? 1 : -1; // the side the car was meant to turn to
     if (tap_.held()) {
         tap_.release(scene); // the click
         secondsToNextClick_ = kClickGap;

@@ -57,8 +57,9 @@ Action decideDriving(const Situation& s) {
     a.gas = true;
     constexpr float kStraightEnough = 10; // [Units: degrees]
     if (s.enemy.known) {
-        a.steerLeft = s.enemy.turn.x < -kStraightEnough;
-        a.steerRight = s.enemy.turn.x > kStraightEnough;
+        const float right = s.enemy.turn.x * static_cast<float>(s.steerSign);
+        a.steerLeft = right < -kStraightEnough;
+        a.steerRight = right > kStraightEnough;
     }
     return a;
 }
@@ -74,6 +75,13 @@ Action walkTo(const Bearing& b) {
 
 Action decideOnFoot(const Situation& s) {
     const bool canReload = s.magazineSize > 0 && !s.reloading && s.magazine < s.magazineSize;
+    // A ride is due: the car comes first unless an enemy is close.
+    const bool rideDue = s.secondsSinceCar > kCarEvery && s.car.known;
+    const bool enemyClose = s.enemyInView && s.enemy.distance < 2 * kCloseCombat;
+    if (rideDue && s.nearCar && !enemyClose)
+        return click(Control::EnterCar);
+    if (rideDue && !enemyClose && !s.detour)
+        return walkTo(s.car);
     if (s.enemyInView) {
         if (s.magazine == 0 && canReload)
             return click(Control::Reload);
@@ -84,8 +92,6 @@ Action decideOnFoot(const Situation& s) {
                                                  : nf::Vec2{static_cast<float>(s.strafeSide), 0};
         return a;
     }
-    if (s.nearCar && s.secondsSinceCar > kCarEvery)
-        return click(Control::EnterCar);
     if (s.gunToTry >= 0)
         return click(Control::GunButton, s.gunToTry);
     if (canReload && s.magazine < s.magazineSize / 3)
@@ -100,8 +106,6 @@ Action decideOnFoot(const Situation& s) {
     }
     if (s.health < kLowHealth && s.pickUp.known)
         return walkTo(s.pickUp);
-    if (s.secondsSinceCar > kCarEvery && s.car.known)
-        return walkTo(s.car);
     if (s.enemy.known) {
         Action a = walkTo(s.enemy);
         a.turn.y = limitedTurn(s.enemy.turn).y; // look at it on the way

@@ -61,8 +61,11 @@ struct Situation {
     bool paused = false;             // the pause menu is shown
     int deaths = 0;                  // so far in the run, this one included
     bool inCar = false;
-    bool nearCar = false;      // close enough to get into a car
-    bool carStalled = false;   // driven but hardly moving for a while
+    bool nearCar = false;    // close enough to get into a car
+    bool carStalled = false; // driven but hardly moving for a while
+    // 1: the left button turns the car left; -1: the other way round, as the bot has seen the
+    // car answer its buttons.
+    int steerSign = 1;
     float secondsSinceCar = 0; // [Units: s] since the last ride ended (or the game began)
     float secondsInCar = 0;    // [Units: s] of this ride
     // Where things are from the player's view: the enemy the bot hunts, the nearest pick-up and

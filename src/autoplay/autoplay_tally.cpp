@@ -60,6 +60,7 @@ std::string Tally::line() const {
         {"coinsEarned", coinsEarned},
         {"coinsSpent", coinsSpent},
         {"purchases", purchases},
+        {"rides", rides},
         {"gunsOwned", gunsOwned},
         {"scenesVisited", byScene(visits)},
         {"secondsPerScene", byScene(rounded)},

@@ -7,6 +7,7 @@
 //   coinsEarned    rises of the coin balance (kills, pick-ups, adverts, the wheel, a first start)
 //   coinsSpent     falls of the coin balance (upgrades, skins)
 //   purchases      upgrades and guns bought
+//   rides          times the bot got into a car
 //   gunsOwned      guns owned, as last seen in the game world or the shop
 //   scenesVisited  {"lobby", "world", "shop"}: loads of each scene
 //   secondsPerScene {"lobby", "world", "shop"}: [Units: s of frame time] spent in each
@@ -26,6 +27,7 @@ struct Tally {
     long coinsEarned = 0;
     long coinsSpent = 0;
     int purchases = 0;
+    int rides = 0;
     int gunsOwned = 0;
     std::array<int, 3> visits{};     // lobby, world, shop
     std::array<double, 3> seconds{}; // lobby, world, shop

@@ -170,20 +170,34 @@ std::array<int, 4> WorldView::look(nf::Scene& scene, const std::array<int, 4>& k
         }
         hunted_ = nf::Ref<nf::Component>(const_cast<nf::Component*>(hunted));
     }
-    if (hunted) {
+    // What is fought: the nearest enemy in the line of sight within the gun's range (of the few
+    // nearest), else the hunted one is walked to.
+    const float range = gun && gun->range > 0 ? static_cast<float>(gun->range) : kHighestAimRange;
+    std::vector<const Seen*> near;
+    for (const Seen& seen : seen_)
+        if (!seen.dying && glm::length(seen.enemy->transform().position() - body_) <= range)
+            near.push_back(&seen);
+    std::sort(near.begin(), near.end(), [&](const Seen* a, const Seen* b) {
+        return glm::length(a->enemy->transform().position() - body_) <
+               glm::length(b->enemy->transform().position() - body_);
+    });
+    constexpr size_t kSightChecks = 4;
+    for (size_t i = 0; i < near.size() && i < kSightChecks && !s.inCar; ++i) {
+        const nf::Vec3 target = aimPoint(*near[i]->enemy, near[i]->kind);
+        nf::RaycastHit hit;
+        if (nf::Physics::raycast(eye, target - eye, glm::length(target - eye) + 1,
+                                 nf::kDefaultRaycastLayers, hit, nf::QueryTriggers::Ignore) &&
+            onEnemy(hit.gameObject)) {
+            s.enemy = bearingOf(eye, forward, target);
+            s.enemyInView = true;
+            break;
+        }
+    }
+    if (hunted && !s.enemyInView) {
         const auto kind = std::find_if(seen_.begin(), seen_.end(), [&](const Seen& seen) {
                               return seen.enemy == hunted;
                           })->kind;
-        const nf::Vec3 target = aimPoint(*hunted, kind);
-        s.enemy = bearingOf(eye, forward, target);
-        const float range =
-            gun && gun->range > 0 ? static_cast<float>(gun->range) : kHighestAimRange;
-        nf::RaycastHit hit;
-        s.enemyInView =
-            !s.inCar && s.enemy.distance <= range &&
-            nf::Physics::raycast(eye, target - eye, s.enemy.distance + 1, nf::kDefaultRaycastLayers,
-                                 hit, nf::QueryTriggers::Ignore) &&
-            onEnemy(hit.gameObject);
+        s.enemy = bearingOf(eye, forward, aimPoint(*hunted, kind));
     }
 
     // The nearest pick-up, health and shield first while they are low.
