@@ -84,6 +84,7 @@ const Row kRows[] = {
      }},
     {"near a car after a long walk gets in",
      [](Situation& s) {
+         s.car = {true, {0, 0}, 3};
          s.nearCar = true;
          s.secondsSinceCar = autoplay::kCarEvery + 1;
      },

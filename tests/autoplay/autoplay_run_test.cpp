@@ -1,7 +1,9 @@
-// The bot through the shipped scenes, headless: from a fresh data folder it plays a game, kills,
-// comes back to the lobby and visits the shop, and the same seed plays the same run.
+// The bot through the shipped scenes, headless: after a first game (a save record) it goes
+// round the lobby and the shop, plays, kills; and the same seed plays the same run.
 #include "autoplay/autoplay_setup.h"
 #include "game/ad_service_setup.h"
+#include "persistence/save_system.h"
+#include "platform/storage/write_behind.h"
 #include "scenes/shipped_run.h"
 
 #include <fstream>
@@ -35,18 +37,34 @@ protected:
     static constexpr std::uint64_t kSeed = 1;
 };
 
-TEST_F(AutoplayRun, KillsComesBackToTheLobbyAndVisitsTheShop) {
-    const std::string out = run({"--scene", "0", "--seconds", "200", "--seed", "1"});
+TEST_F(AutoplayRun, GoesRoundTheLobbyAndTheShopThenPlaysAndKills) {
+    saveSystem::savePlayer(PlayerDATA(70, nullptr, 0, 0, 1, 1), false); // after a first game
+    nf::waitForStoreWriter();
+    const std::string out = run({"--scene", "0", "--seconds", "90", "--seed", "1"});
     ASSERT_EQ(exitCode, 0) << out;
     const nlohmann::json t = tally(out);
     ASSERT_TRUE(t.is_object()) << "the tally line is printed at exit:\n" << out;
+    EXPECT_EQ(t["scenesVisited"]["shop"], 1) << t;
+    EXPECT_EQ(t["games"], 1) << t;
+    EXPECT_GT(t["coinsSpent"].get<int>(), 0) << "an upgrade was bought\n" << t;
     int kills = 0;
     for (const auto& [kind, n] : t["kills"].items())
         kills += n.get<int>();
     EXPECT_GE(kills, 1) << t;
-    EXPECT_GE(t["games"].get<int>(), 2) << t;
-    EXPECT_GE(t["scenesVisited"]["shop"].get<int>(), 1) << t;
-    EXPECT_GT(t["coinsSpent"].get<int>(), 0) << "an upgrade was bought\n" << t;
+}
+
+TEST_F(AutoplayRun, TheSameSeedPlaysTheSameGame) {
+    const std::vector<std::string> args{"--scene", "1", "--seconds", "30",
+                                        "--seed",  "1", "--stats"};
+    const std::string first = run(args);
+    ASSERT_EQ(exitCode, 0) << first;
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    const std::string second = run(args);
+    ASSERT_EQ(exitCode, 0) << second;
+    auto ending = [](const std::string& out) { return out.substr(out.find("state digest")); };
+    EXPECT_EQ(ending(first), ending(second));
+    EXPECT_TRUE(tally(first).is_object()) << first;
 }
 
 } // namespace

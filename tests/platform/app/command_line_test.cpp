@@ -18,7 +18,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
         parseCommandLine({"--scene",   "1",       "--headless", "--frames",       "5",
                           "--seed",    "42",      "--data-dir", "/tmp/d",         "--size",
                           "800x600",   "--play",  "walk.rec",   "--stats",        "--watch",
-                          "thePlayer", "--watch", "Car Red",    "--sample-every", "60"},
+                          "thePlayer", "--watch", "Car Red",    "--sample-every", "60",
+                          "--autoplay"},
                          kApp);
     EXPECT_EQ(o.scene, 1);
     EXPECT_TRUE(o.headless);
@@ -32,6 +33,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.watch, (std::vector<std::string>{"thePlayer", "Car Red"}));
     EXPECT_EQ(o.sampleEvery, 60.0);
     EXPECT_FALSE(parseCommandLine({}, kApp).sampleEvery) << "no samples unless asked for";
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_FALSE(parseCommandLine({}, kApp).autoplay) << "the bot plays only when asked";
 }
 
 TEST(CommandLineTest, AWindowRunCanDrawOnOpenGlEsWithAFixedStep) {
