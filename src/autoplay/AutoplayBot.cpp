@@ -268,9 +268,8 @@ void AutoplayBot::lookAtWorld(nf::Scene& scene, float realSeconds, Situation& s)
     const auto& owned = world_.ownedGuns();
     if (secondsToGunChange_ <= 0 && !owned.empty()) {
         secondsToGunChange_ = kGunChange;
-        const int gun =
-            owned[static_cast<size_t>(random_.range(0, static_cast<int>(owned.size())))];
-        gunWanted_ = gun != world_.gunInHand() ? gun : -1;
+        // Any owned gun, the one in hand too: its button is pressed all the same.
+        gunWanted_ = owned[static_cast<size_t>(random_.range(0, static_cast<int>(owned.size())))];
     }
     s.gunToTry = gunWanted_;
 }

@@ -55,14 +55,11 @@ bool onEnemy(const nf::GameObject* object) {
     return false;
 }
 
-const gunAbstruct* gunOf(const Controllers& player, int& index) {
-    for (size_t i = 0; i < player.gunsArray.size(); ++i)
-        if (const nf::GameObject* gun = player.gunsArray[i].get();
-            gun && gun->activeInHierarchy()) {
-            index = static_cast<int>(i);
+// The gun in hand: the first active of the player's gun objects.
+const gunAbstruct* gunInHand(const Controllers& player) {
+    for (const nf::Ref<nf::GameObject>& object : player.gunsArray)
+        if (const nf::GameObject* gun = object.get(); gun && gun->activeInHierarchy())
             return gun->getComponent<gunAbstruct>();
-        }
-    index = -1;
     return nullptr;
 }
 
@@ -122,7 +119,7 @@ std::array<int, 4> WorldView::look(nf::Scene& scene, const std::array<int, 4>& k
             if ((*player->gunsIHave)[i] == 1)
                 owned_.push_back(static_cast<int>(i));
     gunsOwned_ = static_cast<int>(owned_.size());
-    const gunAbstruct* gun = gunOf(*player, gunInHand_);
+    const gunAbstruct* gun = gunInHand(*player);
     if (gun) {
         s.magazine = gun->bulletsCount;
         s.magazineSize = gun->SAVEnumOfBulls;
@@ -150,7 +147,7 @@ std::array<int, 4> WorldView::look(nf::Scene& scene, const std::array<int, 4>& k
     auto aimPoint = [](const nf::Component& enemy, EnemyKind kind) {
         return enemy.transform().position() + nf::Vec3(0, kAimHeight[static_cast<size_t>(kind)], 0);
     };
-    const nf::Component* hunted = hunted_.get();
+    nf::Component* hunted = hunted_.get();
     const auto huntedSeen = std::find_if(seen_.begin(), seen_.end(),
                                          [&](const Seen& seen) { return seen.enemy == hunted; });
     sinceHunt_ += seconds;
@@ -161,14 +158,17 @@ std::array<int, 4> WorldView::look(nf::Scene& scene, const std::array<int, 4>& k
         for (const Seen& seen : seen_) {
             if (seen.dying)
                 continue;
-            const float weight = 1.0f + static_cast<float>(kills[static_cast<size_t>(seen.kind)]);
+            // Squared, so a kind seldom killed is sought out across the map.
+            const float kindKills =
+                1.0f + static_cast<float>(kills[static_cast<size_t>(seen.kind)]);
+            const float weight = kindKills * kindKills;
             const float score = glm::length(seen.enemy->transform().position() - body_) * weight;
             if (score < best) {
                 best = score;
                 hunted = seen.enemy.get();
             }
         }
-        hunted_ = nf::Ref<nf::Component>(const_cast<nf::Component*>(hunted));
+        hunted_ = nf::Ref<nf::Component>(hunted);
     }
     // What is fought: the nearest enemy in the line of sight within the gun's range (of the few
     // nearest), else the hunted one is walked to.

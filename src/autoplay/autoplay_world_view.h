@@ -30,7 +30,6 @@ public:
     int gunsOwned() const { return gunsOwned_; }
     // The owned gun indices.
     const std::vector<int>& ownedGuns() const { return owned_; }
-    int gunInHand() const { return gunInHand_; }
     // Forgets the enemies seen (a new scene).
     void clear();
 
@@ -45,7 +44,6 @@ private:
     float sinceHunt_ = 0; // [Units: s] since the hunted enemy was chosen
     nf::Vec3 body_{0};
     int gunsOwned_ = -1;
-    int gunInHand_ = -1;
     std::vector<int> owned_;
 };
 
