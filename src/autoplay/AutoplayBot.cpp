@@ -210,7 +210,9 @@ void AutoplayBot::lookAtWorld(nf::Scene& scene, float realSeconds, Situation& s)
     s.secondsInGame = secondsHere_;
 
     const nf::Vec3 body = world_.bodyPosition();
-    if (glm::length(body - progressAnchor_) > kProgressDistance) {
+    // Across the ground: a fall is no progress.
+    if (glm::length(nf::Vec2(body.x - progressAnchor_.x, body.z - progressAnchor_.z)) >
+        kProgressDistance) {
         progressAnchor_ = body;
         progress();
     }
@@ -234,13 +236,13 @@ void AutoplayBot::lookAtWorld(nf::Scene& scene, float realSeconds, Situation& s)
         secondsSinceCar_ += realSeconds;
     }
     if (s.inCar && wasInCar_ && lastSteer_ != 0) {
-        // Steering right should swing the target's bearing to the left.
-        constexpr float kSeenTurn = 0.2f; // [Units: degrees] in a frame
-        const float swing = s.enemy.turn.x - lastCarTurn_;
-        if (std::abs(swing) > kSeenTurn && std::abs(swing) < 90)
-            steerScore_ += swing * static_cast<float>(lastSteer_) < 0 ? 1 : -1;
+        // Steering right should turn the car's heading to the right.
+        constexpr float kSeenTurn = 0.05f; // [Units: degrees] in a frame
+        float swing = std::fmod(world_.viewYaw() - lastCarYaw_ + 540.0f, 360.0f) - 180.0f;
+        if (std::abs(swing) > kSeenTurn)
+            steerScore_ += swing * static_cast<float>(lastSteer_) > 0 ? 1 : -1;
     }
-    lastCarTurn_ = s.enemy.turn.x;
+    lastCarYaw_ = world_.viewYaw();
     wasInCar_ = s.inCar;
     s.steerSign = steerScore_ >= 0 ? 1 : -1;
     s.secondsInCar = secondsInCar_;

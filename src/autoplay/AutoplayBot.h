@@ -82,10 +82,10 @@ private:
     bool carStalled_ = false;
     int strafeSide_ = 1;
     // How the car answered the steering: + for turns towards the side steered to, - for the
-    // other; and the last frame's steering (-1 left, 1 right) and bearing [Units: degrees].
+    // other; and the last frame's steering (-1 left, 1 right) and heading [Units: degrees].
     int steerScore_ = 0;
     int lastSteer_ = 0;
-    float lastCarTurn_ = 0;
+    float lastCarYaw_ = 0;
     int coins_ = 0;
     int shopGunsOwned_ = -1;
     int gunWanted_ = -1;         // an in-game gun button to press when the bot is free to

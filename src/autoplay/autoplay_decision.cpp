@@ -51,8 +51,11 @@ Action decideShop(const Situation& s) {
 }
 
 Action decideDriving(const Situation& s) {
-    if (s.secondsInCar > kLongestRide || s.carStalled)
-        return click(Control::ExitCar);
+    if (s.secondsInCar > kLongestRide || s.carStalled || s.edgeAhead) {
+        Action a = click(Control::ExitCar);
+        a.brake = s.edgeAhead;
+        return a;
+    }
     Action a;
     a.gas = true;
     constexpr float kStraightEnough = 10; // [Units: degrees]
@@ -99,6 +102,12 @@ Action decideOnFoot(const Situation& s) {
     constexpr float kPickUpReach = 2.5f; // [Units: m]
     if (s.pickUp.known && s.pickUp.distance < kPickUpReach)
         return click(Control::PickUp);
+    if (s.edgeAhead) {
+        Action back;
+        back.move = {0, -1};
+        back.turn = {kMaxTurnPerFrame, 0};
+        return back;
+    }
     if (s.detour) {
         Action a = click(Control::Jump);
         a.move = {static_cast<float>(s.strafeSide), 0.3f};
@@ -128,7 +137,7 @@ Action decideWorld(const Situation& s) {
     }
     if (s.paused)
         return click(Control::PauseLobby); // the bot pauses only to leave
-    if (s.secondsInGame > kLongestGame || s.secondsNoProgress > kStuckSeconds)
+    if (s.secondsInGame > kLongestGame || s.secondsNoProgress > kStuckSeconds || s.fellOff)
         return click(s.inCar ? Control::ExitCar : Control::Pause);
     return s.inCar ? decideDriving(s) : decideOnFoot(s);
 }

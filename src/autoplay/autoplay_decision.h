@@ -66,6 +66,8 @@ struct Situation {
     // 1: the left button turns the car left; -1: the other way round, as the bot has seen the
     // car answer its buttons.
     int steerSign = 1;
+    bool edgeAhead = false;    // no ground a little ahead: the edge of the map
+    bool fellOff = false;      // the body (or car) is falling below the map
     float secondsSinceCar = 0; // [Units: s] since the last ride ended (or the game began)
     float secondsInCar = 0;    // [Units: s] of this ride
     // Where things are from the player's view: the enemy the bot hunts, the nearest pick-up and

@@ -24,6 +24,11 @@ namespace {
 constexpr std::array<float, 4> kAimHeight{1.2f, 1.2f, 0.3f, 0.5f};
 constexpr float kRehuntSeconds = 5;     // [Units: s] of frames between two choices of enemy
 constexpr float kHighestAimRange = 120; // [Units: m] for guns without a range of their own
+constexpr float kLowestGround = -50;    // [Units: m] of height: below it the body fell off the map
+constexpr float kFootLookAhead = 4;     // [Units: m] ahead of the body, where the ground is probed
+constexpr float kCarLookAhead = 15;     // [Units: m] ahead of a driven car
+constexpr float kGroundProbeHeight = 5; // [Units: m] above the body's height, the probe's start
+constexpr float kGroundProbeDepth = 40; // [Units: m] of the probe down
 
 float degrees(float radians) {
     return radians * 180.0f / 3.14159265f;
@@ -142,6 +147,20 @@ std::array<int, 4> WorldView::look(nf::Scene& scene, const std::array<int, 4>& k
     const nf::Vec3 eye = view->position();
     const nf::Vec3 forward = view->forward();
     body_ = s.inCar ? eye : bodyT.position();
+    viewYaw_ = degrees(std::atan2(forward.x, forward.z));
+    s.fellOff = body_.y < kLowestGround;
+    {
+        // The ground a few metres ahead: none within reach is the edge of the map.
+        const nf::Vec3 flat = glm::length(nf::Vec3(forward.x, 0, forward.z)) > 0
+                                  ? glm::normalize(nf::Vec3(forward.x, 0, forward.z))
+                                  : nf::Vec3(0, 0, 1);
+        const nf::Vec3 ahead = body_ + flat * (s.inCar ? kCarLookAhead : kFootLookAhead) +
+                               nf::Vec3(0, kGroundProbeHeight, 0);
+        nf::RaycastHit ground;
+        s.edgeAhead =
+            !nf::Physics::raycast(ahead, {0, -1, 0}, kGroundProbeDepth, nf::kDefaultRaycastLayers,
+                                  ground, nf::QueryTriggers::Ignore);
+    }
 
     // The enemy to hunt: kept for a while, then the nearest, weighed by the kills of its kind.
     auto aimPoint = [](const nf::Component& enemy, EnemyKind kind) {

@@ -26,6 +26,8 @@ public:
 
     // Where the player's body (or the driven car) is: for the bot's progress watch.
     nf::Vec3 bodyPosition() const { return body_; }
+    // [Units: degrees] the view's heading about the world's up, 0 along +z, positive to the right.
+    float viewYaw() const { return viewYaw_; }
     // Guns owned (the player's flags), or -1 when the world shows none.
     int gunsOwned() const { return gunsOwned_; }
     // The owned gun indices.
@@ -43,6 +45,7 @@ private:
     nf::Ref<nf::Component> hunted_;
     float sinceHunt_ = 0; // [Units: s] since the hunted enemy was chosen
     nf::Vec3 body_{0};
+    float viewYaw_ = 0;
     int gunsOwned_ = -1;
     std::vector<int> owned_;
 };

@@ -97,6 +97,20 @@ const Row kRows[] = {
          EXPECT_TRUE(a.steerRight);
          EXPECT_FALSE(a.steerLeft);
      }},
+    {"the edge of the map ahead of a car brakes and gets out",
+     [](Situation& s) { s.inCar = s.edgeAhead = true; },
+     [](const Action& a) {
+         clicks(a, Control::ExitCar);
+         EXPECT_TRUE(a.brake);
+     }},
+    {"the edge of the map ahead on foot backs off and turns",
+     [](Situation& s) { s.edgeAhead = true; },
+     [](const Action& a) {
+         EXPECT_EQ(a.move, nf::Vec2(0, -1));
+         EXPECT_GT(a.turn.x, 0);
+     }},
+    {"a fall below the map is left through the pause menu", [](Situation& s) { s.fellOff = true; },
+     [](const Action& a) { clicks(a, Control::Pause); }},
     {"a stalled car is left", [](Situation& s) { s.inCar = s.carStalled = true; },
      [](const Action& a) { clicks(a, Control::ExitCar); }},
     {"the death menu's offer is taken first",
