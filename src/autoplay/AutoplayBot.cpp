@@ -30,9 +30,8 @@ constexpr float kDetourSeconds = 1.5f;   // [Units: s] of side-stepping round a 
 constexpr float kCarCheck = 3;           // [Units: s] between two checks for a stalled car
 constexpr float kStalledDistance = 2;    // [Units: m] driven in a check that counts as stalled
 constexpr float kSideChange = 2;         // [Units: s] between two draws of the side-step side
-constexpr float kGunChange = 60;
-constexpr float kSettleSeconds = 0.2f; // [Units: s] after a load before the first touch         //
-                                       // [Units: s] between two gun changes
+constexpr float kGunChange = 60;         // [Units: s] between two gun changes
+constexpr float kSettleSeconds = 0.2f;   // [Units: s] after a load before the first touch
 
 Place placeOf(const nf::Scene& scene) {
     switch (scene.buildIndex()) {
@@ -53,14 +52,17 @@ std::vector<nf::Ref<nf::GameObject>> only(nf::GameObject* object) {
 
 } // namespace
 
+void AutoplayBot::awake() {
+    nf::Engine::current().addSceneLoadedListener([self = nf::Ref<AutoplayBot>(this)](nf::Scene&) {
+        if (AutoplayBot* bot = self.get())
+            bot->sceneLoaded_ = true;
+    });
+}
+
 void AutoplayBot::onEnable() {
     engine_ = &nf::Engine::current();
     engine_->addHandOff(nf::Engine::HandOff::Input, this,
                         [this](float realSeconds) { play(realSeconds); });
-    engine_->addSceneLoadedListener([self = nf::Ref<AutoplayBot>(this)](nf::Scene&) {
-        if (AutoplayBot* bot = self.get())
-            bot->sceneLoaded_ = true;
-    });
 }
 
 void AutoplayBot::onDisable() {

@@ -33,6 +33,9 @@ public:
     void seed(std::uint64_t seed) { random_.seed(seed); }
     const Tally& tally() const { return tally_; }
 
+    // Listens for scene loads (the engine keeps listeners for good: this one holds a weak
+    // reference).
+    void awake() override;
     void onEnable() override;
     void onDisable() override;
 
