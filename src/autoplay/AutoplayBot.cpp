@@ -293,8 +293,10 @@ void AutoplayBot::act(const Action& a, float realSeconds) {
         const float degreesPerPixel =
             TouchFieldController::kTurnRate * field->sensitivity * realSeconds;
         const nf::Vec2 drag{a.turn.x / degreesPerPixel, -a.turn.y / degreesPerPixel};
+        // A first call only puts the finger down; while another binding's finger holds the
+        // area (the desktop bindings keep one on it), that finger is dragged instead.
         const bool wasHeld = look_.held();
-        look_.drag(scene, area, wasHeld ? drag : nf::Vec2(0));
+        look_.drag(scene, area, drag);
         if (wasHeld)
             lookOffset_ += drag;
     } else
