@@ -3,9 +3,13 @@
 #include "autoplay/autoplay_setup.h"
 #include "game/ad_service_setup.h"
 #include "persistence/save_system.h"
+#include "platform/app/exit_report.h"
+#include "platform/scene/engine.h"
 #include "platform/storage/write_behind.h"
+#include "player/controls/TouchFieldController.h"
 #include "scenes/shipped_run.h"
 
+#include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -51,6 +55,25 @@ TEST_F(AutoplayRun, GoesRoundTheLobbyAndTheShopThenPlaysAndKills) {
     for (const auto& [kind, n] : t["kills"].items())
         kills += n.get<int>();
     EXPECT_GE(kills, 1) << t;
+}
+
+TEST_F(AutoplayRun, TurnsTheViewByDraggingTheLookArea) {
+    // The camera rig's yaw at exit: the game opens with a walk to a car a little to the right.
+    installServices = [] {
+        installGameAdService();
+        installAutoplay(kSeed);
+        nf::addExitReport([] {
+            const auto* rig = nf::findFirst<TouchFieldController>();
+            return rig ? "rig yaw: " + std::to_string(rig->camRotation.y) : std::string();
+        });
+    };
+    const std::string out = run({"--scene", "1", "--seconds", "1", "--seed", "1"});
+    ASSERT_EQ(exitCode, 0) << out;
+    const auto at = out.find("rig yaw: ");
+    ASSERT_NE(at, std::string::npos) << out;
+    EXPECT_GT(std::abs(std::stof(out.substr(at + 9))), 2.0f)
+        << "the bot's drags on the look area turn the view\n"
+        << out;
 }
 
 TEST_F(AutoplayRun, TheSameSeedPlaysTheSameGame) {
