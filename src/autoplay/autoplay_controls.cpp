@@ -24,8 +24,6 @@ const char* pathOf(Control control) {
         return "HUD/TouchField/PauseButton";
     case Control::PauseLobby:
         return "HUD/PauseMenu/Lobby";
-    case Control::PauseResume:
-        return "HUD/PauseMenu/Resume";
     case Control::EnterCar:
         return "HUD/EnterCarButton";
     case Control::ExitCar:

@@ -19,7 +19,6 @@ enum class Control {
     DeathLobby,
     Pause, // the pause button on the look area
     PauseLobby,
-    PauseResume,
     EnterCar,
     ExitCar,
     Reload,
@@ -70,12 +69,12 @@ struct Situation {
     bool fellOff = false;      // the body (or car) is falling below the map
     float secondsSinceCar = 0; // [Units: s] since the last ride ended (or the game began)
     float secondsInCar = 0;    // [Units: s] of this ride
-    // Where things are from the player's view: the enemy the bot hunts, the nearest pick-up and
-    // the nearest car.
+    // Where things are from the player's view: the enemy to fight (the nearest in sight, else
+    // the one the bot hunts across the map), the nearest pick-up and the nearest car.
     Bearing enemy;
     Bearing pickUp;
     Bearing car;
-    bool enemyInView = false; // the hunted enemy is in the line of sight within the gun's range
+    bool enemyInView = false; // `enemy` is in the line of sight within the gun's range
     float health = 200;       // [Limit: 0 to 200] health and shield together
     int magazine = 0;         // bullets left in the gun in hand
     int magazineSize = 0;     // 0: no gun in hand

@@ -1,5 +1,6 @@
 #include "autoplay/autoplay_world_view.h"
 
+#include "enemies/EnemyCensus.h"
 #include "enemies/EnemyController.h"
 #include "enemies/WolfScript.h"
 #include "enemies/castleGarder.h"
@@ -30,17 +31,6 @@ constexpr float kCarLookAhead = 15;     // [Units: m] ahead of a driven car
 constexpr float kGroundProbeHeight = 5; // [Units: m] above the body's height, the probe's start
 constexpr float kGroundProbeDepth = 40; // [Units: m] of the probe down
 
-float degrees(float radians) {
-    return radians * 180.0f / 3.14159265f;
-}
-
-bool dying(const ArmedEnemy& enemy) {
-    return enemy.needToDie;
-}
-bool dying(const MeleeAnimal& animal) {
-    return animal.isDie;
-}
-
 struct Candidate {
     nf::Component* enemy;
     EnemyKind kind;
@@ -50,7 +40,7 @@ struct Candidate {
 template <class Kind>
 void collect(const nf::Scene& scene, EnemyKind kind, std::vector<Candidate>& out) {
     for (Kind* enemy : scene.findAll<Kind>())
-        out.push_back({enemy, kind, dying(*enemy)});
+        out.push_back({enemy, kind, isDying(*enemy)});
 }
 
 bool onEnemy(const nf::GameObject* object) {
@@ -76,10 +66,10 @@ Bearing bearingOf(nf::Vec3 eye, nf::Vec3 forward, nf::Vec3 target) {
 
 nf::Vec2 turnTowards(nf::Vec3 from, nf::Vec3 forward, nf::Vec3 target) {
     const nf::Vec3 d = target - from;
-    const float yaw = degrees(std::atan2(forward.x, forward.z));
-    const float pitch = -degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f)));
-    const float wantedYaw = degrees(std::atan2(d.x, d.z));
-    const float wantedPitch = -degrees(std::atan2(d.y, std::hypot(d.x, d.z)));
+    const float yaw = glm::degrees(std::atan2(forward.x, forward.z));
+    const float pitch = -glm::degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f)));
+    const float wantedYaw = glm::degrees(std::atan2(d.x, d.z));
+    const float wantedPitch = -glm::degrees(std::atan2(d.y, std::hypot(d.x, d.z)));
     float right = std::fmod(wantedYaw - yaw, 360.0f);
     if (right > 180)
         right -= 360;
@@ -147,7 +137,7 @@ std::array<int, 4> WorldView::look(nf::Scene& scene, const std::array<int, 4>& k
     const nf::Vec3 eye = view->position();
     const nf::Vec3 forward = view->forward();
     body_ = s.inCar ? eye : bodyT.position();
-    viewYaw_ = degrees(std::atan2(forward.x, forward.z));
+    viewYaw_ = glm::degrees(std::atan2(forward.x, forward.z));
     s.fellOff = body_.y < kLowestGround;
     {
         // The ground a few metres ahead: none within reach is the edge of the map.

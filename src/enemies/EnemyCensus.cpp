@@ -9,22 +9,22 @@
 
 namespace {
 
-bool dying(const ArmedEnemy& enemy) {
-    return enemy.needToDie;
-}
-
-bool dying(const MeleeAnimal& animal) {
-    return animal.isDie;
-}
-
 template <class Kind> int alive(const nf::Scene& scene) {
     int n = 0;
     for (const Kind* enemy : scene.findAll<Kind>())
-        n += !dying(*enemy);
+        n += !isDying(*enemy);
     return n;
 }
 
 } // namespace
+
+bool isDying(const ArmedEnemy& enemy) {
+    return enemy.needToDie;
+}
+
+bool isDying(const MeleeAnimal& animal) {
+    return animal.isDie;
+}
 
 EnemyCensus EnemyCensus::of(const nf::Scene& scene) {
     return {alive<EnemyController>(scene), alive<castleGarder>(scene), alive<spiderScript>(scene),

@@ -4,6 +4,8 @@
 namespace nf {
 class Scene;
 }
+class ArmedEnemy;
+class MeleeAnimal;
 
 struct EnemyCensus {
     int soldiers = 0;
@@ -13,6 +15,10 @@ struct EnemyCensus {
 
     static EnemyCensus of(const nf::Scene& scene);
 };
+
+// Whether an enemy has taken its fatal hit and is dying: the census counts it no more.
+bool isDying(const ArmedEnemy& enemy);
+bool isDying(const MeleeAnimal& animal);
 
 // The active skeleton-time controller's event flag; false without one (it is switched off when
 // the player dies).
