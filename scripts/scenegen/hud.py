@@ -96,9 +96,10 @@ def gun_buttons():
     """One button per gun, in gun index order; each lights its first child when its gun is shown."""
     buttons = []
     for i, name in enumerate(guns.NAMES):
+        # A long name takes a smaller font, so that it stays on one line of its button.
         buttons.append(button(f"Gun {i + 1}", None, (0, 0), (70 + 150 * i, 0), (140, 56), children=[
             element("Highlight", (0.5, 0), (0, 4), (120, 6), [image(ACCENT, raycast=False)], active=False),
-            label("Label", f"{i + 1} {name}", size=(140, 56), font=22, bold=True)]))
+            label("Label", f"{i + 1} {name}", size=(140, 56), font=22 if len(name) < 9 else 18, bold=True)]))
     return element("ChangeGun", (0.5, 1), (0, -110), (1050, 56), [
         comp("changeGun", guns=[f"{guns.GUNS_PATH}/{name}" for name in guns.NAMES])], children=buttons)
 

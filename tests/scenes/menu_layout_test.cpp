@@ -135,4 +135,23 @@ TEST_F(MenuLayout, NoticeMessagesFitAndAreClearOfTheirButtons) {
     }
 }
 
+// The in-game gun buttons' labels ("1 Glock-17" to "7 RPG7") each on one line of their button.
+TEST_F(MenuLayout, GunButtonLabelsStayOnOneLine) {
+    nf::Engine engine;
+    nf::Screen::setSize({1920, 1080});
+    nf::loadSceneFile(engine.scene(), kScenes / "world.json");
+    engine.frame(1.0f / 60);
+    for (int i = 1; i <= 7; ++i) {
+        const std::string path = "HUD/ChangeGun/Gun " + std::to_string(i) + "/Label";
+        nf::GameObject* label = engine.scene().findPath(path);
+        ASSERT_TRUE(label) << path;
+        const auto* text = label->getComponent<nf::Text>();
+        const nf::UiRect box = label->getComponent<nf::RectTransform>()->rect();
+        const int font = static_cast<int>(text->fontSize);
+        const nf::TextRaster drawn = nf::rasterizeText(
+            text->text, font, text->bold, static_cast<int>(box.size.x), text->alignment);
+        EXPECT_LT(drawn.height, font * 2) << text->text << " breaks onto a second line";
+    }
+}
+
 } // namespace
