@@ -1,5 +1,6 @@
 #include "platform/audio/audio_source.h"
 
+#include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_scene.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/scene.h"
@@ -12,6 +13,9 @@ NF_COMPONENT(AudioSource) {
     t.field("volume", &AudioSource::volume);
     t.field("pitch", &AudioSource::pitch);
     t.field("playOnAwake", &AudioSource::playOnAwake);
+    t.field("spatial", &AudioSource::spatial);
+    t.field("minDistance", &AudioSource::minDistance);
+    t.field("maxDistance", &AudioSource::maxDistance);
     t.method("play", &AudioSource::play);
     t.method("stop", &AudioSource::stop);
     t.method("pause", &AudioSource::pause);
@@ -31,6 +35,12 @@ void AudioSource::followScene() {
     }
 }
 
+VoicePlace AudioSource::place() const {
+    if (!spatial)
+        return {};
+    return placeSound(currentListener(), transform().position(), minDistance, maxDistance);
+}
+
 void AudioSource::onEnable() {
     home_ = &gameObject().scene();
     if (playOnAwake)
@@ -40,7 +50,7 @@ void AudioSource::onEnable() {
 void AudioSource::lateUpdate() {
     followScene();
     if (VoiceTable* table = voices()) {
-        table->setOwnerLevels(this, volume, pitch);
+        table->setOwnerLevels(this, volume, pitch, place());
         if (Voice* v = table->find(main_))
             v->loop = loop;
     }
@@ -55,7 +65,7 @@ void AudioSource::play() {
     followScene();
     if (VoiceTable* table = voices()) {
         table->stop(main_);
-        main_ = table->start(this, {clip, volume, pitch, loop});
+        main_ = table->start(this, {clip, volume, pitch, loop, 1, place()});
     }
 }
 
@@ -86,7 +96,7 @@ bool AudioSource::isPlaying() const {
 void AudioSource::playOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
     followScene();
     if (VoiceTable* table = voices())
-        table->start(this, {std::move(oneShot), volume, pitch, false, volumeScale});
+        table->start(this, {std::move(oneShot), volume, pitch, false, volumeScale, place()});
 }
 
 float AudioSource::clipLength() const {

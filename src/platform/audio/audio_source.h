@@ -1,7 +1,15 @@
 #pragma once
 // A sound that an object plays: one clip, looping or once, at a volume and a pitch. Scene
 // fields: "clip" (a clip name: the program gives the names, see Assets::setMaker), "loop",
-// "volume", "pitch", "playOnAwake". Callable by name: "play", "stop", "pause", "unPause".
+// "volume", "pitch", "playOnAwake", "spatial", "minDistance", "maxDistance". Callable by name:
+// "play", "stop", "pause", "unPause".
+//
+// Without "spatial" a sound is heard the same wherever it is (music, clicks, the player's own
+// gun). A spatial sound has a place: the object's position, heard from the AudioListener
+// (audio_listener.h). It is full within minDistance, fades with the inverse of the distance to
+// silence at maxDistance, and leans to the ear on its side. Its place is taken when it starts
+// (one-shots too) and again at the end of every frame, so it follows the object and the
+// listener.
 //
 // Field changes (volume, pitch, loop) reach the playing sound at the end of the frame. A
 // source whose object becomes inactive, or that is disabled or destroyed, stops all its sound;
@@ -26,6 +34,9 @@ public:
     float volume = 1;        // [0, 1] clamped when applied
     float pitch = 1;         // [Limit: 0.1 to 3, clamped when applied] playback speed and tone
     bool playOnAwake = true; // plays each time its object becomes active
+    bool spatial = false;    // heard from its place in the world rather than everywhere alike
+    float minDistance = 1;   // [Units: m] [Limit: > 0] spatial: full volume this close
+    float maxDistance = 50;  // [Units: m] [Limit: >= minDistance] spatial: silent this far
 
     // Plays the clip from its start (again, if it is playing); one-shots go on.
     void play();
@@ -53,6 +64,8 @@ private:
     VoiceTable* voices() const;
     // After a move into another scene, plays in that one.
     void followScene();
+    // Its place as heard now; no place unless spatial.
+    VoicePlace place() const;
 
     Scene* home_ = nullptr; // the scene it plays in while enabled; only compared
     VoiceId main_ = 0;      // the clip's voice

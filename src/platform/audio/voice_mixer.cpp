@@ -12,6 +12,17 @@ namespace {
 // at once, slow enough not to click.
 constexpr size_t kRampFrames = 128;
 
+// What each ear hears of the voice now.
+EarGains targetGains(const Voice& v, float master) {
+    const float level = v.volume * v.scale * v.place.gain * master;
+    const EarGains ears = earGains(v.place.pan);
+    return {level * ears.left, level * ears.right};
+}
+
+bool silent(EarGains g) {
+    return g.left == 0 && g.right == 0;
+}
+
 } // namespace
 
 void VoiceMixer::publish(const void* table, const std::vector<Voice>& voices) {
@@ -38,25 +49,40 @@ void VoiceMixer::mix(std::span<float> stereo, int outputRate) {
             if (!v.clip->ready())
                 continue;
             const double start = v.position * v.clip->sampleRate();
-            Cursor& c = cursors_.try_emplace(v.id, Cursor{start, v.volume * v.scale * master})
-                            .first->second;
+            const EarGains target = targetGains(v, master);
+            Cursor& c = cursors_.try_emplace(v.id, Cursor{start, target}).first->second;
             c.pass = pass_;
-            if (!v.paused && !c.finished)
-                mixVoice(v, c, stereo, outputRate, v.volume * v.scale * master);
+            if (v.paused || c.finished)
+                continue;
+            if (silent(c.gain) && silent(target))
+                skipVoice(v, c, stereo.size() / 2,
+                          static_cast<double>(v.pitch) * v.clip->sampleRate() / outputRate);
+            else
+                mixVoice(v, c, stereo, outputRate, target);
         }
     }
     std::erase_if(cursors_, [this](const auto& entry) { return entry.second.pass != pass_; });
-    for (float& s : stereo)
-        s = std::clamp(s, -1.0f, 1.0f);
+    limiter_.apply(stereo, outputRate);
+}
+
+void VoiceMixer::skipVoice(const Voice& v, Cursor& c, size_t outFrames, double step) {
+    const auto frames = static_cast<double>(v.clip->frames());
+    c.frame += step * static_cast<double>(outFrames);
+    if (c.frame < frames)
+        return;
+    if (v.loop)
+        c.frame = std::fmod(c.frame, frames);
+    else
+        c.finished = true;
 }
 
 void VoiceMixer::mixVoice(const Voice& v, Cursor& c, std::span<float> stereo, int outputRate,
-                          float targetGain) {
+                          EarGains targetGain) {
     const AudioClip& clip = *v.clip;
     const int frames = clip.frames();
     const double step = static_cast<double>(v.pitch) * clip.sampleRate() / outputRate;
     const size_t outFrames = stereo.size() / 2;
-    const float startGain = c.gain;
+    const EarGains startGain = c.gain;
     for (size_t i = 0; i < outFrames; ++i, c.frame += step) {
         if (c.frame >= frames) {
             if (!v.loop) {
@@ -70,11 +96,13 @@ void VoiceMixer::mixVoice(const Voice& v, Cursor& c, std::span<float> stereo, in
         const float frac = static_cast<float>(c.frame - at);
         const float ramp =
             std::min(static_cast<float>(i + 1) / static_cast<float>(kRampFrames), 1.0f);
-        const float gain = startGain + (targetGain - startGain) * ramp;
+        const float gains[2] = {startGain.left + (targetGain.left - startGain.left) * ramp,
+                                startGain.right + (targetGain.right - startGain.right) * ramp};
         for (int ch = 0; ch < 2; ++ch) {
             const float a = clip.sample(at, ch);
             const float b = clip.sample(next, ch);
-            stereo[i * 2 + static_cast<size_t>(ch)] += (a + (b - a) * frac) * gain;
+            stereo[i * 2 + static_cast<size_t>(ch)] +=
+                (a + (b - a) * frac) * gains[static_cast<size_t>(ch)];
         }
     }
     c.gain = targetGain;

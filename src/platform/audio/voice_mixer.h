@@ -3,9 +3,12 @@
 // at the output rate, pulled by the sound card's thread (or by hand when headless). The main
 // thread publishes each scene's voices once a frame; the mixer keeps its own play position per
 // voice, from where the voice was when first seen, so the sound runs on smoothly between
-// frames. Pitch resamples the clip (linear interpolation); volume changes ramp over 3 ms so
-// they never click. Master volume and pause-all are read on every block.
+// frames. Pitch resamples the clip (linear interpolation); volume changes, in each ear, ramp
+// over 3 ms so they never click. A voice silent in both ears only moves on. Master volume and
+// pause-all are read on every block. The sum goes through a limiter (output_limiter.h), so a
+// loud moment is turned down, never clipped.
 #include "platform/audio/audio_settings.h"
+#include "platform/audio/output_limiter.h"
 #include "platform/audio/voice_table.h"
 
 #include <cstdint>
@@ -24,18 +27,20 @@ public:
     // Stops everything `table` published (its scene is going).
     void withdraw(const void* table);
     // Adds the next `stereo.size() / 2` frames at `outputRate` [Units: Hz] into `stereo`
-    // (interleaved left, right), each sample kept within [-1, 1].
+    // (interleaved left, right), each sample then kept within the limiter's ceiling.
     void mix(std::span<float> stereo, int outputRate);
 
 private:
     struct Cursor {
         double frame = 0; // [Units: clip frames] next frame to play
-        float gain = 0;   // gain at the end of the last block
+        EarGains gain;    // gains at the end of the last block
         bool finished = false;
         std::uint64_t pass = 0; // last block the voice was heard in (to forget old voices)
     };
     void mixVoice(const Voice& v, Cursor& c, std::span<float> stereo, int outputRate,
-                  float targetGain);
+                  EarGains targetGain);
+    // Moves a voice that is silent in both ears on by the block without mixing it.
+    static void skipVoice(const Voice& v, Cursor& c, size_t outFrames, double step);
 
     // Those of the engine running when the mixer was made.
     const AudioControls& controls_ = AudioSettings::controls();
@@ -43,6 +48,7 @@ private:
     std::map<const void*, std::vector<Voice>> published_;
     std::unordered_map<VoiceId, Cursor> cursors_;
     std::uint64_t pass_ = 0;
+    OutputLimiter limiter_;
 };
 
 // The running engine's mixer, the one its open device plays; every scene publishes to it.

@@ -40,7 +40,7 @@ VoiceId VoiceTable::start(const void* owner, VoiceStart s) {
     v.id = gNextVoiceId.fetch_add(1);
     v.owner = owner;
     v.clip = std::move(s.clip);
-    v.setLevels(s.volume, s.pitch);
+    v.setLevels(s.volume, s.pitch, s.place);
     v.scale = clampUnit(s.scale);
     v.loop = s.loop;
     voices_.push_back(std::move(v));
@@ -61,15 +61,16 @@ void VoiceTable::setOwnerPaused(const void* owner, bool paused) {
             v.paused = paused;
 }
 
-void Voice::setLevels(float newVolume, float newPitch) {
+void Voice::setLevels(float newVolume, float newPitch, VoicePlace newPlace) {
     volume = clampUnit(newVolume);
     pitch = clampPitch(newPitch);
+    place = {clampUnit(newPlace.gain), std::clamp(newPlace.pan, -1.0f, 1.0f)};
 }
 
-void VoiceTable::setOwnerLevels(const void* owner, float volume, float pitch) {
+void VoiceTable::setOwnerLevels(const void* owner, float volume, float pitch, VoicePlace place) {
     for (Voice& v : voices_)
         if (v.owner == owner)
-            v.setLevels(volume, pitch);
+            v.setLevels(volume, pitch, place);
 }
 
 const Voice* VoiceTable::find(VoiceId id) const {
@@ -96,7 +97,7 @@ float VoiceTable::effectiveGain(VoiceId id) const {
     const Voice* v = find(id);
     if (!v || v->paused || AudioSettings::allPaused())
         return 0;
-    return v->volume * v->scale * AudioSettings::masterVolume();
+    return v->volume * v->scale * v->place.gain * AudioSettings::masterVolume();
 }
 
 void VoiceTable::update(float realSeconds) {

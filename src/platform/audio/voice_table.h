@@ -5,6 +5,7 @@
 // is it), so it behaves the same with a sound card, headless, or with no device at all. The
 // mixer (voice_mixer.h) renders a copy of it.
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/sound_place.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,8 @@ struct VoiceStart {
     float volume = 1;                      // [0, 1] clamped
     float pitch = 1;                       // [kMinPitch, kMaxPitch] clamped
     bool loop = false;
-    float scale = 1; // [0, 1] clamped: a one-shot's share of its owner's volume
+    float scale = 1;    // [0, 1] clamped: a one-shot's share of its owner's volume
+    VoicePlace place{}; // where it is heard from; the default has no place
 };
 
 struct Voice {
@@ -35,9 +37,10 @@ struct Voice {
     float pitch = 1;     // [kMinPitch, kMaxPitch]; 2 plays twice as fast
     bool loop = false;
     bool paused = false;
+    VoicePlace place; // gain [0, 1] and pan [-1, 1], clamped
 
-    // Volume and pitch, clamped to their ranges.
-    void setLevels(float newVolume, float newPitch);
+    // Volume, pitch and place, clamped to their ranges.
+    void setLevels(float newVolume, float newPitch, VoicePlace newPlace = {});
 };
 
 class VoiceTable {
@@ -47,8 +50,8 @@ public:
     void stop(VoiceId id);
     void stopOwner(const void* owner);
     void setOwnerPaused(const void* owner, bool paused);
-    // Sets volume and pitch (clamped) of the voices of `owner`.
-    void setOwnerLevels(const void* owner, float volume, float pitch);
+    // Sets volume, pitch and place (clamped) of the voices of `owner`.
+    void setOwnerLevels(const void* owner, float volume, float pitch, VoicePlace place = {});
 
     // Null once the voice has ended or was stopped.
     const Voice* find(VoiceId id) const;
@@ -56,8 +59,9 @@ public:
     // Sounding now: exists and is not paused.
     bool isPlaying(VoiceId id) const;
     bool ownerPlaying(const void* owner) const;
-    // What the listener hears of the voice, 0 to 1: volume x scale x master volume, and 0 while
-    // it or all sound is paused, or when it has ended.
+    // What the listener hears of the voice, 0 to 1: volume x scale x the fade of its place x
+    // master volume (the nearer ear hears all of it), and 0 while it or all sound is paused, or
+    // when it has ended.
     float effectiveGain(VoiceId id) const;
 
     // Advances every running voice by `realSeconds` x its pitch, ending non-looping voices

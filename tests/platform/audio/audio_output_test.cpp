@@ -1,6 +1,7 @@
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_settings.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/output_limiter.h"
 #include "platform/audio/voice_mixer.h"
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
@@ -112,13 +113,13 @@ TEST_F(VoiceMixerTest, PauseAllSilencesAndResumesWhereItStopped) {
 }
 
 TEST_F(VoiceMixerTest, VoicesLeftOutOfAPublicationOrWithdrawnStop) {
-    const VoiceId id = table.start(&owner, {steadyClip(1), 1, 1, true});
-    table.start(&owner, {steadyClip(1), 1, 1, true});
+    const VoiceId id = table.start(&owner, {steadyClip(1, 0.25f), 1, 1, true});
+    table.start(&owner, {steadyClip(1, 0.25f), 1, 1, true});
     publish();
-    EXPECT_FLOAT_EQ(pull(1).front(), 1.0f) << "two voices of 0.5 each";
+    EXPECT_FLOAT_EQ(pull(1).front(), 0.5f) << "two voices of 0.25 each";
     table.stop(id);
     publish();
-    EXPECT_FLOAT_EQ(pull(1).front(), 0.5f);
+    EXPECT_FLOAT_EQ(pull(1).front(), 0.25f);
     mixer.withdraw(&table);
     EXPECT_EQ(audibleFrames(pull(100)), 0);
 }
@@ -148,11 +149,39 @@ TEST_F(VoiceMixerTest, AClipStillBeingMadeIsSilentThenPlaysFromTheVoicesPlace) {
         << "the voice starts at its own place (the table has not moved it on)";
 }
 
-TEST_F(VoiceMixerTest, LoudMixesAreKeptWithinFullScale) {
+// Four loud voices add up to 3.6: the output is turned down under full scale as a whole, not
+// cut off at it.
+TEST_F(VoiceMixerTest, LoudMixesAreTurnedDownUnderFullScale) {
     for (int i = 0; i < 4; ++i)
         table.start(&owner, {steadyClip(1, 0.9f)});
     publish();
-    EXPECT_FLOAT_EQ(pull(1).front(), 1.0f);
+    const std::vector<float> out = pull(512);
+    EXPECT_LT(*std::max_element(out.begin(), out.end()), 1.0f);
+    for (float s : out)
+        ASSERT_FLOAT_EQ(s, OutputLimiter::shapedPeak(3.6f)) << "a steady sum stays steady";
+}
+
+// A voice placed to the right: the right ear hears it at its level, the left ear less.
+TEST_F(VoiceMixerTest, APlacedVoiceIsLouderInTheEarOnItsSide) {
+    table.start(&owner, {steadyClip(1), 1, 1, true, 1, VoicePlace{0.5f, 1}});
+    publish();
+    std::vector<float> stereo(2, 0.0f);
+    mixer.mix(stereo, kRate);
+    EXPECT_FLOAT_EQ(stereo[1], 0.25f) << "right: 0.5 of the clip's 0.5";
+    EXPECT_FLOAT_EQ(stereo[0], 0.25f * (1 - kPanDepth)) << "left";
+}
+
+// A voice that is out of earshot is not mixed, yet it keeps time: back in earshot it plays from
+// where it would be by then.
+TEST_F(VoiceMixerTest, AVoiceOutOfEarshotKeepsItsPlace) {
+    auto clip = rampClip(2000);
+    const VoiceId id = table.start(&owner, {clip, 1, 1, false, 1, VoicePlace{0, 0}});
+    publish();
+    EXPECT_EQ(audibleFrames(pull(500)), 0);
+    table.find(id)->place = {};
+    publish();
+    const std::vector<float> out = pull(200);
+    EXPECT_FLOAT_EQ(out.back(), clip->sample(699, 0)) << "after its fade-in, at frame 699";
 }
 
 class AudioDeviceTest : public ::testing::Test {
