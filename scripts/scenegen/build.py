@@ -29,6 +29,12 @@ def comp(type_name, **fields):
     return c
 
 
+def placed_sound(clip, near, far, **fields):
+    """A sound heard from where its object is: full within `near` metres, fading to silence at
+    `far` metres (see src/platform/audio/audio_source.h)."""
+    return comp("AudioSource", clip=clip, spatial=True, minDistance=near, maxDistance=far, **fields)
+
+
 def renderer(mesh, material, shadows=True):
     fields = {"mesh": mesh, "material": material}
     if not shadows:

@@ -6,7 +6,7 @@ Soldiers, spiders and wolves move to random navigation points when they start, s
 written here only spreads the first frame; guards stand on their posts at the castle."""
 import random
 
-from build import comp, obj, visual
+from build import comp, obj, placed_sound, visual
 import world_map as wm
 
 ENEMY_LAYER = 10
@@ -151,9 +151,12 @@ def _armed(path, pos, kind, uniform, helmet, extra, ai):
         _limb("Leg L", [-0.13, 0.93, 0], 0.9, 0.18, uniform, foot="SoldierBoots"),
         _limb("Leg R", [0.13, 0.93, 0], 0.9, 0.18, uniform, foot="SoldierBoots"),
     ] + extra)
-    sounds = [obj(n, comps=[comp("AudioSource", clip=clip, loop=loop, volume=vol)])
-              for n, clip, loop, vol in (("Run Sound", "footsteps", True, 0.4), ("Blow Sound", "strike", False, 0.8),
-                                         ("Gun Sound", "shot_ak", False, 0.7), ("Aim Sound", "bolt", False, 0.5))]
+    # Heard from the soldier, and only once its state machine starts them (not on awake).
+    sounds = [obj(n, comps=[placed_sound(clip, near, far, loop=loop, volume=vol, playOnAwake=False)])
+              for n, clip, loop, vol, near, far in (("Run Sound", "footsteps", True, 0.4, 2, 18),
+                                                    ("Blow Sound", "strike", False, 0.8, 2, 20),
+                                                    ("Gun Sound", "shot_ak", False, 0.7, 6, 75),
+                                                    ("Aim Sound", "bolt", False, 0.5, 2, 20))]
     children = [
         model,
         _rifle("Rifle", [0.3, 1.05, 0.25]),
@@ -216,7 +219,7 @@ def spider(name, pos):
         comp("Rigidbody", mass=30, isKinematic=True),
         comp("NavMeshAgent", speed=5.5, angularSpeed=360, acceleration=14, radius=0.6, height=0.9),
         comp("Animator", controller="Spider"),
-        comp("AudioSource", clip="spider", volume=0.7),
+        placed_sound("spider", 2, 15, volume=0.7, playOnAwake=False),  # played by each bite
         comp("spiderScript"),
     ], children=[model, _hit_boxes([("Body Box", "box", [0, 0.5, -0.1], [1.2, 0.7, 1.4])])])
 

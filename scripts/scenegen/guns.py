@@ -2,7 +2,7 @@
 their components. A model's muzzle points along its -z axis (held guns are turned to face the view),
 so its animators' "back" is +z. The parts that move (magazine, slide, bolt, pump, rocket) are
 objects of their own at the rest positions their animators expect, with their shapes below them."""
-from build import comp, obj, visual
+from build import comp, obj, placed_sound, visual
 
 # By gun index: shown name, object name, model component, level key is index + 1.
 NAMES = ["Glock-17", "AK-74", "Benelli-M4", "M4", "M249", "Uzi", "RPG7"]
@@ -312,8 +312,9 @@ def rocket():
         visual(f"{ROCKET} Fins", "box", [0, 0, 0.15], [0.09, 0.09, 0.02], "GunMetal"),
         obj("Explosion Point", pos=[0, 0, -0.2], rot=[0, 180, 0]),
         explosion,
-        obj(f"{ROCKET} Blast Sound", comps=[comp("AudioSource", clip="explosion", volume=1.0)]),
-        obj(f"{ROCKET} Flight Sound", comps=[comp("AudioSource", clip="rocket_flight", volume=0.6, loop=True)]),
+        obj(f"{ROCKET} Blast Sound", comps=[placed_sound("explosion", 10, 150, volume=1.0, playOnAwake=False)]),
+        obj(f"{ROCKET} Flight Sound", comps=[placed_sound("rocket_flight", 3, 40, volume=0.6, loop=True,
+                                                          playOnAwake=False)]),
     ])
 
 

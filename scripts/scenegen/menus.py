@@ -20,7 +20,8 @@ def backdrop(gun_index_shown=0):
     return [
         obj("Main Camera", pos=[0, 2.6, -7.0], rot=[9, 0, 0], comps=[
             comp("Camera", fieldOfView=50, nearClip=0.1, farClip=100, clearFlags="solidColor",
-                 backgroundColor=[0.05, 0.06, 0.1, 1])]),
+                 backgroundColor=[0.05, 0.06, 0.1, 1]),
+            comp("AudioListener")]),
         obj("Key Light", rot=[40, -30, 0], comps=[comp("Light", lightType="directional", color=[1, 0.95, 0.85],
                                                       intensity=0.9, shadows=True)]),
         obj("Rim Light", pos=[2.5, 3.5, 2.5], comps=[comp("Light", lightType="point", color=[0.3, 0.7, 1.0],

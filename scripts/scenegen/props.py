@@ -1,5 +1,5 @@
 """Cars, pick-up templates and gun models shared by the scenes."""
-from build import comp, obj, solid, visual
+from build import comp, obj, placed_sound, solid, visual
 from hud import CAR_CANVAS, ON_FOOT_CONTROLS
 
 CAR_MATERIALS = {
@@ -89,10 +89,11 @@ def car(name, pos, yaw, paint):
     driving = [
         # Behind and above the car, looking down at it a little; shown only while it is driven.
         obj("Car Camera", pos=[0, 3.4, -8.5], rot=[12, 0, 0], active=False, comps=[
-            comp("Camera", fieldOfView=62, nearClip=0.1, farClip=650, depth=0, clearFlags="sky")]),
+            comp("Camera", fieldOfView=62, nearClip=0.1, farClip=650, depth=0, clearFlags="sky"),
+            comp("AudioListener")]),
         obj("Driving", active=False,
             comps=[comp("carUpdateScript", m_Car=name, speedometer=f"{CAR_CANVAS}/Speedometer")]),
-        obj("Crash Sound", comps=[comp("AudioSource", clip="car_crash", volume=0.9, playOnAwake=False)]),
+        obj("Crash Sound", comps=[placed_sound("car_crash", 10, 60, volume=0.9, playOnAwake=False)]),
     ]
     return obj(name, pos=pos, rot=[0, yaw, 0], tag="Car", comps=[
         # The car camera rides on the car: it shows the pose between ticks, so the view moves smoothly.
@@ -101,7 +102,8 @@ def car(name, pos, yaw, paint):
         comp("CarController", wheelFrontLeft=f"{name}/Wheel FL", wheelFrontRight=f"{name}/Wheel FR",
              wheelRearLeft=f"{name}/Wheel RL", wheelRearRight=f"{name}/Wheel RR",
              wheelRadius=0.4),
-        comp("AudioSource", clip="car_motor", loop=True, volume=0.5),
+        # Full as far as the car camera rides behind; CarAudio starts it for the driven car.
+        placed_sound("car_motor", 9, 30, loop=True, volume=0.5, playOnAwake=False),
         comp("CarAudio"),
         comp("CarUserControl", thePlayer="thePlayer", mainObjectsCanvas=ON_FOOT_CONTROLS, carCanvas=CAR_CANVAS,
              mainCamera="thePlayer/Main Camera", carCamera=f"{name}/Car Camera", playerRigidBody="thePlayer",

@@ -24,6 +24,7 @@ def player():
             comp("Camera", fieldOfView=62, nearClip=0.08, farClip=650, depth=0, clearFlags="sky"),
             # Jolted by rocket launches and blasts; the view's recoil levels it on the next tick.
             comp("CameraShake", shakeCount=0.25, shakeAmount=0.7),
+            comp("AudioListener"),
         ], children=[obj("Guns", children=list(guns.held_guns())), guns.gun_controller()]),
         obj("Background Music", comps=[comp("AudioSource", clip="music_game", loop=True, volume=0.35)]),
         obj("Jump Sound", comps=[comp("AudioSource", clip="jump", volume=0.8)]),
