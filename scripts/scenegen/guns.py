@@ -201,7 +201,9 @@ RELOAD = [("M1911Loadbulls", "magazin", "Magazine", "magazinOut", "magazinIn"),
 
 
 def _sound(name, clip, volume=0.8):
-    return obj(name, comps=[comp("AudioSource", clip=clip, volume=volume)])
+    """One of the player's own gun sounds: heard alike everywhere, and only when the gun plays it
+    (on awake the active gun's would sound a shot as the world loads)."""
+    return obj(name, comps=[comp("AudioSource", clip=clip, volume=volume, playOnAwake=False)])
 
 
 def _flash(name="Muzzle Flash"):

@@ -257,4 +257,4 @@ def hud():
 
 
 def objects():
-    return [hud(), obj("UI Click", comps=[comp("AudioSource", clip="click", volume=0.7)])]
+    return [hud(), obj("UI Click", comps=[comp("AudioSource", clip="click", volume=0.7, playOnAwake=False)])]

@@ -221,7 +221,7 @@ def lobby_scene_objects():
              materialsSkins=props.SKINS),
     ])
     return stand_backdrop() + [menu, controllers, gamepad(), obj("Ads", comps=[comp("adsMonetization")]),
-                               obj("UI Click", comps=[comp("AudioSource", clip="click", volume=0.7)]),
+                               obj("UI Click", comps=[comp("AudioSource", clip="click", volume=0.7, playOnAwake=False)]),
                                obj("Menu Music", comps=[comp("AudioSource", clip="music_lobby", loop=True, volume=0.4)])]
 
 
@@ -268,7 +268,7 @@ def shop_scene_objects():
         comp("testByGun", NameOfGunTEXT="Shop/GunName", DescriptionOfGunTEXT="Shop/GunInfo"),
     ])
     return stand_backdrop() + [shop, controllers, gamepad(), obj("Ads", comps=[comp("adsMonetization")]),
-                               obj("UI Click", comps=[comp("AudioSource", clip="click", volume=0.7)]),
+                               obj("UI Click", comps=[comp("AudioSource", clip="click", volume=0.7, playOnAwake=False)]),
                                obj("Menu Music", comps=[comp("AudioSource", clip="music_lobby", loop=True, volume=0.4)])]
 
 

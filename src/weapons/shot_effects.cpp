@@ -7,7 +7,11 @@
 void playSoundCopy(const nf::AudioSource& sound, float lifetime) {
     nf::GameObject& copy = nf::instantiate(sound.gameObject(), sound.transform().position(),
                                            sound.transform().rotation());
+    // Made during a tick, the copy wakes at the flush after it and plays as it wakes; made
+    // outside one, it is awake already and play() starts it. Either way it sounds once, while
+    // the template (silent on awake) stays quiet.
     nf::AudioSource* played = copy.getComponent<nf::AudioSource>();
+    played->playOnAwake = true;
     played->play();
     nf::destroy(&copy, lifetime < 0 ? played->clipLength() : lifetime);
 }

@@ -3,6 +3,8 @@
 // the hit ray's damage and effects, and the rocket launcher's own fire.
 #include "enemies/WolfScript.h"
 #include "gun_scene.h"
+#include "platform/audio/audio_scene.h"
+#include "platform/audio/test_clips.h"
 #include "platform/physics/box_collider.h"
 #include "platform/storage/preferences.h"
 #include "weapons/AK47.h"
@@ -61,6 +63,25 @@ TEST_F(GunBase, AHeldButtonFiresOnItsFirstFrameThenOncePerInterval) {
     EXPECT_EQ(counter(), "27 / 30");
     frames60(1); // released: the next press fires at once
     EXPECT_EQ(framesToNextShot(ak, true), 1);
+}
+
+// The gun's shot sound is a template, silent on awake (so showing the gun sounds no shot); each
+// shot plays a copy of it, made in the tick that fires and heard from the next frame on.
+TEST_F(GunBase, EachShotIsHeardOnceThroughACopyOfTheShotSound) {
+    AK47& ak = gun<AK47, AK74_M4_8loadBulls>("AK-74");
+    nf::AudioSource& shot =
+        object("Shot Sound", {0, 0, 0}, &ak.gameObject()).addComponent<nf::AudioSource>();
+    shot.clip = nf::testing::steadyClip(0.5f);
+    shot.playOnAwake = false;
+    ak.shotAudio = &shot;
+    const auto& voices = engine.scene().system<nf::AudioScene>().voices().voices();
+    frames60(1);
+    EXPECT_TRUE(voices.empty());
+    hold(1);
+    frames60(1);
+    ASSERT_EQ(voices.size(), 1u) << "one shot, one sound";
+    EXPECT_NE(voices.front().owner, &shot) << "the template itself stays quiet";
+    EXPECT_EQ(copiesOf("Shot Sound"), 1);
 }
 
 TEST_F(GunBase, AnEmptyMagazineStopsFireUntilTheReloadRefillsIt) {
