@@ -1,6 +1,7 @@
 #include "vehicles/CarUserControl.h"
 
 #include "enemies/Enemy.h"
+#include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/physics/collision.h"
@@ -15,6 +16,20 @@
 #include "vehicles/carUpdateScript.h"
 
 #include <limits>
+
+namespace {
+
+// The first-person camera stays on the body, which waits far below the map while driving: its
+// listener goes quiet with it, so the player hears through the car's camera.
+void useMainCamera(nf::Camera* camera, bool used) {
+    if (!camera)
+        return;
+    camera->setEnabled(used);
+    if (nf::AudioListener* ears = camera->getComponent<nf::AudioListener>())
+        ears->setEnabled(used);
+}
+
+} // namespace
 
 void CarUserControl::awake() {
     playerController = nf::findFirst<Controllers>();
@@ -52,8 +67,7 @@ void CarUserControl::showOnFootControls(bool shown) const {
 void CarUserControl::getIn() {
     showOnFootControls(false);
     inCar = true;
-    if (mainCamera)
-        mainCamera->setEnabled(false);
+    useMainCamera(mainCamera.get(), false);
     if (carCamera)
         carCamera->setActive(true);
     if (MiniMapCamera* miniMap = nf::findFirst<MiniMapCamera>())
@@ -83,8 +97,7 @@ void CarUserControl::getOut() {
     if (playerController)
         playerController->saveTransform = exitPoint;
     inCar = false;
-    if (mainCamera)
-        mainCamera->setEnabled(true);
+    useMainCamera(mainCamera.get(), true);
     if (carCamera)
         carCamera->setActive(false);
     if (playerRigidBody)

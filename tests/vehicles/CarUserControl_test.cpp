@@ -67,6 +67,20 @@ TEST_F(CarSceneTest, GettingOutPutsTheBodyThreeAboveTheCarAndEverythingBack) {
     EXPECT_LT(player.transform().position().y, exitPoint.y - 1) << "gravity brings it down";
 }
 
+// The body waits 200 m below while driving: the player hears through the car's camera, near the
+// motor, and through the body's own camera again once out.
+TEST_F(CarSceneTest, WhileDrivingThePlayerHearsThroughTheCarsCamera) {
+    const Car car = addCar("Car", {2, 0, 0});
+    car.camera->transform().setLocalPosition({0, 3, -8});
+    frames(10);
+    car.control->enterCarButton();
+    frames(1);
+    EXPECT_EQ(nf::currentListener().position, car.camera->transform().position());
+    car.control->enterCarButton();
+    frames(1);
+    EXPECT_EQ(nf::currentListener().position, mainCamera.transform().position());
+}
+
 TEST_F(CarSceneTest, TheEntryRangeIsStrict) {
     const Car car = addCar("Car", {0, 0, 5});
     car.control->enterCarButton();

@@ -1,12 +1,14 @@
 #pragma once
 // The cars of a game scene, built in code: flat ground, the player's body "thePlayer" with its
-// player controller, rigid body and first-person camera, two on-foot controls, the car
-// controls, the minimap camera, the enter-car button, and cars made by addCar(): each a
-// 1200 kg CarController on four wheels with its motor sound, CarUserControl, camera, update
+// player controller, rigid body and first-person camera with the listener, two on-foot controls,
+// the car controls, the minimap camera, the enter-car button, and cars made by addCar(): each a
+// 1200 kg CarController on four wheels with its motor sound, CarUserControl, camera (with a
+// listener), update
 // object "Driving" and crash sound, wired as the world scene wires them. Every test gets a fresh
 // data directory (the player controller writes its first save record).
 #include "enemies/Enemy.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
@@ -58,6 +60,7 @@ protected:
         body.mass = 2.5f;
         player.addComponent<nf::SphereCollider>().radius = 0.5f;
         mainCamera.transform().setLocalPosition({0, 0.6f, 0});
+        mainCamera.gameObject().addComponent<nf::AudioListener>();
         minimap.player = &player;
         enterButton.thePlayer = &player;
     }
@@ -84,6 +87,7 @@ protected:
         auto& motor = root.addComponent<nf::CarAudio>();
         nf::GameObject& camera = object("Car Camera", &root);
         camera.addComponent<nf::Camera>();
+        camera.addComponent<nf::AudioListener>();
         nf::GameObject& driving = object("Driving", &root);
         auto& update = driving.addComponent<carUpdateScript>();
         update.m_Car = &controller;
