@@ -12,6 +12,7 @@
 #include "platform/ads/simulated_ad_service.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/ui_space.h"
 #include "player/controls/TouchField.h"
 #include "player/controls/TouchFieldController.h"
 
@@ -322,7 +323,7 @@ void AutoplayBot::act(const Action& a, float realSeconds) {
 
 void AutoplayBot::click(Control control, int index) {
     nf::GameObject* target = controlObject(*engine_, control, index);
-    if (!shown(target))
+    if (!nf::shownOnScreen(target))
         return;
     tap_.holdFirstShown(engine_->scene(), true, only(target));
     switch (control) {

@@ -88,12 +88,8 @@ nf::GameObject* controlObject(nf::Engine& engine, Control control, int index) {
     return path ? engine.scene().findPath(path) : nullptr;
 }
 
-bool shown(const nf::GameObject* object) {
-    return object && nf::shownOnScreen(*object);
-}
-
 bool shownAt(nf::Engine& engine, const char* path) {
-    return shown(engine.scene().findPath(path));
+    return nf::shownOnScreen(engine.scene().findPath(path));
 }
 
 } // namespace autoplay

@@ -14,9 +14,6 @@ namespace autoplay {
 // The control's object in the engine's scenes, shown or not; null when the scene has none.
 nf::GameObject* controlObject(nf::Engine& engine, Control control, int index);
 
-// True when the object and its screen rectangle are shown.
-bool shown(const nf::GameObject* object);
-
 // The engine's scene at `path` is shown.
 bool shownAt(nf::Engine& engine, const char* path);
 

@@ -13,6 +13,7 @@
 #include "player/hud/SimpleCollectibleScript.h"
 #include "vehicles/CarUserControl.h"
 #include "weapons/gunAbstruct.h"
+#include "weapons/gun_in_hand.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,14 +49,6 @@ bool onEnemy(const nf::GameObject* object) {
         if (t->gameObject().layer == Enemy::kEnemyLayer)
             return true;
     return false;
-}
-
-// The gun in hand: the first active of the player's gun objects.
-const gunAbstruct* gunInHand(const Controllers& player) {
-    for (const nf::Ref<nf::GameObject>& object : player.gunsArray)
-        if (const nf::GameObject* gun = object.get(); gun && gun->activeInHierarchy())
-            return gun->getComponent<gunAbstruct>();
-    return nullptr;
 }
 
 Bearing bearingOf(nf::Vec3 eye, nf::Vec3 forward, nf::Vec3 target) {
@@ -114,7 +107,7 @@ std::array<int, 4> WorldView::look(nf::Scene& scene, const std::array<int, 4>& k
             if ((*player->gunsIHave)[i] == 1)
                 owned_.push_back(static_cast<int>(i));
     gunsOwned_ = static_cast<int>(owned_.size());
-    const gunAbstruct* gun = gunInHand(*player);
+    const gunAbstruct* gun = gunModelInHand(*player);
     if (gun) {
         s.magazine = gun->bulletsCount;
         s.magazineSize = gun->SAVEnumOfBulls;

@@ -11,6 +11,7 @@
 #include "player/hud/CounterCanvas.h"
 #include "vehicles/CarUserControl.h"
 #include "weapons/gunAbstruct.h"
+#include "weapons/gun_in_hand.h"
 
 #include <algorithm>
 
@@ -19,15 +20,6 @@ namespace {
 nlohmann::json fromPlayer(nf::Engine& engine, nlohmann::json (*read)(const Controllers&)) {
     const Controllers* player = engine.scene().findFirst<Controllers>();
     return player ? read(*player) : nlohmann::json();
-}
-
-// The enemies alive now, of one kind.
-// The index of the gun in hand (the first active gun object), or -1 with none.
-int gunInHand(const Controllers& p) {
-    for (size_t i = 0; i < p.gunsArray.size(); ++i)
-        if (const nf::GameObject* gun = p.gunsArray[i].get(); gun && gun->activeInHierarchy())
-            return static_cast<int>(i);
-    return -1;
 }
 
 // A count summed over all the player's guns, in hand or not.
@@ -41,6 +33,7 @@ template <int gunAbstruct::*count> nlohmann::json sumOverGuns(nf::Engine& engine
     });
 }
 
+// The enemies alive now, of one kind.
 template <int EnemyCensus::*kind> nlohmann::json alive(nf::Engine& engine) {
     return EnemyCensus::of(engine.scene()).*kind;
 }
@@ -82,10 +75,7 @@ const nf::GameFigure kFigures[] = {
     {"magazine",
      [](nf::Engine& e) {
          return fromPlayer(e, [](const Controllers& p) -> nlohmann::json {
-             const int gun = gunInHand(p);
-             const gunAbstruct* model =
-                 gun < 0 ? nullptr
-                         : p.gunsArray[static_cast<size_t>(gun)]->getComponent<gunAbstruct>();
+             const gunAbstruct* model = gunModelInHand(p);
              return model ? nlohmann::json(model->bulletsCount) : nlohmann::json();
          });
      }},

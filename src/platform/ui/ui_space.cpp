@@ -121,4 +121,8 @@ bool shownOnScreen(const GameObject& object) {
     return space && !space->collapsed();
 }
 
+bool shownOnScreen(const GameObject* object) {
+    return object && shownOnScreen(*object);
+}
+
 } // namespace nf

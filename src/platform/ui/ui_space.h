@@ -58,5 +58,7 @@ UiSpace childSpace(const UiSpace& parent, const GameObject& child);
 std::optional<UiSpace> uiSpaceOf(const GameObject& object);
 // Active in the hierarchy, under a canvas, and not collapsed by a zero scale.
 bool shownOnScreen(const GameObject& object);
+// The same for an object that may be missing: none is not shown.
+bool shownOnScreen(const GameObject* object);
 
 } // namespace nf

@@ -2,16 +2,11 @@
 
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
-#include "platform/ui/ui_space.h"
 
 void ControlBindings::onEnable() {
     engine_ = &nf::Engine::current();
     engine_->addHandOff(nf::Engine::HandOff::Input, this,
                         [this](float realSeconds) { readInput(realSeconds); });
-}
-
-bool ControlBindings::shown(const nf::GameObject* object) {
-    return object && nf::shownOnScreen(*object);
 }
 
 void ControlBindings::onDisable() {

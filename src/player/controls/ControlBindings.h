@@ -32,8 +32,6 @@ public:
     void onDisable() override;
 
 protected:
-    // On the screen: active, under a canvas and not scaled to nothing.
-    static bool shown(const nf::GameObject* object);
     // Turns this frame's input into presses; `realSeconds` is the last frame's length, unscaled.
     virtual void readInput(float realSeconds) = 0;
     // Lets go of every control held.

@@ -4,6 +4,7 @@
 #include "platform/input/key.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/ui_space.h"
 
 #include <array>
 #include <initializer_list>
@@ -32,12 +33,12 @@ void DesktopBindings::readInput(float) {
     const bool down = anyKey({Key::S, Key::Down});
     const bool left = anyKey({Key::A, Key::Left});
     const bool right = anyKey({Key::D, Key::Right});
-    const bool onFoot = shown(movementStick.get());
+    const bool onFoot = nf::shownOnScreen(movementStick.get());
     stick_.pushStick(scene, movementStick.get(),
                      {static_cast<float>(right) - static_cast<float>(left),
                       static_cast<float>(up) - static_cast<float>(down)});
     nf::GameObject* look = captureMouse ? lookArea.get() : nullptr;
-    Input::setMouseCaptured(shown(look));
+    Input::setMouseCaptured(nf::shownOnScreen(look));
     look_.drag(scene, look, Input::mouseDelta() * lookSpeed);
 
     using Candidates = std::vector<nf::Ref<nf::GameObject>>;

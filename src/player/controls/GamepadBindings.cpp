@@ -6,6 +6,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_focus.h"
+#include "platform/ui/ui_space.h"
 #include "player/controls/stick_input.h"
 
 #include <utility>
@@ -43,7 +44,7 @@ void GamepadBindings::readInput(float realSeconds) {
         return;
     }
     pauseFinger_.holdFirstShown(scene, Input::gamepadButton(GamepadButton::Start), pauseButtons);
-    if (shown(lookArea.get())) {
+    if (nf::shownOnScreen(lookArea.get())) {
         menuPress_.release(scene);
         scene.system<nf::UiFocus>().clear();
         play(scene, realSeconds);
@@ -55,7 +56,7 @@ void GamepadBindings::readInput(float realSeconds) {
 
 void GamepadBindings::play(nf::Scene& scene, float realSeconds) {
     const nf::Vec2 move = stick(GamepadAxis::LeftX, GamepadAxis::LeftY, deadZone);
-    const bool onFoot = shown(movementStick.get());
+    const bool onFoot = nf::shownOnScreen(movementStick.get());
     // The on-screen stick reaches its full value a quarter of the way out: a pad pushed all
     // the way goes that far, so the stick's value follows the pad's.
     stick_.pushStick(scene, movementStick.get(), move * stickInput::kFullPush);
@@ -99,7 +100,7 @@ nf::GameObject* GamepadBindings::gunButtonPicked() {
         return nullptr;
     for (int i = 1; i <= count; ++i) {
         const int at = ((gunIndex_ + step * i) % count + count) % count;
-        if (shown(gunButtons[static_cast<size_t>(at)].get())) {
+        if (nf::shownOnScreen(gunButtons[static_cast<size_t>(at)].get())) {
             gunIndex_ = at;
             return gunButtons[static_cast<size_t>(at)].get();
         }
