@@ -66,8 +66,11 @@ void UseGun::useButton() {
     const int n = selectedGun();
     if (n >= 1 && n < lobby::kGunCount &&
         label_->text == std::to_string(elementArr[static_cast<size_t>(n)])) {
+        // The label turns only at the next frame, so a second click in this one (two fingers
+        // lifted together) still reads the price: the record, not the label, says what is owned.
         const auto record = saveSystem::loadPlayer();
-        if (record && record->money >= elementArr[static_cast<size_t>(n)])
+        if (record && lobby::ownedGuns(*record)[static_cast<size_t>(n)] != 1 &&
+            record->money >= elementArr[static_cast<size_t>(n)])
             BuyItem(n);
         playSound(clickAudio);
     }

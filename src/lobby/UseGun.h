@@ -2,7 +2,8 @@
 // The gun shop's buy/use button (the scene object "ChangeGun") and its way out. Every frame the
 // button's label follows the working copy of the save record and the stand's selection: "Used"
 // for the gun in use, "Use" for an owned gun, its price in gun-shop money otherwise. A click acts
-// on what the label shows: a price buys (the bought gun becomes the gun in use), "Use" equips.
+// on what the label shows: a price buys (the bought gun becomes the gun in use) unless the saved
+// record already owns the gun, "Use" equips.
 #include "platform/audio/audio_source.h"
 #include "platform/scene/component.h"
 #include "platform/ui/text.h"
