@@ -3,7 +3,6 @@
 #include "platform/storage/preferences.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace lobby {
 
@@ -12,15 +11,12 @@ std::string upgradeLevelKey(int gun) {
 }
 
 int upgradeLevel(int gun) {
-    return nf::preferences().getInt(upgradeLevelKey(gun));
+    return std::clamp(nf::preferences().getInt(upgradeLevelKey(gun)), kMinUpgradeLevel,
+                      kMaxUpgradeLevel);
 }
 
 int upgradePrice(int gun, int level) {
-    // A corrupt stored level can be any int: the product is kept in the int range.
-    const std::int64_t price =
-        std::int64_t{kUpgradeBasePrice.at(static_cast<size_t>(gun))} * std::int64_t{level};
-    return static_cast<int>(std::clamp<std::int64_t>(price, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return kUpgradeBasePrice.at(static_cast<size_t>(gun)) * level;
 }
 
 void initialiseUpgradeLevels() {

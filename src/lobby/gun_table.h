@@ -19,9 +19,12 @@ inline constexpr std::array<int, kGunCount> kUpgradeBasePrice = {4500, 5500, 520
 
 // The preferences key of gun `gun`'s upgrade level: "1" to "7".
 std::string upgradeLevelKey(int gun);
-// The stored level of `gun`; an absent or non-integer key reads as 0.
+// The lowest upgrade level, which every gun has from the first start.
+inline constexpr int kMinUpgradeLevel = 1;
+// The stored level of `gun`, taken into 1 to 10: a damaged or missing key (a negative or huge
+// level) would otherwise form a price of zero or below, and an upgrade would pay the player.
 int upgradeLevel(int gun);
-// [Units: coins] base price times `level`.
+// [Units: coins] base price times `level` (1 to 10, as upgradeLevel reads it).
 int upgradePrice(int gun, int level);
 // Sets every level to 1 when key "1" is absent (a first start).
 void initialiseUpgradeLevels();

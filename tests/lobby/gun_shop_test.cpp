@@ -11,6 +11,7 @@
 #include "platform/ui/text.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,7 +97,7 @@ TEST_F(GunShopTest, UpgradeLabelsFollowThePriceRuleAndReadMaxAt10) {
     };
     const Case cases[] = {
         {0, 1, "BUY U1", "4500"}, {1, 3, "BUY U3", "16500"}, {6, 9, "BUY U9", "63000"},
-        {5, 10, "MAX", "MAX"},    {2, 0, "BUY U0", "0"}, // a missing key in a started store
+        {5, 10, "MAX", "MAX"},    {2, 0, "BUY U1", "5200"}, // a missing key in a started store
     };
     nf::preferences().setInt("1", 1);
     frames(1);
@@ -214,6 +215,33 @@ TEST_F(UpgradeTest, ExactlyTheCostIsEnoughAndOneCoinLessIsRefused) {
     upgrade.buy();
     EXPECT_EQ(level(1), 2);
     EXPECT_EQ(coins(), 0);
+}
+
+TEST_F(UpgradeTest, ADamagedStoredLevelIsReadInto1To10BeforeAnyPrice) {
+    struct Case {
+        int stored;
+        const char* upgrade;
+        const char* price;
+        int coinsAfter; // of 100000, after one click of the upgrade button
+        int levelAfter;
+    };
+    const Case cases[] = {
+        {-5, "BUY U1", "7000", 93000, 2},
+        {-400000, "BUY U1", "7000", 93000, 2},
+        {std::numeric_limits<int>::min(), "BUY U1", "7000", 93000, 2},
+        {15, "MAX", "MAX", 100000, 15}, // nothing is sold, and nothing is written
+        {std::numeric_limits<int>::max(), "MAX", "MAX", 100000, std::numeric_limits<int>::max()},
+    };
+    for (const Case& c : cases) {
+        nf::preferences().setInt("7", c.stored);
+        nf::preferences().setInt("coins", 100000);
+        list.switchGun(6);
+        EXPECT_EQ(upgradeLabel.text, c.upgrade) << "stored " << c.stored;
+        EXPECT_EQ(priceLabel.text, c.price) << "stored " << c.stored;
+        upgrade.buy();
+        EXPECT_EQ(coins(), c.coinsAfter) << "stored " << c.stored;
+        EXPECT_EQ(level(6), c.levelAfter) << "stored " << c.stored;
+    }
 }
 
 TEST_F(UpgradeTest, EveryClickTriesTheRandomAdEvenWhenNothingIsBought) {

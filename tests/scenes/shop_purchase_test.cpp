@@ -1,11 +1,14 @@
-// Buying a gun in the shipped gun shop by taps on a 1280 x 720 surface, as fingers do it: one
-// purchase takes one price, however many fingers land on the price at once.
+// Buying in the shipped scenes: a gun in the gun shop by taps on a 1280 x 720 surface, as fingers
+// do it (one purchase takes one price, however many fingers land on the price at once), and an
+// upgrade in the lobby, whose price never pays the player whatever a damaged store holds.
 #include "persistence/save_system.h"
 #include "platform/storage/write_behind.h"
 #include "shipped_run.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -59,6 +62,21 @@ TEST_F(ShopPurchase, FingersOnThePriceTogetherBuyTheGunOnce) {
         EXPECT_EQ(record->GunToUse, 6);
         ASSERT_TRUE(record->gunsIHave);
         EXPECT_EQ(*record->gunsIHave, (std::vector<std::int32_t>{1, 0, 0, 0, 0, 0, 1}));
+    }
+}
+
+TEST_F(ShopPurchase, ADamagedUpgradeLevelInTheStoreIsChargedAsLevel1) {
+    for (const int stored : {-5, -400000}) {
+        SCOPED_TRACE(stored);
+        std::ofstream(dataDir / "prefs.json") << R"({"coins":10000,"1":1,"7":)" << stored << "}";
+        const std::string out = run({"--scene", "0", "--frames", "30", "--seed", "1", "--call",
+                                     "10:Lobby Controllers:SwitchGun.switchGun=6", "--call",
+                                     "20:Lobby Controllers:shopController.buy"});
+        ASSERT_EQ(exitCode, 0) << out;
+        nf::waitForStoreWriter();
+        const auto prefs = nlohmann::json::parse(std::ifstream(dataDir / "prefs.json"));
+        EXPECT_EQ(prefs["coins"], 10000 - 7000) << "the RPG7's first upgrade costs 7000";
+        EXPECT_EQ(prefs["7"], 2);
     }
 }
 
