@@ -1,8 +1,8 @@
 #pragma once
-// A web request (HTTP GET over libcurl) that never blocks the frame: the transfer runs on a
-// worker thread, and its result is handed to the main thread at the engine's services hand-off
-// (Engine::frame), so `done()` turns true between two frames, never in the middle of one. A
-// waiting task awaits it:
+// A web request (HTTP GET) that never blocks the frame: the engine's transport (libcurl's on a
+// worker thread, see web_transport.h) carries it out, and its result is handed to the main thread
+// at the engine's services hand-off (Engine::frame), so `done()` turns true between two frames,
+// never in the middle of one. A waiting task awaits it:
 //   auto request = nf::WebRequest::get(url, 5);
 //   co_await request->completion();
 //   if (request->error().empty()) { ... }
@@ -27,7 +27,7 @@ public:
     // What a waiting task awaits.
     WaitUntil completion() const;
 
-    struct Transfer; // the worker's side, shared with its thread
+    struct Transfer; // the transport's side, shared with it
 
 private:
     friend class WebHandOff;

@@ -1,11 +1,16 @@
 #include "platform/scene/engine.h"
 #include "platform/time/task.h"
+#include "platform/web/curl_transport.h"
 #include "platform/web/loopback_server.h"
+#include "platform/web/scripted_web_transport.h"
 #include "platform/web/web_request.h"
 
 #include <chrono>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
+#include <utility>
 
 namespace nf::test {
 namespace {
@@ -54,6 +59,46 @@ TEST_F(WebRequestTest, AServerThatNeverAnswersTimesOut) {
     const auto request = WebRequest::get(server.url(), 0.3f);
     ASSERT_TRUE(frameUntilDone(*request));
     EXPECT_NE(request->error().find("Timeout"), std::string::npos) << request->error();
+}
+
+TEST_F(WebRequestTest, ALimitBelowAMillisecondIsStillALimit) {
+    LoopbackServer server;
+    const auto request = WebRequest::get(server.url(), 0.0004f);
+    ASSERT_TRUE(frameUntilDone(*request)) << "libcurl's 0 ms would wait for ever";
+    EXPECT_NE(request->error().find("Timeout"), std::string::npos) << request->error();
+}
+
+TEST(CurlTimeout, IsWholeMillisecondsRoundedUpAndNeverNone) {
+    constexpr long kLongest = std::numeric_limits<long>::max();
+    const std::pair<float, long> cases[] = {
+        {5, 5000},
+        {0.2f, 200},
+        {0.0015f, 2},
+        {0.0004f, 1},
+        {0, 1},
+        {-3, 1},
+        {-1e30f, 1},
+        {std::nanf(""), 1},
+        {1e30f, kLongest},
+        {std::numeric_limits<float>::infinity(), kLongest},
+    };
+    for (const auto& [seconds, ms] : cases)
+        EXPECT_EQ(curlTimeoutMilliseconds(seconds), ms) << seconds << " s";
+}
+
+TEST_F(WebRequestTest, AnInstalledTransportCarriesTheRequestAndTheFrameHandsItOver) {
+    InstalledScriptedWebTransport web;
+    const auto request = WebRequest::get("https://example.test/", 2.5f);
+    ASSERT_EQ(web->requests.size(), 1u);
+    EXPECT_EQ(web->requests[0].url, "https://example.test/");
+    EXPECT_EQ(web->requests[0].timeoutSeconds, 2.5f);
+    engine.frame(0.02f);
+    EXPECT_FALSE(request->done()) << "not answered yet";
+    web->answer(0, "Couldn't resolve host name");
+    EXPECT_FALSE(request->done()) << "an answer arrives only at a hand-off";
+    engine.frame(0.02f);
+    ASSERT_TRUE(request->done());
+    EXPECT_EQ(request->error(), "Couldn't resolve host name");
 }
 
 class AwaitingComponent : public Component {
