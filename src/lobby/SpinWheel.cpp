@@ -54,7 +54,7 @@ nf::Task SpinWheel::checkInternetConnection(std::function<void(bool)> action) {
     }
     const auto request =
         nf::WebRequest::get(nf::settingString("probe.address", kDefaultProbeAddress),
-                            nf::settingFloat("probe.timeoutSeconds", kDefaultProbeTimeout));
+                            nf::settingPositiveFloat("probe.timeoutSeconds", kDefaultProbeTimeout));
     co_await request->completion();
     if (!request->error().empty())
         nf::logDebug("connectivity probe: " + request->error());

@@ -6,7 +6,8 @@
 // interstitial.
 //
 // The probe is set in settings.json: "probe.address" (the page to fetch), "probe.timeoutSeconds"
-// and "probe.enabled" (0 turns it off: no request is sent and the device counts as offline).
+// (above 0) and "probe.enabled" (0 turns it off: no request is sent and the device counts as
+// offline).
 #include "platform/scene/component.h"
 #include "platform/time/task.h"
 

@@ -5,11 +5,13 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/scoped_data_dir.h"
 #include "platform/web/loopback_server.h"
+#include "platform/web/scripted_web_transport.h"
 
 #include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lobby_test {
@@ -118,6 +120,29 @@ TEST_F(WheelProbeTest, AProbeTurnedOffSendsNothingAndPaysNothing) {
     winWith(R"({"probe.address": ")" + answering.url() + R"(", "probe.enabled": 0})");
     EXPECT_TRUE(log.has("connectivity probe is off"));
     EXPECT_EQ(coins(), 100);
+}
+
+TEST(WheelProbeTimeout, ALimitOf0OrLessIsRefusedAndTheProbeWaitsItsDefault5Seconds) {
+    const std::pair<const char*, float> cases[] = {{"0", 5}, {"-1", 5}, {"0.25", 0.25f}};
+    for (const auto& [written, used] : cases) {
+        nf::test::ScopedDataDir dataDir;
+        nf::test::writeFile(dataDir / "settings.json",
+                            std::string(R"({"probe.timeoutSeconds": )") + written + "}");
+        nf::Engine engine;
+        nf::test::InstalledScriptedWebTransport web;
+        nf::LogCapture log;
+        auto& wheel = engine.scene().createObject("Wheel").addComponent<SpinWheel>();
+        wheel.transform().setLocalEulerAngles({0, 0, 180});
+        wheel.time = kFrame / 2;
+        wheel.IsSpin = true;
+        engine.frame(kFrame);
+        ASSERT_EQ(web->requests.size(), 1u) << written;
+        EXPECT_EQ(web->requests[0].timeoutSeconds, used) << written;
+        EXPECT_EQ(log.has("setting \"probe.timeoutSeconds\" is " + std::string(written) +
+                          ", not a number above 0 in float range; using the default"),
+                  used == 5)
+            << written;
+    }
 }
 
 } // namespace

@@ -79,6 +79,13 @@ float settingFloat(const std::string& key, float fallback) {
     return value ? value->get<float>() : fallback;
 }
 
+float settingPositiveFloat(const std::string& key, float fallback) {
+    const auto* value = setting(key, "a number above 0 in float range", [](const auto& v) {
+        return isJsonFloat(v) && v.template get<float>() > 0;
+    });
+    return value ? value->get<float>() : fallback;
+}
+
 int settingInt(const std::string& key, int fallback) {
     const auto* value = setting(key, "an int", [](const auto& v) { return isJsonInt(v); });
     return value ? value->get<int>() : fallback;

@@ -15,6 +15,8 @@ namespace nf {
 std::string settingString(const std::string& key, const std::string& fallback);
 // Any JSON number, converted to the nearest float.
 float settingFloat(const std::string& key, float fallback);
+// A JSON number above 0 (a time limit, where 0 or less would mean none), as settingFloat.
+float settingPositiveFloat(const std::string& key, float fallback);
 // A JSON integer in int range.
 int settingInt(const std::string& key, int fallback);
 

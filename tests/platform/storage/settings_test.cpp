@@ -42,6 +42,23 @@ TEST(Settings, WrongKindOfValueWarnsAndGivesTheDefault) {
     EXPECT_TRUE(cap.has("setting \"count\" is \"3\", not an int; using the default"));
 }
 
+TEST(Settings, ANumberThatMustBeAbove0RefusesZeroAndBelow) {
+    test::ScopedDataDir dir;
+    writeFile(dir / "settings.json",
+              R"({"zero":0,"negative":-2.5,"tiny":1e-30,"whole":3,"text":"5","below":-1e-45})");
+    LogCapture cap;
+    EXPECT_EQ(settingPositiveFloat("zero", 5), 5);
+    EXPECT_EQ(settingPositiveFloat("negative", 5), 5);
+    EXPECT_EQ(settingPositiveFloat("text", 5), 5);
+    EXPECT_EQ(settingPositiveFloat("below", 5), 5);
+    EXPECT_EQ(settingPositiveFloat("tiny", 5), 1e-30f);
+    EXPECT_EQ(settingPositiveFloat("whole", 5), 3);
+    EXPECT_EQ(settingPositiveFloat("missing", 5), 5);
+    EXPECT_EQ(cap.lines().size(), 4u);
+    EXPECT_TRUE(
+        cap.has("setting \"zero\" is 0, not a number above 0 in float range; using the default"));
+}
+
 TEST(Settings, MalformedFileGivesOneErrorAndTheDefaults) {
     // A number beyond a double is a JSON error of its own kind, caught like a syntax error.
     for (const char* content :
