@@ -1,18 +1,10 @@
 #include "lobby/SpinWheel.h"
 
 #include "ads/adsMonetization.h"
-#include "lobby/coin_balance.h"
-#include "platform/core/log.h"
+#include "lobby/WheelPrize.h"
 #include "platform/core/random.h"
 #include "platform/reflect/registry.h"
-#include "platform/storage/settings.h"
 #include "platform/time/time.h"
-#include "platform/web/web_request.h"
-
-namespace {
-constexpr const char* kDefaultProbeAddress = "https://www.example.com/";
-constexpr float kDefaultProbeTimeout = 5; // [Units: s]
-} // namespace
 
 bool SpinWheel::inPrizeSector(float angle) {
     return angle > kPrizeFrom && angle < kPrizeTo;
@@ -41,31 +33,9 @@ void SpinWheel::update() {
         return;
     IsSpin = false;
     if (inPrizeSector(angle()))
-        startCoroutine(checkInternetConnection([this](bool online) { payPrize(online); }));
+        WheelPrize::claim(kPrizeCoins);
     else if (adsMonetization* ads = adsMonetization::mon)
         ads->showSpinWheelAd();
-}
-
-nf::Task SpinWheel::checkInternetConnection(std::function<void(bool)> action) {
-    if (nf::settingInt("probe.enabled", 1) == 0) {
-        nf::logDebug("connectivity probe is off");
-        action(false);
-        co_return;
-    }
-    const auto request =
-        nf::WebRequest::get(nf::settingString("probe.address", kDefaultProbeAddress),
-                            nf::settingPositiveFloat("probe.timeoutSeconds", kDefaultProbeTimeout));
-    co_await request->completion();
-    if (!request->error().empty())
-        nf::logDebug("connectivity probe: " + request->error());
-    action(request->error().empty());
-}
-
-void SpinWheel::payPrize(bool isConnected) {
-    if (!isConnected)
-        return;
-    lobby::addCoins(kPrizeCoins);
-    lobby::refreshCoinDisplay();
 }
 
 NF_COMPONENT(SpinWheel) {

@@ -2,16 +2,9 @@
 // The bonus wheel: a spin turns the wheel about its own z axis for 2 to 5 s at 550 to 800
 // degrees per second, slowing by 500 degrees per second squared in its last second. Stopping in
 // the prize sector (strictly between 147.5 and 206.9 degrees) pays 30000 coins once the
-// connectivity probe reaches its address; stopping anywhere else offers the "spinwheelAd"
-// interstitial.
-//
-// The probe is set in settings.json: "probe.address" (the page to fetch), "probe.timeoutSeconds"
-// (above 0) and "probe.enabled" (0 turns it off: no request is sent and the device counts as
-// offline).
+// connectivity probe reaches its address (WheelPrize, which waits for it through scene loads);
+// stopping anywhere else offers the "spinwheelAd" interstitial.
 #include "platform/scene/component.h"
-#include "platform/time/task.h"
-
-#include <functional>
 
 class SpinWheel : public nf::Component {
 public:
@@ -34,8 +27,4 @@ public:
     float angle() const;
 
     void update() override;
-
-private:
-    nf::Task checkInternetConnection(std::function<void(bool)> action);
-    void payPrize(bool isConnected);
 };
