@@ -37,27 +37,41 @@ void Scheduler::tick(double gameTime, double realTime, bool gameTimeRuns) {
 }
 
 void Scheduler::runDueCalls(double gameTime) {
-    // Calls asked for during this pass with no delay wait for the next frame.
+    // Calls asked for during this pass wait for the next one, and a repeating call runs at most
+    // once a pass even when its period is shorter than the frame: both are held back until the
+    // pass ends, so they cannot stand in front of the calls still due behind them.
     const std::uint64_t orderLimit = nextOrder_;
-    while (!heap_.empty()) {
-        const Pending& front = heap_.front();
-        if (!front.entry->cancelled &&
-            (front.due > gameTime + kTimeEpsilon || front.order >= orderLimit))
-            break;
-        std::shared_ptr<InvokeEntry> top = front.entry;
+    std::vector<Pending> heldBack;
+    std::vector<std::shared_ptr<InvokeEntry>> repeats;
+    // Cancelled calls on top leave before their time, so the heap holds few dead entries.
+    while (!heap_.empty() &&
+           (heap_.front().entry->cancelled || heap_.front().due <= gameTime + kTimeEpsilon)) {
         std::pop_heap(heap_.begin(), heap_.end(), later<Pending>);
+        Pending due = std::move(heap_.back());
         heap_.pop_back();
-        if (top->cancelled)
+        if (due.entry->cancelled)
             continue;
-        if (!top->repeating)
-            top->finished = true;
-        top->call(*top->owner);
+        if (due.order >= orderLimit) {
+            heldBack.push_back(std::move(due));
+            continue;
+        }
+        InvokeEntry& entry = *due.entry;
+        if (!entry.repeating)
+            entry.finished = true;
+        entry.call(*entry.owner);
         // The call may have cancelled itself or destroyed its owner (which cancels too).
-        if (top->repeating && !top->cancelled) {
-            top->due += std::max(top->period, 0.0001f);
-            add(top);
+        if (entry.repeating && !entry.cancelled) {
+            // A call that fell behind keeps its schedule and catches up one run a pass.
+            entry.due += std::max(entry.period, 0.0001f);
+            repeats.push_back(std::move(due.entry));
         }
     }
+    for (Pending& pending : heldBack) {
+        heap_.push_back(std::move(pending));
+        std::push_heap(heap_.begin(), heap_.end(), later<Pending>);
+    }
+    for (std::shared_ptr<InvokeEntry>& entry : repeats)
+        add(std::move(entry));
 }
 
 void Scheduler::runTasks(double gameTime, double realTime, bool gameTimeRuns) {

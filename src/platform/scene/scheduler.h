@@ -34,8 +34,10 @@ class Scheduler {
 public:
     void add(std::shared_ptr<InvokeEntry> entry);
     void add(std::shared_ptr<TaskSlot> slot);
-    // Runs every call and task whose time has come. `gameTimeRuns` is false at time scale 0:
-    // then no delayed call runs and no timed wait ends.
+    // Runs every call and task whose time has come, calls in the order of their due times. A
+    // repeating call runs at most once a tick, however short its period; one that fell behind
+    // catches up a run a tick. What is asked for during a tick waits for the next one.
+    // `gameTimeRuns` is false at time scale 0: then no delayed call runs and no timed wait ends.
     void tick(double gameTime, double realTime, bool gameTimeRuns);
     // Delayed calls waiting in the heap (cancelled ones leave it when their time comes).
     size_t pendingCalls() const { return heap_.size(); }

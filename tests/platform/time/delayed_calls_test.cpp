@@ -5,6 +5,9 @@
 #include "platform/time/task.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace nf::testing {
 namespace {
@@ -72,6 +75,20 @@ public:
     void call() { ++calls; }
 };
 
+// Writes its label into one shared line of runs, so a test reads the order of calls across
+// components. With `asksAgain` its first run asks for itself again with no delay.
+class Tracer : public Component {
+public:
+    static inline std::string runs;
+    std::string label;
+    bool asksAgain = false;
+    void step() {
+        runs += runs.empty() || runs.back() == '|' ? label : " " + label;
+        if (std::exchange(asksAgain, false))
+            invoke("step", 0);
+    }
+};
+
 } // namespace
 } // namespace nf::testing
 
@@ -79,7 +96,57 @@ namespace nf::testing {
 NF_COMPONENT(CallCounter) {
     t.method("call", &CallCounter::call);
 }
+NF_COMPONENT(Tracer) {
+    t.method("step", &Tracer::step);
+}
 namespace {
+
+struct PassCase {
+    const char* name;
+    struct Call {
+        const char* label;
+        float delay;    // [Units: s]
+        float period;   // [Units: s] below 0: a call made once
+        bool asksAgain; // its first run asks for itself again with no delay
+    };
+    std::vector<Call> calls;
+    const char* runs; // the labels run in each of three 0.02 s frames, frames apart by "|"
+};
+
+// A pass runs every call due by its time, each repeating call at most once, in due order.
+TEST_F(DelayedCallsTest, APassRunsEveryDueCallOnceInDueOrder) {
+    const PassCase cases[] = {
+        {"a repeating call faster than the frame holds no later call back",
+         {{"fast", 0.001f, 0.001f, false}, {"once", 0.03f, -1, false}},
+         "fast|fast once|fast"},
+        {"two repeating calls faster than the frame each run once a frame",
+         {{"b", 0.005f, 0.001f, false}, {"a", 0.001f, 0.001f, false}, {"once", 0.05f, -1, false}},
+         "a b|a b|a b once"},
+        {"a call asked with no delay from inside a pass waits for the next and holds none back",
+         {{"asker", 0, -1, true}, {"late", 0.020005f, -1, false}},
+         "asker late|asker|"},
+    };
+    for (const PassCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine fresh;
+        for (const PassCase::Call& call : c.calls) {
+            Tracer& tracer = fresh.scene().createObject(call.label).addComponent<Tracer>();
+            tracer.label = call.label;
+            tracer.asksAgain = call.asksAgain;
+            if (call.period < 0)
+                tracer.invoke("step", call.delay);
+            else
+                tracer.invokeRepeating("step", call.delay, call.period);
+        }
+        Tracer::runs.clear();
+        for (int frame = 0; frame < 3; ++frame) {
+            if (frame > 0)
+                Tracer::runs += '|';
+            fresh.frame(0.02f);
+        }
+        EXPECT_EQ(Tracer::runs, c.runs);
+    }
+}
 
 TEST_F(DelayedCallsTest, CallsDieWithTheirComponent) {
     CallCounter& counter = engine.scene().createObject("B").addComponent<CallCounter>();
