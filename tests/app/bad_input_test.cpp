@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -74,6 +75,14 @@ std::function<void(const std::filesystem::path&)> sceneOf(std::string scene) {
 
 std::function<void(const std::filesystem::path&)> fileOf(std::string name, std::string content) {
     return [name, content](const std::filesystem::path& dir) { writeFile(dir / name, content); };
+}
+
+// A named pipe with no writer where a store or settings file should be: a plain open would wait
+// on it for good.
+std::function<void(const std::filesystem::path&)> pipeAt(std::string name) {
+    return [name](const std::filesystem::path& dir) {
+        ASSERT_EQ(::mkfifo((dir / name).c_str(), 0600), 0);
+    };
 }
 
 const std::vector<std::string> kSceneRun{"--headless", "--frames",   "2",  "--content",
@@ -142,6 +151,19 @@ INSTANTIATE_TEST_SUITE_P(
                  fileOf("file", "not a folder"),
                  0,
                  "cannot create data directory"},
+        BadInput{"data folder is a symlink loop",
+                 {"--headless", "--frames", "2", "--data-dir", "DIR/loop"},
+                 [](const std::filesystem::path& dir) {
+                     std::filesystem::create_symlink(dir / "loop", dir / "loop");
+                 },
+                 0,
+                 "cannot create data directory"},
+        BadInput{"store that is a named pipe", kGameRun, pipeAt("prefs.json"), 0,
+                 "a named pipe, not a regular file); kept aside as"},
+        BadInput{"save file that is a named pipe", kGameRun, pipeAt("player.dG6Bdq"), 0,
+                 "a named pipe, not a regular file); kept aside as"},
+        BadInput{"settings that are a named pipe", kGameRun, pipeAt("settings.json"), 0,
+                 "a named pipe, not a regular file); using defaults"},
         BadInput{"save write of bad JSON",
                  {"save", "write", "--data-dir", "DIR", "{\"money\":"},
                  {},

@@ -51,6 +51,21 @@ bool fillTemporary(const std::filesystem::path& temp, std::span<const std::uint8
     return ok;
 }
 
+// What a file that is not a regular one is, for a message.
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "a directory";
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISCHR(mode))
+        return "a character device";
+    if (S_ISBLK(mode))
+        return "a block device";
+    return "of an unknown kind";
+}
+
 // Makes a finished rename durable. The new file is already in place, so a failure here only
 // means it might not survive a power cut; it is worth a warning, not an error.
 void syncDirectory(const std::filesystem::path& directory, std::string* warning) {
@@ -96,7 +111,9 @@ bool writeFileAtomically(const std::filesystem::path& target, std::span<const st
 
 FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
     FileRead result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe (which would wait for a writer) opens at once and is
+    // refused below; a regular file reads the same either way.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         // ENOTDIR: a folder on the way is a file, so there is no such file either.
         result.status =
@@ -109,8 +126,9 @@ FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) 
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         result.error = failure("cannot inspect", path);
-    } else if (S_ISDIR(info.st_mode)) {
-        result.error = "cannot read " + path.string() + ": it is a directory";
+    } else if (!S_ISREG(info.st_mode)) {
+        result.error = "cannot read " + path.string() + ": it is " + kindOf(info.st_mode) +
+                       ", not a regular file";
     } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
         result.status = ReadStatus::TooLarge;
         result.error = tooLarge;

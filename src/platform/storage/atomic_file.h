@@ -31,7 +31,8 @@ struct FileRead {
 };
 
 // Reads all of `path` when it holds at most `maxBytes` bytes; a larger file is not read. A path
-// through a file where a folder should be is NotFound, as a missing file is.
+// through a file where a folder should be is NotFound, as a missing file is. Anything but a
+// regular file (a directory, a named pipe, a device) is Failed, and no pipe is waited on.
 FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 } // namespace nf

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/data_dir.h"
+#include "platform/storage/write_behind.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -23,7 +24,9 @@ struct LoadedSettings {
 };
 
 nlohmann::json readSettings(const std::filesystem::path& file) {
-    const FileRead read = readWholeFile(file, maxSettingsBytes);
+    // Through the stores' reader: in a data folder that could not be made, which has said so in
+    // its own line, the file reads as absent instead of failing a second time.
+    const FileRead read = readNewest(file, maxSettingsBytes);
     if (read.status == ReadStatus::NotFound)
         return nlohmann::json::object();
     if (read.status != ReadStatus::Ok) {

@@ -1,7 +1,9 @@
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/scoped_data_dir.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace nf {
 namespace {
@@ -78,6 +80,33 @@ TEST_F(AtomicFile, ReadOfAMissingFileOrADirectoryFails) {
     const FileRead directory = readWholeFile(dir.path(), 100);
     EXPECT_EQ(directory.status, ReadStatus::Failed);
     EXPECT_NE(directory.error.find("directory"), std::string::npos);
+}
+
+// A store path that is no regular file is refused at once: a named pipe with no writer once held
+// the game in open() for good, and a device was read as if it were a file.
+TEST_F(AtomicFile, ReadOfAnythingButARegularFileFailsAtOnceSayingWhatItIs) {
+    struct Case {
+        const char* kind;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"a directory", [](const auto& path) { std::filesystem::create_directory(path); }},
+        {"a named pipe", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a character device",
+         [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const std::filesystem::path path = dir / "prefs.json";
+        std::filesystem::remove_all(path);
+        c.make(path);
+        const FileRead read = readWholeFile(path, 100);
+        EXPECT_EQ(read.status, ReadStatus::Failed);
+        EXPECT_TRUE(read.bytes.empty());
+        EXPECT_NE(read.error.find(std::string("it is ") + c.kind + ", not a regular file"),
+                  std::string::npos)
+            << read.error;
+    }
 }
 
 } // namespace

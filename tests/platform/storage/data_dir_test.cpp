@@ -71,14 +71,15 @@ TEST(DataDirectory, ChosenDirectoryIsCreatedOnFirstUse) {
 TEST(DataDirectory, DirectoryThatCannotBeCreatedIsLoggedOnce) {
     test::ScopedDataDir scratch;
     test::writeFile(scratch / "file", "not a directory");
-    for (const auto& folder : {scratch / "file" / "data", scratch / "file"}) {
+    std::filesystem::create_symlink(scratch / "loop", scratch / "loop");
+    for (const auto& folder : {scratch / "file" / "data", scratch / "file", scratch / "loop"}) {
         setDataDirectory(folder);
         LogCapture cap;
         dataDirectory();
         dataDirectory();
         // The settings read the folder too, and find no file there: the one line stays one.
         EXPECT_EQ(settingString("save.libraryName", "lib"), "lib");
-        ASSERT_EQ(cap.lines().size(), 1u) << folder;
+        ASSERT_EQ(cap.lines().size(), 1u) << folder << ::testing::PrintToString(cap.lines());
         EXPECT_NE(cap.lines()[0].find("cannot create data directory"), std::string::npos);
     }
 }
