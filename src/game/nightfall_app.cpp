@@ -1,5 +1,7 @@
 #include "game/nightfall_app.h"
 
+#include "persistence/save_system.h"
+
 const nf::AppDescription& nightfallApp() {
     static const nf::AppDescription app{
         .program = "nightfall",
@@ -10,6 +12,7 @@ const nf::AppDescription& nightfallApp() {
         // (platform/app/navmesh_bake.h).
         .commands = {"save show [--data-dir DIR]", "save write [--data-dir DIR] JSON",
                      "prefs show [--data-dir DIR]", "navmesh bake --content DIR OUTDIR"},
+        .storeFiles = {saveSystem::fileName},
     };
     return app;
 }

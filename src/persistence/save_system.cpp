@@ -28,7 +28,7 @@ std::string whyUnsaveable(const PlayerDATA& data, const std::string& library) {
 } // namespace
 
 std::string saveSystem::savePath() {
-    return nf::dataDirectory().string() + "/player.dG6Bdq";
+    return nf::dataDirectory().string() + "/" + fileName;
 }
 
 SaveFileInspection saveSystem::inspectPlayer() {
@@ -50,7 +50,7 @@ SaveFileInspection saveSystem::inspectPlayer() {
 }
 
 std::optional<PlayerDATA> saveSystem::loadPlayer() {
-    nf::removeCrashLeftover(savePath(), "save");
+    nf::removeCrashLeftover(savePath());
     SaveFileInspection inspection = inspectPlayer();
     if (inspection.state == SaveFileState::Missing)
         nf::logDebug("save file not found!");

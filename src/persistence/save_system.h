@@ -26,7 +26,9 @@ class saveSystem {
 public:
     saveSystem() = delete;
 
-    // The data directory joined with "/player.dG6Bdq".
+    // The save file's name in the data directory.
+    static constexpr const char* fileName = "player.dG6Bdq";
+    // The data directory joined with "/" and fileName.
     static std::string savePath();
 
     // The record in the save file, or none. A temporary file left by a save that a crash cut

@@ -36,6 +36,17 @@ TEST_F(ShippedScenesTest, AFirstGameWritesTheFirstPlayRecord) {
     EXPECT_EQ(record->shotSensitivity, 1);
 }
 
+// A crash in the middle of a write leaves a temporary beside the store; the next start removes
+// it, even a start that stays in the lobby, which never reads the save file.
+TEST_F(ShippedScenesTest, AStartInTheLobbyRemovesWhatACrashLeftOfBothStores) {
+    for (const char* temporary : {"player.dG6Bdq.tmp", "prefs.json.tmp"})
+        std::ofstream(dataDir / temporary) << "half of a write";
+    run({"--scene", "0", "--frames", "5"});
+    ASSERT_EQ(exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "player.dG6Bdq.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "prefs.json.tmp"));
+}
+
 TEST_F(ShippedScenesTest, ARecordedWalkReplaysExactlyAndMovesThePlayer) {
     const auto walk = dataDir / "walk.rec";
     // A finger on the movement stick (its centre at 230, 230 of the 1920 x 1080 layout, here

@@ -18,6 +18,10 @@ struct AppDescription {
     // The program's own commands beside the game's options ("save show [--data-dir DIR]"), one
     // line each of the usage text.
     std::vector<std::string> commands;
+    // The program's own stores in its data folder, by file name ("player.dG6Bdq"); the
+    // preferences store is the platform's own. What a crash left of a write of any of them is
+    // removed when the game starts (platform/storage/store_leftovers.h).
+    std::vector<std::string> storeFiles = {};
 };
 
 } // namespace nf

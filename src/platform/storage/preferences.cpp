@@ -12,7 +12,6 @@
 namespace nf {
 namespace {
 
-constexpr const char* fileName = "prefs.json";
 // The store holds a few dozen short keys; anything near this size is not our file.
 constexpr std::size_t maxStoreBytes = 16u << 20;
 
@@ -24,7 +23,7 @@ bool isStoredValue(const nlohmann::json& value) {
 
 PreferencesFile readPreferencesFile(const std::filesystem::path& directory) {
     PreferencesFile result;
-    const FileRead read = readNewest(directory / fileName, maxStoreBytes);
+    const FileRead read = readNewest(directory / kPreferencesFileName, maxStoreBytes);
     if (read.status == ReadStatus::NotFound)
         return result;
     result.state = PreferencesFileState::Unreadable;
@@ -56,8 +55,8 @@ PreferencesFile readPreferencesFile(const std::filesystem::path& directory) {
 }
 
 Preferences::Preferences(std::filesystem::path directory) : directory_(std::move(directory)) {
-    const std::filesystem::path file = directory_ / fileName;
-    removeCrashLeftover(file, "preferences");
+    const std::filesystem::path file = directory_ / kPreferencesFileName;
+    removeCrashLeftover(file);
     PreferencesFile read = readPreferencesFile(directory_);
     if (read.state == PreferencesFileState::Ok) {
         values_ = std::move(read.values);
@@ -99,8 +98,8 @@ void Preferences::deleteKey(const std::string& key) {
 void Preferences::stage() const {
     // Keys and strings are meant to be UTF-8; stray bytes become U+FFFD rather than a failure.
     const std::string text = values_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    stageFile(directory_ / fileName, std::vector<std::uint8_t>(text.begin(), text.end()),
-              "preferences store");
+    stageFile(directory_ / kPreferencesFileName,
+              std::vector<std::uint8_t>(text.begin(), text.end()), "preferences store");
 }
 
 Preferences& preferences() {

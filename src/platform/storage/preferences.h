@@ -12,6 +12,9 @@
 
 namespace nf {
 
+// The store's file name in a data directory.
+inline constexpr const char* kPreferencesFileName = "prefs.json";
+
 class Preferences {
 public:
     // Loads the store kept in `directory`, from memory when its newest content is not on disk

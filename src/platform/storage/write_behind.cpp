@@ -68,10 +68,11 @@ bool hasUnwritten(const std::filesystem::path& path) {
            state.writer.unwritten(path).has_value();
 }
 
-void removeCrashLeftover(const std::filesystem::path& target, const std::string& what) {
+void removeCrashLeftover(const std::filesystem::path& target) {
+    const std::filesystem::path temporary = temporaryPathFor(target);
     std::error_code ec;
-    if (!hasUnwritten(target) && std::filesystem::remove(temporaryPathFor(target), ec))
-        logDebug("removed the temporary file of an unfinished " + what + " write");
+    if (!hasUnwritten(target) && std::filesystem::remove(temporary, ec))
+        logDebug("removed " + temporary.string() + ", left by a write that did not finish");
 }
 
 void keepInMemoryOnly(const std::filesystem::path& path) {

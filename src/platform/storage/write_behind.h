@@ -25,8 +25,8 @@ void stageFile(const std::filesystem::path& target, std::vector<std::uint8_t> by
 bool hasUnwritten(const std::filesystem::path& path);
 
 // Removes the temporary file of a write of `target` that a crash cut short, with a debug line
-// naming `what`. A temporary that a write of this run may be using is left alone.
-void removeCrashLeftover(const std::filesystem::path& target, const std::string& what);
+// naming it. A temporary that a write of this run may be using is left alone.
+void removeCrashLeftover(const std::filesystem::path& target);
 
 // The newest content of `path`: from memory while hasUnwritten(path), else readWholeFile.
 FileRead readNewest(const std::filesystem::path& path, std::size_t maxBytes);
