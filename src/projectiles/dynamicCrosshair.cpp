@@ -37,7 +37,16 @@ void dynamicCrosshair::update() {
     aim();
 }
 
+void dynamicCrosshair::letGoOfGunPutAway() {
+    CrosshairTarget* fed = gun.get();
+    if (!fed || fed->isActiveAndEnabled())
+        return;
+    fed->initCrossHairDiffrents();
+    gun = nullptr;
+}
+
 void dynamicCrosshair::aim() {
+    letGoOfGunPutAway();
     const nf::Camera* view = cam.get();
     if (!view || !nf::Physics::raycast(view->transform().position(), view->transform().forward(),
                                        nf::kInfiniteDistance, nf::kDefaultRaycastLayers, hit))

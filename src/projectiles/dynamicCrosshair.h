@@ -29,7 +29,7 @@ public:
     // A shot: the crosshair snaps to its wide size.
     void shot();
 
-    // The gun being fed by crosshair fire, or null.
+    // The gun being fed by crosshair fire (always the gun in hand), or null.
     CrosshairTarget* fedGun() const { return gun.get(); }
 
 private:
@@ -41,4 +41,7 @@ private:
     nf::Ref<CrosshairTarget> gun;
 
     void aim();
+    // A gun put away (the gun buttons hide its object) is fed no more: its button fire comes
+    // back as when the crosshair leaves an enemy, and the next enemy feeds the gun in hand.
+    void letGoOfGunPutAway();
 };

@@ -6,9 +6,11 @@
 #include "platform/reflect/scene_loader.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/text.h"
 #include "player/Controllers.h"
 #include "player/controls/shotButton.h"
 #include "player/hud/CounterCanvas.h"
+#include "projectiles/bullet_counter_text.h"
 #include "projectiles/recoilGun.h"
 #include "shipped_run.h"
 #include "weapons/RPG7.h"
@@ -26,6 +28,47 @@ protected:
     void SetUp() override {
         ShippedRun::SetUp();
         nf::loadSceneFile(engine.scene(), kScenes / "world.json");
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine.frame(1.0f / 60);
+    }
+    gunAbstruct* heldGun(const std::string& name) {
+        return engine.scene()
+            .findPath("thePlayer/Main Camera/Guns/" + name)
+            ->getComponent<gunAbstruct>();
+    }
+    void takeInHand(int gun) {
+        engine.scene().findPath("HUD/ChangeGun")->getComponent<changeGun>()->chagneGunButtons(gun);
+    }
+    nf::Camera& camera() {
+        return *engine.scene().findPath("thePlayer/Main Camera")->getComponent<nf::Camera>();
+    }
+    // A soldier that stands where it is and cannot die: its AI and agent are off, so it neither
+    // walks nor shoots, and hits still reach it.
+    EnemyController& standingSoldier() {
+        EnemyController* soldier = engine.scene().findFirst<EnemyController>();
+        soldier->setEnabled(false);
+        if (auto* agent = soldier->getComponent<nf::NavMeshAgent>())
+            agent->setEnabled(false);
+        soldier->health = 1e9f;
+        return *soldier;
+    }
+    // The player's camera four metres in front of the soldier's body, looking at it (the view's
+    // own kick is switched off: the aim stays where the test puts it).
+    void aimAt(const EnemyController& soldier) {
+        engine.scene().findPath("thePlayer")->getComponent<recoilGun>()->setEnabled(false);
+        const nf::Vec3 at = soldier.transform().find("Hit Boxes/Body Box")->position();
+        const nf::Vec3 eye = at + soldier.transform().forward() * 4.0f;
+        camera().transform().setPositionAndRotation(eye, nf::lookRotation(at - eye));
+    }
+    // The copies of `name` that are not on their way out.
+    std::vector<nf::GameObject*> copiesOf(const std::string& name) {
+        std::vector<nf::GameObject*> found;
+        for (const auto& o : engine.scene().objects())
+            if (o->name == name + "(Clone)" && !o->destroyRequested())
+                found.push_back(o.get());
+        return found;
     }
     nf::Engine engine;
 };
@@ -103,6 +146,30 @@ TEST_F(WorldGuns, TheRocketsBlastKillsAGroup) {
     for (const nf::Ref<EnemyController>& soldier : group)
         EXPECT_FALSE(soldier) << "a soldier beside the blast survived it";
     EXPECT_EQ(counters.returnNumOfKills(), killsBefore + 3);
+}
+
+TEST_F(WorldGuns, AfterAGunChangeTheCrosshairFeedsTheGunInHand) {
+    frames(1);
+    EnemyController& soldier = standingSoldier();
+    gunAbstruct* pistol = heldGun("Glock-17");
+    gunAbstruct* rifle = heldGun("AK-74");
+    for (int frame = 0; frame < 10 && pistol->shotsFired == 0; ++frame) {
+        aimAt(soldier);
+        frames(1);
+    }
+    ASSERT_GT(pistol->shotsFired, 0) << "the crosshair on the soldier did not fire the pistol";
+    const int pistolShots = pistol->shotsFired;
+    takeInHand(1);
+    for (int frame = 0; frame < 60; ++frame) {
+        aimAt(soldier);
+        frames(1);
+    }
+    EXPECT_EQ(pistol->shotsFired, pistolShots) << "the pistol put away went on firing";
+    EXPECT_GT(rifle->shotsFired, 0) << "the rifle in hand never fired by itself";
+    EXPECT_EQ(rifle->gunBulletCounter->text,
+              bulletCounterText(rifle->bulletsCount, rifle->SAVEnumOfBulls));
+    EXPECT_EQ(pistol->differenceBetweenBullsForCrosshear, 0)
+        << "the pistol put away kept its button fire blocked";
 }
 
 } // namespace
