@@ -289,7 +289,8 @@ def effects():
         comp("SphereCollider", radius=0.01, isTrigger=True),
         comp("BulletScript", decalHitWall=f"{EFFECTS}/Bullet Hole", floatInfrontOfWall=0.01,
              bloodEffect=f"{EFFECTS}/Blood", ignoreLayer=(1 << 2) | (1 << 10))])
-    # The blood template stays active (the guns find it by its marker), far below the map.
+    # The blood template stays active (the guns find it by its marker), far below the map, and
+    # silent: a gun plays each copy it leaves on a hit enemy.
     blood = _burst("Blood", [0.55, 0.02, 0.02, 1], 0.12, 14, 2.5, 0.45, active=True, pos=[0, -80, 0], play=False, extra=[
         comp("imBloodEffect"), {"type": "DestroyAfterTimeParticle", "enabled": False, "timeToDestroy": 1}])
     impact = _burst("Impact", [0.75, 0.7, 0.6, 1], 0.06, 10, 3, 0.3)

@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/reflect/instantiate.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/engine.h"
 
 void playSoundCopy(const nf::AudioSource& sound, float lifetime) {
@@ -20,6 +21,9 @@ nf::GameObject& spawnAtHit(const nf::GameObject& effect, const nf::RaycastHit& h
                            float lifetime) {
     nf::GameObject& copy = nf::instantiate(effect, hit.point, nf::lookRotation(hit.normal));
     copy.setActive(true);
+    // A template that waits in the scene (the blood) is silent on awake, and so is its copy.
+    if (nf::ParticleSystem* particles = copy.getComponent<nf::ParticleSystem>())
+        particles->play();
     if (lifetime >= 0)
         nf::destroy(&copy, lifetime);
     return copy;

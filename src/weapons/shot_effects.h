@@ -11,6 +11,6 @@ class GameObject;
 // Plays a copy of `sound`, removed `lifetime` seconds later, or at the end of its clip when the
 // lifetime is negative.
 void playSoundCopy(const nf::AudioSource& sound, float lifetime = -1);
-// A shown copy of `effect` at the hit point, facing out of the surface; removed `lifetime`
-// seconds later. The copy is returned for its caller to finish.
+// A shown copy of `effect` at the hit point, facing out of the surface, its particle effect
+// playing; removed `lifetime` seconds later. The copy is returned for its caller to finish.
 nf::GameObject& spawnAtHit(const nf::GameObject& effect, const nf::RaycastHit& hit, float lifetime);

@@ -5,6 +5,7 @@
 #include "platform/physics/physics.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/text.h"
 #include "player/Controllers.h"
@@ -170,6 +171,23 @@ TEST_F(WorldGuns, AfterAGunChangeTheCrosshairFeedsTheGunInHand) {
               bulletCounterText(rifle->bulletsCount, rifle->SAVEnumOfBulls));
     EXPECT_EQ(pistol->differenceBetweenBullsForCrosshear, 0)
         << "the pistol put away kept its button fire blocked";
+}
+
+TEST_F(WorldGuns, AHitOnAnEnemyShowsItsBlood) {
+    frames(1);
+    EnemyController& soldier = standingSoldier();
+    gunAbstruct* pistol = heldGun("Glock-17");
+    for (int frame = 0; frame < 10 && pistol->enemyHits == 0; ++frame) {
+        aimAt(soldier);
+        frames(1);
+    }
+    ASSERT_GT(pistol->enemyHits, 0);
+    frames(2);
+    const std::vector<nf::GameObject*> blood = copiesOf("Blood");
+    ASSERT_EQ(blood.size(), 1u);
+    const auto* spray = blood[0]->getComponent<nf::ParticleSystem>();
+    EXPECT_TRUE(spray->isPlaying());
+    EXPECT_FALSE(spray->particles().empty()) << "the blood on the hit soldier shows nothing";
 }
 
 } // namespace
