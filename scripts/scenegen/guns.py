@@ -8,13 +8,16 @@ from build import comp, obj, placed_sound, visual
 NAMES = ["Glock-17", "AK-74", "Benelli-M4", "M4", "M249", "Uzi", "RPG7"]
 OBJECT_NAMES = NAMES
 MODEL_TYPES = ["M1911", "AK47", "Bennelli", "M4", "M249", "uzi", "RPG7"]
-EFFECT_MATERIALS = {"BulletHole": {"color": [0.05, 0.05, 0.05], "unlit": True}}
+# A mark faces out of what it marks along its forward axis, the back of a quad: drawn both sides.
+EFFECT_MATERIALS = {"BulletHole": {"color": [0.05, 0.05, 0.05], "unlit": True, "doubleSided": True},
+                    "Pellet": {"color": [1.0, 0.8, 0.35], "unlit": True}}
 SHOT_CLIPS = ["shot_glock", "shot_ak", "shot_benelli", "shot_m4", "shot_m249", "shot_uzi", "shot_rpg"]
 
 _Z = [90, 0, 0]  # a cylinder lying along z
 # The guns' effects draw their sparks from a fixed seed of their own, so that showing a gun or an
 # effect leaves the game's random draws (enemy placement, damage) as they were.
 SPARK_SEED = 7
+PELLET_REACH = 6  # [m] how far ahead a flying pellet looks for what it marks
 
 
 def _bar(name, pos, length, diameter, material="GunMetal"):
@@ -245,7 +248,10 @@ def held_gun(index):
                   PositionDampTime=12, RotationDampTime=14, Recoil1=9, Recoil3=10,
                   RecoilRotation=turn, RecoilKickBack=push)]
     children = [_sound("Shot Sound", SHOT_CLIPS[index], 0.9)]
-    extra = [obj("Fire Point", pos=MUZZLE[index], children=[_flash()])]
+    # The Fire Point faces the model's +z, back at the player; what leaves the muzzle is turned
+    # to face out of it, as the flash is, and the shotgun's pellets leave from its Barrel Exit.
+    out = [obj("Barrel Exit", rot=[0, 180, 0])] if index == 2 else []
+    extra = [obj("Fire Point", pos=MUZZLE[index], children=[_flash()] + out)]
     if index == 6:
         comps.insert(0, comp("RPG7", shotAudio=f"{path}/Shot Sound", impactEffects=f"{EFFECTS}/Impact",
                              shotRocket=ROCKET, animationRocket=f"{path}/Model/rocketForShot Warhead"))
@@ -261,7 +267,7 @@ def held_gun(index):
         children += [_sound("Bolt Back", "bolt", 0.4), _sound("Bolt Forward", "bolt", 0.4)]
     if index == 2:
         comps.append(comp("shotGunBullet", spreadAngle=6, pelletFireVel=60, pellet=f"{EFFECTS}/Pellet",
-                          BarrelExit=f"{path}/Model/Fire Point"))
+                          BarrelExit=f"{path}/Model/Fire Point/Barrel Exit"))
     return obj(name, pos=HOLD[index], rot=[0, 180, 0], active=False, comps=comps,
                children=[gun_model(name, extra=extra, object_name="Model"), *children])
 
@@ -284,11 +290,17 @@ def effects():
     hole = obj("Bullet Hole", active=False, comps=[
         comp("MeshRenderer", mesh="quad", material="BulletHole", castShadows=False),
         comp("DestroyAfterTimeParticle", timeToDestroy=8)], scale=[0.06, 0.06, 0.06])
+    # A pellet flies 120 m/s (the shotgun's 60 N push over one 0.02 s physics tick on 0.01 kg),
+    # 2.4 m a tick. Its mark ray looks PELLET_REACH ahead, two ticks' flight and some, so it marks
+    # what it reaches and goes there; with a longer ray it would mark from afar and go at once,
+    # never seen in flight. It lives 0.1 s when it hits nothing: marks reach about 18 m. It is
+    # drawn as a bright dot a little larger than a real pellet, so the fan is seen.
     pellet = obj("Pellet", active=False, layer=2, comps=[
         comp("Rigidbody", mass=0.01, useGravity=False),
         comp("SphereCollider", radius=0.01, isTrigger=True),
-        comp("BulletScript", decalHitWall=f"{EFFECTS}/Bullet Hole", floatInfrontOfWall=0.01,
-             bloodEffect=f"{EFFECTS}/Blood", ignoreLayer=(1 << 2) | (1 << 10))])
+        comp("BulletScript", maxDistance=PELLET_REACH, decalHitWall=f"{EFFECTS}/Bullet Hole",
+             floatInfrontOfWall=0.01, bloodEffect=f"{EFFECTS}/Blood", ignoreLayer=(1 << 2) | (1 << 10))],
+        children=[visual("Pellet Shape", "sphere", [0, 0, 0], [0.025, 0.025, 0.025], "Pellet", shadows=False)])
     # The blood template stays active (the guns find it by its marker), far below the map, and
     # silent: a gun plays each copy it leaves on a hit enemy.
     blood = _burst("Blood", [0.55, 0.02, 0.02, 1], 0.12, 14, 2.5, 0.45, active=True, pos=[0, -80, 0], play=False, extra=[

@@ -5,6 +5,7 @@
 #include "platform/reflect/instantiate.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
+#include "platform/time/time.h"
 
 shotGunBullet::shotGunBullet() {
     pellets.assign(static_cast<size_t>(pelletCount), nf::kIdentityRotation);
@@ -25,8 +26,19 @@ void shotGunBullet::fire() {
         nf::Transform& at = copy.transform();
         at.setRotation(nf::rotateTowards(at.rotation(), target, spreadAngle));
         if (auto* body = copy.getComponent<nf::Rigidbody>())
-            body->addForce(at.right() * pelletFireVel);
+            waitingPushes_.push_back({body, at.forward() * pelletFireVel, nf::Time::frameCount()});
     }
+}
+
+void shotGunBullet::fixedUpdate() {
+    const std::int64_t frame = nf::Time::frameCount();
+    std::erase_if(waitingPushes_, [frame](const Push& push) {
+        if (frame <= push.thrownFrame + 1)
+            return false;
+        if (nf::Rigidbody* body = push.body.get())
+            body->addForce(push.force);
+        return true;
+    });
 }
 
 NF_COMPONENT(shotGunBullet) {

@@ -1,10 +1,16 @@
 #pragma once
 // The shotgun's visible spread: each fire() throws a fan of pellet copies from the barrel end,
-// each turned by a random amount of at most `spreadAngle` and pushed along its own right-hand
-// axis. The pellets deal no damage (the gun's hit ray does) and are gone after 0.5 s.
+// each turned by a random amount of at most `spreadAngle` and pushed along its own forward axis,
+// the way its mark ray looks. The pellets deal no damage (the gun's hit ray does) and are gone
+// after 0.5 s.
 #include "platform/scene/component.h"
 
+#include <cstdint>
 #include <vector>
+
+namespace nf {
+class Rigidbody;
+}
 
 class shotGunBullet : public nf::Component {
 public:
@@ -14,13 +20,25 @@ public:
     float spreadAngle = 0;              // [Units: deg] [Limit: >= 0] (editor)
     float pelletFireVel = 1;            // [Units: N] continuous push on each pellet (editor)
     nf::Ref<nf::GameObject> pellet;     // (editor) the pellet template, with a rigid body
-    nf::Ref<nf::GameObject> BarrelExit; // (editor) the pellets' starting pose
+    nf::Ref<nf::GameObject> BarrelExit; // (editor) the pellets' starting pose, facing out
     std::vector<nf::Quat> pellets;      // the random target rotation of each pellet's last shot
 
     shotGunBullet();
     // One fan of pelletCount pellets.
     void fire();
+    // Gives the pellets whose mark ray has looked once from the muzzle their push.
+    void fixedUpdate() override;
 
 private:
     int pelletCount = 7;
+    // A pellet's push waits for the first physics tick after its first frame tick: a copy made
+    // during a tick joins the physics world only at the flush after it (a push before that is
+    // lost), and the pellet's mark ray first looks from the muzzle, so nothing between the
+    // muzzle and where the first tick takes it goes unmarked.
+    struct Push {
+        nf::Ref<nf::Rigidbody> body;
+        nf::Vec3 force;           // [Units: N]
+        std::int64_t thrownFrame; // the frame fire() threw it in
+    };
+    std::vector<Push> waitingPushes_;
 };

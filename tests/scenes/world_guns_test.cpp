@@ -3,8 +3,10 @@
 #include "enemies/EnemyController.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/text.h"
@@ -188,6 +190,69 @@ TEST_F(WorldGuns, AHitOnAnEnemyShowsItsBlood) {
     const auto* spray = blood[0]->getComponent<nf::ParticleSystem>();
     EXPECT_TRUE(spray->isPlaying());
     EXPECT_FALSE(spray->particles().empty()) << "the blood on the hit soldier shows nothing";
+}
+
+TEST_F(WorldGuns, TheShotgunsPelletsFlyOutOfTheMuzzleAndMarkWhatIsAhead) {
+    frames(1);
+    takeInHand(2); // the Benelli-M4
+    frames(1);
+    engine.scene().findPath("thePlayer")->getComponent<recoilGun>()->setEnabled(false);
+    nf::Transform& view = camera().transform();
+    const nf::Vec3 eye = view.position();
+    nf::Vec3 ahead = view.forward();
+    ahead.y = 0;
+    ahead = glm::normalize(ahead);
+    auto* button = engine.scene().findFirst<shotButton>();
+    const auto volley = [&](nf::Vec3 towards) {
+        view.setPositionAndRotation(eye, nf::lookRotation(towards - eye));
+        button->Pressed = true;
+        frames(1);
+        button->Pressed = false;
+    };
+    // The fan's cone: the spread about the barrel, which leaves the muzzle along the view.
+    const float cone = std::cos(glm::radians(7.0f));
+
+    // Up into the open sky, where nothing stops them.
+    volley(eye + ahead + nf::kUp * 8.0f);
+    std::vector<nf::Ref<nf::GameObject>> fan;
+    for (nf::GameObject* pellet : copiesOf("Pellet")) {
+        EXPECT_TRUE(pellet->getComponentInChildren<nf::MeshRenderer>()) << "a pellet with no shape";
+        EXPECT_GT(glm::dot(pellet->transform().forward(), view.forward()), cone);
+        fan.emplace_back(pellet);
+    }
+    ASSERT_EQ(fan.size(), 7u);
+    frames(3);
+    for (const nf::Ref<nf::GameObject>& pellet : fan) {
+        ASSERT_TRUE(pellet) << "a pellet that hit nothing was gone within 0.05 s";
+        const nf::Vec3 out = pellet->transform().position() - eye;
+        EXPECT_GT(glm::dot(out, view.forward()), 3.0f) << "a pellet did not leave the muzzle";
+        EXPECT_GT(glm::dot(glm::normalize(out), view.forward()), cone);
+    }
+    frames(30); // the sky's pellets are gone
+
+    // Down at the ground near the feet and farther off: every pellet marks it, ahead.
+    for (const float metresAhead : {2.0f, 6.0f}) {
+        const size_t before = copiesOf("Bullet Hole").size();
+        const nf::Vec3 spot = eye + ahead * metresAhead;
+        nf::RaycastHit ground;
+        ASSERT_TRUE(nf::Physics::raycast(spot + nf::kUp * 20.0f, -nf::kUp, 50.0f,
+                                         nf::kDefaultRaycastLayers, ground));
+        volley(ground.point);
+        frames(10);
+        const std::vector<nf::GameObject*> marks = copiesOf("Bullet Hole");
+        EXPECT_EQ(marks.size() - before, 7u) << "aimed " << metresAhead << " m ahead";
+        for (const nf::GameObject* mark : marks) {
+            const nf::Vec3 toEye = eye - mark->transform().position();
+            EXPECT_LT(glm::dot(toEye, ahead), -1.0f)
+                << "a pellet marked the ground behind the player";
+            // Its shape is drawn on the side the player sees (a flat mark has one front face).
+            const auto* shape = mark->getComponent<nf::MeshRenderer>();
+            const nf::Vec3 front =
+                mark->transform().rotation() * shape->mesh->vertices().front().normal;
+            EXPECT_TRUE(shape->material->doubleSided || glm::dot(front, toEye) > 0)
+                << "a mark shows its back to the player and is not drawn";
+        }
+    }
 }
 
 } // namespace
