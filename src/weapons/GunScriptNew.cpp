@@ -31,6 +31,8 @@ bool validGun(int index) {
 } // namespace
 
 void GunScriptNew::start() {
+    SAVEtimeToRatation = timeToRotation;
+    SAVEdifferenceBetweenBulls = differenceBetweenBulls;
     setUp();
     camRotation = nf::findFirst<TouchFieldController>();
 }
@@ -45,12 +47,15 @@ void GunScriptNew::setUp() {
             sound->stop();
     numOfBulls = {M1911numOfBulls, AK74numOfBulls, Bennelli_M4numOfBulls,
                   M4_8numOfBulls,  M249numOfBulls, UzinumOfBulls};
-    SAVEnumOfBulls = numOfBulls[static_cast<size_t>(validGun(gunToUse) ? gunToUse : 0)];
+    const int* magazine = selectedMagazine();
+    SAVEnumOfBulls = magazine ? *magazine : 0;
     if (muzzleFlash)
         muzzleFlash->stop();
-    SAVEtimeToRatation = timeToRotation;
-    SAVEdifferenceBetweenBulls = differenceBetweenBulls;
     restartGunCounter();
+}
+
+int* GunScriptNew::selectedMagazine() {
+    return validGun(gunToUse) ? &numOfBulls[static_cast<size_t>(gunToUse)] : nullptr;
 }
 
 void GunScriptNew::fixedUpdate() {
@@ -109,22 +114,26 @@ void GunScriptNew::burst(bool firstBolt) {
 }
 
 void GunScriptNew::oneShot(bool moveBolt) {
+    int* left = selectedMagazine();
+    if (!left)
+        return;
     if (muzzleFlash)
         muzzleFlash->play();
     playShotSound();
     if (moveBolt && uzi)
         uzi->moveBolt();
-    int& left = numOfBulls[static_cast<size_t>(gunToUse)];
-    left -= 1;
-    if (left == 0)
+    *left -= 1;
+    if (*left == 0)
         needToLoadGun = true;
     downGunCounter();
-    nf::logDebug(std::to_string(left));
+    nf::logDebug(std::to_string(*left));
     Shoot();
     moveUpRotation();
 }
 
 void GunScriptNew::playShotSound() {
+    if (!validGun(gunToUse))
+        return;
     if (const nf::AudioSource* sound = audioSources[static_cast<size_t>(gunToUse)].get())
         playSoundCopy(*sound, gunToUse >= 4 ? kLongSoundGunLife : -1);
 }
@@ -176,28 +185,34 @@ void GunScriptNew::loadGunByGun() {
     if (!validGun(gunToUse))
         return;
     magazineLoader* loader = loaderOf(gunToUse);
-    if (callToLoadbullsFunction) {
-        // The animator this controller started has run its course: the reload is over. (The
-        // animators report to the gun base of their object, not to this controller.)
-        if (!loader || !loader->needToLoad)
-            canStartShot();
-        return;
+    if (!callToLoadbullsFunction) {
+        if (loader)
+            loader->load();
+        callToLoadbullsFunction = true;
     }
-    if (loader)
-        loader->load();
-    callToLoadbullsFunction = true;
+    // The reload is over when the animator this controller started has run its course (the
+    // animators report to the gun base of their object, not to this controller), or a stroke's
+    // time after it began when the gun has none on this object.
+    if (!loader) {
+        if (!isInvoking("canStartShot"))
+            invoke("canStartShot", kReloadWithoutAnimator);
+    } else if (!loader->needToLoad) {
+        canStartShot();
+    }
 }
 
 void GunScriptNew::canStartShot() {
+    cancelInvoke("canStartShot");
     callToLoadbullsFunction = false;
     needToLoadGun = false;
-    numOfBulls[static_cast<size_t>(gunToUse)] = SAVEnumOfBulls;
+    if (int* magazine = selectedMagazine())
+        *magazine = SAVEnumOfBulls;
     restartGunCounter();
 }
 
 void GunScriptNew::downGunCounter() {
-    if (gunBulletCounter)
-        gunBulletCounter->setCounter(numOfBulls[static_cast<size_t>(gunToUse)], SAVEnumOfBulls);
+    if (const int* left = selectedMagazine(); left && gunBulletCounter)
+        gunBulletCounter->setCounter(*left, SAVEnumOfBulls);
 }
 
 void GunScriptNew::restartGunCounter() {

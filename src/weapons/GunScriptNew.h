@@ -3,7 +3,8 @@
 // the fire joystick (which also turns the camera) or the fire button, counts each gun's own
 // magazine, casts its shot ray from its own object (damaging soldiers only), kicks its object up
 // and back, and starts the selected gun's reload animator once when a magazine runs empty. It
-// ends that reload itself when the animator it started has finished.
+// ends that reload itself when the animator it started has finished, or, with no animator for
+// that gun on its object, after a magazine loader's stroke.
 //
 // It reads the same fire button as the gun models, so a scene that holds both fires both; the
 // world keeps it on an inactive object (see scripts/scenegen/guns.py).
@@ -27,6 +28,9 @@ public:
     static constexpr int kGuns = 6; // gun indices 0 to 5; the rocket launcher has none
     static constexpr float kLongSoundGunLife = 1.5f; // [Units: s] shot-sound copy of guns 4 and 5
     static constexpr float kImpactLifetime = 2;      // [Units: s]
+    // [Units: s] a reload with no animator for the gun on this object: a magazine loader's
+    // stroke at its defaults, 0.4 m out and home again at 1 m/s.
+    static constexpr float kReloadWithoutAnimator = 0.8f;
 
     float damage = 10;                       // per hit on a soldier
     float range = 100;                       // [Units: m] of the shot ray
@@ -39,7 +43,7 @@ public:
     float howMuchUpRotation = 1;             // [Units: deg] kick step
     float timeToRotation = 0.08f;            // [Units: s] kick countdown
     float SAVEtimeToRatation = 0;            // [Units: s] kick length
-    int gunToUse = 0;                        // selected gun, 0 to 5
+    int gunToUse = 0; // selected gun, 0 to 5; an editor value outside them selects none
     nf::Ref<nf::AudioSource> M1911, AK74, Bennelli_M4, M4_8, M249, Uzi; // (editor) shot sounds
     std::array<nf::Ref<nf::AudioSource>, kGuns> audioSources;
     int M1911numOfBulls = 15, AK74numOfBulls = 30, Bennelli_M4numOfBulls = 1, M4_8numOfBulls = 45,
@@ -57,6 +61,7 @@ public:
     nf::Ref<TouchFieldController> camRotation;
     float sensitivity = 0; // joystick camera turn; the save record's when set
 
+    // Saves the fire interval and the kick length, then sets up as a gun change does.
     void start() override;
     void fixedUpdate() override;
 
@@ -73,7 +78,12 @@ public:
     void restartGunCounter();
 
 private:
+    // What start-up and every gun change do: finds the controls and the counter, refills every
+    // magazine, stops the sounds and the flash and shows a full magazine. The saved interval and
+    // kick length stay: mid-burst the countdowns hold what is left of them.
     void setUp();
+    // The selected gun's slot in the tables, or null when gunToUse names none of them.
+    int* selectedMagazine();
     void oneShot(bool moveBolt);
     void playShotSound();
     // The reload animator of gun `index` on this object, or null.

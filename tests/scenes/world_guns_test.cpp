@@ -1,5 +1,7 @@
 // The guns in the shipped world: a full magazine held on a soldier kills it, through the gun in
-// hand, the hit ray from the player's camera and the soldier's hit-boxes.
+// hand, the hit ray from the player's camera and the soldier's hit-boxes; the crosshair feeds
+// the gun in hand after a gun change; a hit shows blood; the rocket's blast; the shotgun's
+// pellets fly out ahead and mark the ground; the switched-off gun controller's reload.
 #include "enemies/EnemyController.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/physics.h"
@@ -16,6 +18,7 @@
 #include "projectiles/bullet_counter_text.h"
 #include "projectiles/recoilGun.h"
 #include "shipped_run.h"
+#include "weapons/GunScriptNew.h"
 #include "weapons/RPG7.h"
 #include "weapons/changeGun.h"
 #include "weapons/gunAbstruct.h"
@@ -253,6 +256,27 @@ TEST_F(WorldGuns, TheShotgunsPelletsFlyOutOfTheMuzzleAndMarkWhatIsAhead) {
                 << "a mark shows its back to the player and is not drawn";
         }
     }
+}
+
+TEST_F(WorldGuns, TheGunControllerSwitchedOnReloadsForAMagazinesStroke) {
+    frames(1);
+    nf::GameObject* holder = engine.scene().findPath("thePlayer/Main Camera/Gun Controller");
+    holder->setActive(true); // no reload animators on its object
+    frames(1);
+    auto* controller = holder->getComponent<GunScriptNew>();
+    controller->changeGunInRunTime(1);
+    controller->numOfBulls[1] = 1;
+    auto* button = engine.scene().findFirst<shotButton>();
+    button->Pressed = true;
+    frames(2);
+    button->Pressed = false;
+    ASSERT_TRUE(controller->needToLoadGun) << "the last bullet did not empty the magazine";
+    frames(36); // 0.6 s
+    EXPECT_TRUE(controller->needToLoadGun) << "the reload ended at once";
+    EXPECT_EQ(controller->numOfBulls[1], 0);
+    frames(24); // 1 s
+    EXPECT_FALSE(controller->needToLoadGun);
+    EXPECT_EQ(controller->numOfBulls[1], 30);
 }
 
 } // namespace

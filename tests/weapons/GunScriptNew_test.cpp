@@ -1,6 +1,8 @@
 // The single-component gun controller: burst timing per physics tick, the reload latch and its
-// end, the kick that levels out, and gun changes that refill every magazine.
+// end, the kick that levels out, gun changes that refill every magazine and keep the interval
+// and kick length, and a selection outside its tables.
 #include "gun_scene.h"
+#include "platform/audio/test_clips.h"
 #include "projectiles/gunBulletsCounterNew.h"
 #include "weapons/AK74_M4_8loadBulls.h"
 #include "weapons/GunScriptNew.h"
@@ -87,6 +89,48 @@ TEST_F(GunController, AGunChangeRefillsEveryMagazineAndIgnoresTheRocketLauncher)
     EXPECT_EQ(controllerCounter(), "35 / 35");
     controller->changeGunInRunTime(6);
     EXPECT_EQ(controller->gunToUse, 5) << "gun 6 has no entry in the controller's tables";
+}
+
+TEST_F(GunController, AGunChangeMidBurstKeepsTheFireIntervalAndTheKickLength) {
+    fireButton->Pressed = true;
+    frames(3);                         // a burst and a kick under way: both countdowns part run
+    controller->changeGunInRunTime(3); // the M4: 45 rounds
+    EXPECT_FLOAT_EQ(controller->SAVEdifferenceBetweenBulls, 0.11f);
+    EXPECT_FLOAT_EQ(controller->SAVEtimeToRatation, 0.08f);
+    // The burst goes on from what was left of its countdown (0.05 s, three ticks), then once per
+    // 0.11 s: two shots in the next eleven ticks.
+    frames(11);
+    fireButton->Pressed = false;
+    EXPECT_EQ(controller->numOfBulls[3], 45 - 2);
+}
+
+TEST_F(GunController, ASelectionOutsideTheTablesFiresNothingAndTouchesNoMagazine) {
+    const std::array<int, GunScriptNew::kGuns> full{15, 30, 1, 45, 100, 35};
+    for (const int gun : {-1, 6, 1000}) {
+        nf::GameObject& holder = object("Stray Controller", {0, 1.6f, 0});
+        holder.setActive(false);
+        auto& stray = holder.addComponent<GunScriptNew>();
+        stray.gunToUse = gun;
+        nf::GameObject& sound = object("Stray Shot", {0, -100, 0});
+        auto& shot = sound.addComponent<nf::AudioSource>();
+        shot.clip = nf::testing::steadyClip(5); // a copy of it would outlive the test
+        for (nf::Ref<nf::AudioSource>* field :
+             {&stray.M1911, &stray.AK74, &stray.Bennelli_M4, &stray.M4_8, &stray.M249, &stray.Uzi})
+            *field = &shot;
+        holder.setActive(true);
+        holdTicks(20);
+        stray.canStartShot();
+        stray.loadGunByGun();
+        frames(60);
+        EXPECT_EQ(stray.numOfBulls, full) << "gun " << gun;
+        EXPECT_EQ(stray.UzinumOfBulls, 35) << "gun " << gun;
+        EXPECT_EQ(stray.SAVEnumOfBulls, 0) << "gun " << gun;
+        for (const auto& o : engine.scene().objects())
+            EXPECT_NE(o->name, "Stray Shot(Clone)") << "gun " << gun << " sounded a shot";
+        nf::destroy(&holder);
+        nf::destroy(&sound);
+        frames(1);
+    }
 }
 
 } // namespace
