@@ -139,11 +139,19 @@ def menu_panel(name, title, buttons, active=False, extra=None, width=620, height
 
 
 def pause_menu():
-    return menu_panel("PauseMenu", "PAUSED", [
-        button("Resume", "RESUME", (0.5, 1), (0, -190), (440, 90), [call(HUD, "PauseMenuByMe", "resume")], color=GREEN),
-        button("Restart", "RESTART", (0.5, 1), (0, -300), (440, 90), [call(HUD, "PauseMenuByMe", "restart")]),
-        button("Settings", "SETTINGS", (0.5, 1), (0, -410), (440, 90), [call(HUD, "SettingsMenu", "settingsButton")]),
-        button("Lobby", "LOBBY", (0.5, 1), (0, -520), (440, 90), [call(HUD, "PauseMenuByMe", "lobby")]),
+    # While paused no game control acts: the menu covers the whole screen with a clear image that takes every tap
+    # outside its own buttons, so the controls it leaves shown cannot be pressed. Its panel sits in the middle.
+    top = 310  # [reference px] the panel's top edge above the middle of the screen
+    return stretch("PauseMenu", [image(CLEAR)], active=False, children=[
+        element("Panel", (0.5, 0.5), (0, 0), (620, 2 * top), [image(PANEL, "roundedRectangle", raycast=False,
+                                                                      cornerRadius=30)]),
+        label("Title", "PAUSED", (0.5, 0.5), (0, top - 70), (580, 90), 64, WHITE, bold=True),
+        button("Resume", "RESUME", (0.5, 0.5), (0, top - 190), (440, 90), [call(HUD, "PauseMenuByMe", "resume")],
+               color=GREEN),
+        button("Restart", "RESTART", (0.5, 0.5), (0, top - 300), (440, 90), [call(HUD, "PauseMenuByMe", "restart")]),
+        button("Settings", "SETTINGS", (0.5, 0.5), (0, top - 410), (440, 90),
+               [call(HUD, "SettingsMenu", "settingsButton")]),
+        button("Lobby", "LOBBY", (0.5, 0.5), (0, top - 520), (440, 90), [call(HUD, "PauseMenuByMe", "lobby")]),
     ])
 
 

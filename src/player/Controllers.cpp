@@ -170,7 +170,9 @@ void Controllers::joyStickSaveTransform() {
 }
 
 void Controllers::jumpPlayer() {
-    if (!bodyTurns())
+    // While game time is stopped (a pause, death) no physics step takes the force: presses
+    // would pile up and all push together at the first step after the game resumes.
+    if (nf::Time::timeScale() == 0 || !bodyTurns())
         return;
     playerRigidBody->addForce(transform().up() * kJumpForce, nf::ForceMode::Force);
     if (jumpAudio)

@@ -94,7 +94,8 @@ public:
     // Keeps the body's orientation in line with the camera rig.
     void update() override;
 
-    // Jumps, only while the body turns (non-zero angular velocity); there is no ground test.
+    // Jumps, only while the body turns (non-zero angular velocity) and game time runs; there is
+    // no ground test.
     void jumpPlayer();
     // Moves the body one frame from the movement stick (each frame while it is held).
     void movePlayer();

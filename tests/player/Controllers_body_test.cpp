@@ -1,5 +1,6 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/time/time.h"
 #include "player/Controllers_scene.h"
 
 #include <cmath>
@@ -97,6 +98,20 @@ TEST_F(ControllersJumpTest, AJumpWhileTheBodyTurnsPushesItUpForOnePhysicsStep) {
     EXPECT_NEAR(rigidbody.velocity().y, 700 * 0.02f / 70, 1e-4f);
     frames(1);
     EXPECT_NEAR(rigidbody.velocity().y, 700 * 0.02f / 70, 1e-4f) << "the force acts once";
+}
+
+TEST_F(ControllersJumpTest, JumpsWhileTimeIsStoppedDoNothingThenOrAfter) {
+    rigidbody.setAngularVelocity({0, 1, 0});
+    frames(1);
+    nf::Time::setTimeScale(0); // paused
+    for (int press = 0; press < 10; ++press) {
+        player.jumpPlayer();
+        frames(1);
+    }
+    EXPECT_FALSE(jumpSound.isPlaying());
+    nf::Time::setTimeScale(1);
+    frames(2);
+    EXPECT_EQ(rigidbody.velocity().y, 0) << "presses made while paused pushed after the pause";
 }
 
 } // namespace

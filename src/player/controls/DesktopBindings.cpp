@@ -33,26 +33,30 @@ void DesktopBindings::readInput(float) {
     const bool down = anyKey({Key::S, Key::Down});
     const bool left = anyKey({Key::A, Key::Left});
     const bool right = anyKey({Key::D, Key::Right});
+    // The game's controls work while the look area is on the screen. When a menu takes its
+    // place (a pause, death) the controls it leaves shown act no more: the keys work only the
+    // pause buttons, of which resume is one.
+    const bool playing = nf::shownOnScreen(lookArea.get());
     const bool onFoot = nf::shownOnScreen(movementStick.get());
-    stick_.pushStick(scene, movementStick.get(),
-                     {static_cast<float>(right) - static_cast<float>(left),
-                      static_cast<float>(up) - static_cast<float>(down)});
+    const nf::Vec2 push{static_cast<float>(right) - static_cast<float>(left),
+                        static_cast<float>(up) - static_cast<float>(down)};
+    stick_.pushStick(scene, movementStick.get(), playing ? push : nf::Vec2(0));
     nf::GameObject* look = captureMouse ? lookArea.get() : nullptr;
     Input::setMouseCaptured(nf::shownOnScreen(look));
     look_.drag(scene, look, Input::mouseDelta() * lookSpeed);
 
     using Candidates = std::vector<nf::Ref<nf::GameObject>>;
     const std::array<std::pair<bool, const Candidates*>, kNamedActions> named{{
-        {Input::mouseCaptured() && Input::mouseButton(1), &fireButtons},
-        {Input::key(Key::Space), &jumpButtons},
-        {Input::key(Key::R), &reloadButtons},
-        {Input::key(Key::F), &carButtons},
+        {playing && Input::mouseCaptured() && Input::mouseButton(1), &fireButtons},
+        {playing && Input::key(Key::Space), &jumpButtons},
+        {playing && Input::key(Key::R), &reloadButtons},
+        {playing && Input::key(Key::F), &carButtons},
         {Input::key(Key::Escape), &pauseButtons},
         // Driving: the movement keys work the driving buttons while the stick is hidden.
-        {!onFoot && up, &forwardButtons},
-        {!onFoot && down, &backButtons},
-        {!onFoot && left, &leftButtons},
-        {!onFoot && right, &rightButtons},
+        {playing && !onFoot && up, &forwardButtons},
+        {playing && !onFoot && down, &backButtons},
+        {playing && !onFoot && left, &leftButtons},
+        {playing && !onFoot && right, &rightButtons},
     }};
     for (size_t i = 0; i < named.size(); ++i)
         buttons_[i].holdFirstShown(scene, named[i].first, *named[i].second);
@@ -60,7 +64,8 @@ void DesktopBindings::readInput(float) {
         Candidates entry;
         if (i < numberButtons.size())
             entry.push_back(numberButtons[i]);
-        buttons_[named.size() + i].holdFirstShown(scene, Input::key(kNumberKeys[i]), entry);
+        buttons_[named.size() + i].holdFirstShown(scene, playing && Input::key(kNumberKeys[i]),
+                                                  entry);
     }
 }
 

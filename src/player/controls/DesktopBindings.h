@@ -8,8 +8,9 @@
 // Movement keys hold a finger on the movement stick, pushed from its centre to its edge in the
 // keys' direction; while the stick is hidden (driving) they hold the forward, back, left and
 // right buttons instead. While the look area is shown the mouse is captured and its motion
-// drags a finger held on the look area, and the left button holds the fire button. The keys are
-// read at the engine's input hand-off, at the same point of the frame as touches.
+// drags a finger held on the look area, and the left button holds the fire button. While the
+// look area is hidden (a pause or death menu in its place) the keys work only the pause buttons.
+// The keys are read at the engine's input hand-off, at the same point of the frame as touches.
 #include "platform/ui/virtual_finger.h"
 #include "player/controls/ControlBindings.h"
 

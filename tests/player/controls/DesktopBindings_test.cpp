@@ -161,5 +161,45 @@ TEST_F(DesktopBindingsTest, MovementKeysWorkTheDrivingButtonsWhileTheStickIsHidd
     EXPECT_EQ(gasProbe.events[0].rfind("down", 0), 0u);
 }
 
+TEST_F(DesktopBindingsTest, WhileTheLookAreaIsHiddenOnlyThePauseButtonsAnswerTheKeys) {
+    GameObject& jump = box(root, "Jump", {1, 0}, {-100, 300}, {100, 100});
+    GameObject& car = box(root, "Car", {0.5f, 0}, {0, 100}, {200, 80});
+    GameObject& gun = box(root, "Gun 1", {0.5f, 1}, {0, -100}, {100, 50});
+    UiProbe& jumpProbe = probe(jump);
+    UiProbe& carProbe = probe(car);
+    UiProbe& gunProbe = probe(gun);
+    bindings.jumpButtons = {&jump};
+    bindings.carButtons = {&car};
+    bindings.numberButtons = {&gun};
+    look.setActive(false); // a pause menu in its place
+    resume.setActive(true);
+    for (Key key : {Key::Space, Key::F, Key::Num1, Key::W}) {
+        frame({{.kind = Kind::KeyDown, .key = key}});
+        frame({{.kind = Kind::KeyUp, .key = key}});
+    }
+    EXPECT_TRUE(jumpProbe.events.empty());
+    EXPECT_TRUE(carProbe.events.empty());
+    EXPECT_TRUE(gunProbe.events.empty());
+    EXPECT_TRUE(stickProbe.events.empty());
+
+    frame({{.kind = Kind::KeyDown, .key = Key::Escape}});
+    frame({{.kind = Kind::KeyUp, .key = Key::Escape}});
+    ASSERT_EQ(resumeProbe.events.size(), 3u);
+    EXPECT_EQ(resumeProbe.events.back().rfind("click", 0), 0u);
+}
+
+TEST_F(DesktopBindingsTest, AKeyHeldWhenTheLookAreaGoesLetsGoAndPressesAgainWhenItComesBack) {
+    frame({{.kind = Kind::KeyDown, .key = Key::W}});
+    ASSERT_EQ(stickProbe.events.size(), 1u);
+    look.setActive(false);
+    frame();
+    ASSERT_EQ(stickProbe.events.size(), 3u) << "the stick is still pushed";
+    EXPECT_EQ(stickProbe.events[1].rfind("up", 0), 0u);
+    look.setActive(true);
+    frame();
+    ASSERT_EQ(stickProbe.events.size(), 4u);
+    EXPECT_EQ(stickProbe.events[3].rfind("down", 0), 0u);
+}
+
 } // namespace
 } // namespace nf::testing
