@@ -17,6 +17,7 @@
 #include "player/camera/MiniMapCamera.h"
 #include "player/controls/Joystick.h"
 #include "player/controls/TouchField.h"
+#include "player/controls/stored_sensitivity.h"
 #include "player/hud/CounterCanvas.h"
 #include "player/hud/levelUp.h"
 #include "player/hud/strike.h"
@@ -77,11 +78,9 @@ void Controllers::start() {
 void Controllers::ceackIfFirstTimePlayForSAVEOrLoad() {
     if (auto record = saveSystem::loadPlayer()) {
         copyRecord(*record);
-        // 0 means the sensitivity was never set.
-        if (shotSensitivity == 0)
-            shotSensitivity = 1;
-        if (touchfieldSensitivity == 0)
-            touchfieldSensitivity = 1;
+        // Never set (0), or not a number at all: 1, which the save below writes back.
+        shotSensitivity = storedSensitivity::usable(shotSensitivity);
+        touchfieldSensitivity = storedSensitivity::usable(touchfieldSensitivity);
         saveSystem::savePlayer(*this);
         LoadPlayer();
         return;

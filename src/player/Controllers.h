@@ -73,8 +73,8 @@ public:
     std::shared_ptr<std::vector<std::int32_t>> gunsIHave;
     std::int32_t higherKills = 0;                   // of the save record; then this game's kills
     std::vector<nf::Ref<nf::GameObject>> gunsArray; // (editor) the gun objects by gun index
-    float shotSensitivity = 1;                      // of the save record; 0 there reads as 1
-    float touchfieldSensitivity = 1;                // of the save record; 0 there reads as 1
+    float shotSensitivity = 1;                      // of the save record; 0 or not finite there: 1
+    float touchfieldSensitivity = 1;                // of the save record; 0 or not finite there: 1
     nf::Ref<::levelUp> levelUp;                     // level-up banner, found by type
     bool needToDie = false;                         // set when health first reaches 0
     nf::Ref<nf::HealthBar> healthBar00;             // (editor) shows healthBar of SAVEMAXhealth

@@ -7,6 +7,7 @@
 #include "player/Controllers_scene.h"
 #include "player/hud/RecordKillings.h"
 
+#include <limits>
 #include <ostream>
 
 namespace player_scene_test {
@@ -46,6 +47,21 @@ TEST_F(ControllersTest, ZeroSensitivitiesOfASavedRecordAreRewrittenAsOne) {
     EXPECT_EQ(*record.gunsIHave, (Flags{1, 1, 0, 0, 0, 0, 1}));
     EXPECT_EQ(record.higherKills, 3);
     EXPECT_EQ(player.gunToUse, 6);
+    EXPECT_EQ(player.touchfieldSensitivity, 1);
+}
+
+// Only a damaged or hand-edited file holds them; used as they are, they turn the view into NaN.
+TEST_F(ControllersTest, SensitivitiesThatAreNoFiniteNumberAreRewrittenAsOne) {
+    saveSystem::savePlayer(PlayerDATA(500, flags({1, 0, 0, 0, 0, 0, 0}), 0, 3,
+                                      std::numeric_limits<float>::quiet_NaN(),
+                                      -std::numeric_limits<float>::infinity()),
+                           false);
+    startGame();
+    const PlayerDATA record = savedRecord();
+    EXPECT_EQ(record.shotSensitivity, 1);
+    EXPECT_EQ(record.touchfieldSensitivity, 1);
+    EXPECT_EQ(record.money, 500);
+    EXPECT_EQ(player.shotSensitivity, 1);
     EXPECT_EQ(player.touchfieldSensitivity, 1);
 }
 

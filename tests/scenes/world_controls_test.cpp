@@ -1,5 +1,7 @@
 // The game world as a player meets it: its own pause, death and settings controls, and its
 // pick-ups, pressed and walked onto through the shipped scene.
+#include "persistence/nrbf_reader.h"
+#include "persistence/nrbf_writer.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/quality_settings.h"
@@ -8,7 +10,13 @@
 #include "player/hud/SimpleCollectibleScript.h"
 #include "shipped_run.h"
 
+#include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -94,6 +102,38 @@ TEST_F(WorldControls, AfterDeathNeitherEscapeNorThePauseButtonBringsTheBodyBack)
     EXPECT_EQ(*after, *died) << "the dead body moved";
     EXPECT_TRUE(watched(pressed, "DieMenu")) << "the death menu went away";
     EXPECT_FALSE(watched(pressed, "PauseMenu")) << "the pause menu opened over the death menu";
+}
+
+// Only a damaged or hand-edited save file holds such a sensitivity: it reads as one never set.
+TEST_F(WorldControls, ASaveFileWithSensitivitiesThatAreNoNumberPlaysAndIsMended) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    for (const float damaged : {std::numeric_limits<float>::quiet_NaN(), kInfinity, -kInfinity}) {
+        const auto file = dataDir / "player.dG6Bdq";
+        const auto bytes =
+            writePlayerRecord(PlayerDATA(70, std::make_shared<std::vector<std::int32_t>>(7, 0), 0,
+                                         0, damaged, damaged),
+                              "NightfallStrike");
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        const std::string out = run(
+            {"--scene", "1", "--frames", "120", "--watch", "thePlayer", "--watch", "CameraRig",
+             "--play",
+             recording("look.rec", "10 mouse-move 700 400 40 10\n20 key-down W\n80 key-up W\n")});
+        ASSERT_EQ(exitCode, 0);
+        const auto body = watched(out, "thePlayer");
+        ASSERT_TRUE(body) << out;
+        EXPECT_TRUE(std::isfinite(body->x) && std::isfinite(body->y) && std::isfinite(body->z))
+            << "stored " << damaged << ": " << out;
+        EXPECT_GT(body->z, kStartZ + 1) << "stored " << damaged << ": the body walked nowhere";
+
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<std::uint8_t> mended{std::istreambuf_iterator<char>(in), {}};
+        const PlayerRead read = readPlayerRecord(mended);
+        ASSERT_TRUE(read.record) << read.error;
+        EXPECT_EQ(read.record->shotSensitivity, 1) << "stored " << damaged;
+        EXPECT_EQ(read.record->touchfieldSensitivity, 1) << "stored " << damaged;
+    }
 }
 
 class WorldScene : public nf::test::ShippedRun {

@@ -6,11 +6,13 @@
 #include "platform/ui/pointer_event.h"
 #include "player/controls/TouchFieldController.h"
 #include "player/controls/stick_input.h"
+#include "player/controls/stored_sensitivity.h"
 
 void TouchField::start() {
     camRotation = nf::findFirst<TouchFieldController>();
     const auto record = saveSystem::loadPlayer();
-    sensitivity = record && record->touchfieldSensitivity != 0 ? record->touchfieldSensitivity : 1;
+    sensitivity = record ? storedSensitivity::usable(record->touchfieldSensitivity)
+                         : storedSensitivity::kNeverSet;
 }
 
 void TouchField::update() {

@@ -16,7 +16,8 @@ public:
     nf::Vec2 PointerOld{0};     // [Units: screen px] finger position at the previous frame
     std::int32_t PointerId = 0; // pointer identifier of the press
     bool Pressed = false;       // a finger is on the look area
-    // [Limit: > 0] look sensitivity from the save record; 1 without one (or when it holds 0).
+    // [Limit: > 0] look sensitivity from the save record; 1 without one, or when it holds 0 or
+    // no finite number.
     float sensitivity = 1;
     nf::Ref<TouchFieldController> camRotation; // the camera rig, found by type at start
 

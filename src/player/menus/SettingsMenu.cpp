@@ -7,6 +7,7 @@
 #include "platform/ui/dropdown.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "player/controls/stored_sensitivity.h"
 
 #include <cstdio>
 
@@ -35,8 +36,9 @@ void SettingsMenu::start() {
     gunToUse = record->GunToUse;
     gunsIHave = record->gunsIHave;
     higherKills = record->higherKills;
-    shotSensitivity = record->shotSensitivity;
-    touchfieldSensitivity = record->touchfieldSensitivity;
+    // A value that is no number would be shown as "nan" and written back with the next change.
+    shotSensitivity = storedSensitivity::finite(record->shotSensitivity);
+    touchfieldSensitivity = storedSensitivity::finite(record->touchfieldSensitivity);
     showValue(shotSensitivityCount, shotSensitivity);
     showValue(touchFieldSensitivityCount, touchfieldSensitivity);
     // Without notifying: showing the stored values is no change to write back.

@@ -4,6 +4,7 @@
 #include "player/controls/TouchFieldController.h"
 #include "stick_input_fixture.h"
 
+#include <limits>
 #include <optional>
 
 namespace player_test {
@@ -63,12 +64,15 @@ TEST_F(TouchFieldTest, ALookWithTheMouseReadsTheMousePosition) {
     EXPECT_NEAR(rigControl.camRotation.y, 50 * kFrame * TouchFieldController::kTurnRate, 1e-4f);
 }
 
-TEST_F(TouchFieldTest, SensitivityComesFromTheSaveRecordWithZeroOrNoneReadAsOne) {
+TEST_F(TouchFieldTest, SensitivityComesFromTheSaveRecordWithZeroNoneOrNoNumberReadAsOne) {
     struct Case {
         std::optional<float> stored; // none: no save record
         float sensitivity;
     };
-    for (const Case& c : {Case{std::nullopt, 1}, Case{0.f, 1}, Case{0.5f, 0.5f}, Case{2.f, 2}}) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    for (const Case& c : {Case{std::nullopt, 1}, Case{0.f, 1}, Case{0.5f, 0.5f}, Case{2.f, 2},
+                          Case{std::numeric_limits<float>::quiet_NaN(), 1}, Case{kInfinity, 1},
+                          Case{-kInfinity, 1}}) {
         nf::Engine game;
         TouchField& field = game.scene().createObject("TouchField").addComponent<TouchField>();
         field.sensitivity = 7;

@@ -12,6 +12,7 @@
 #include "player/menus/SettingsMenu.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -116,6 +117,18 @@ TEST_F(SettingsMenuTest, ASliderMoveIsStoredAtOnceAndShownWithThreeDecimals) {
     record = saved();
     EXPECT_FLOAT_EQ(record.shotSensitivity, 1.25f);
     EXPECT_FLOAT_EQ(record.touchfieldSensitivity, 0.5f);
+}
+
+TEST_F(SettingsMenuTest, ASensitivityThatIsNoNumberIsShownAndWrittenBackAsOne) {
+    saveSystem::savePlayer(
+        PlayerDATA(500, nullptr, 2, 12, 0.8f, std::numeric_limits<float>::quiet_NaN()), false);
+    startPanel();
+    EXPECT_EQ(at<nf::Text>("LookCount").text, "1.000");
+    EXPECT_FLOAT_EQ(at<nf::Slider>("LookSlider").value, 1);
+    at<nf::Slider>("ShotSlider").setValue(0.5f);
+    const PlayerDATA record = saved();
+    EXPECT_FLOAT_EQ(record.touchfieldSensitivity, 1) << "the damage was written back";
+    EXPECT_FLOAT_EQ(record.shotSensitivity, 0.5f);
 }
 
 TEST_F(SettingsMenuTest, PanelOpensOnlyWithARecordOnTheCurrentQualityLevel) {
