@@ -6,6 +6,8 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/quality_settings.h"
 #include "platform/scene/engine.h"
+#include "platform/storage/data_dir.h"
+#include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
 #include "player/hud/SimpleCollectibleScript.h"
 #include "shipped_run.h"
@@ -134,6 +136,24 @@ TEST_F(WorldControls, ASaveFileWithSensitivitiesThatAreNoNumberPlaysAndIsMended)
         EXPECT_EQ(read.record->shotSensitivity, 1) << "stored " << damaged;
         EXPECT_EQ(read.record->touchfieldSensitivity, 1) << "stored " << damaged;
     }
+}
+
+TEST_F(WorldControls, AGraphicsLevelPickedInTheSettingsIsThereAtTheNextStart) {
+    run({"--scene", "1", "--frames", "40", "--call", "20:HUD:SettingsMenu.setQuality=1"});
+    ASSERT_EQ(exitCode, 0);
+    nf::waitForStoreWriter();
+
+    nf::Engine next; // the next start
+    nf::setDataDirectory(dataDir);
+    nf::loadSceneFile(next.scene(), kScenes / "world.json");
+    next.frame(1.0f / 60);
+    EXPECT_EQ(nf::QualitySettings::qualityLevel(), 1);
+    EXPECT_FALSE(nf::QualitySettings::shadowsEnabled()) << "the world switches its shadows off";
+    next.scene().findPath("HUD/PauseMenu/Settings")->getComponent<nf::Button>()->click();
+    auto* dropdown =
+        next.scene().findPath("HUD/SettingsPanel/QualityDropdown")->getComponent<nf::Dropdown>();
+    ASSERT_TRUE(dropdown);
+    EXPECT_EQ(dropdown->value, 1) << "the settings panel shows the level";
 }
 
 class WorldScene : public nf::test::ShippedRun {

@@ -4,6 +4,7 @@
 #include "persistence/save_system.h"
 #include "platform/reflect/registry.h"
 #include "platform/render/quality_settings.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -23,6 +24,12 @@ void showValue(const nf::Ref<nf::Text>& text, float value) {
 }
 
 } // namespace
+
+void SettingsMenu::awake() {
+    const nf::Preferences& prefs = nf::preferences();
+    if (prefs.hasKey(kQualityKey))
+        nf::QualitySettings::setQualityLevel(prefs.getInt(kQualityKey), true);
+}
 
 void SettingsMenu::start() {
     if (settingsPanel)
@@ -78,6 +85,8 @@ void SettingsMenu::changeTouchfieldSensitivity(float count) {
 
 void SettingsMenu::setQuality(int qualityIndex) {
     nf::QualitySettings::setQualityLevel(qualityIndex, true);
+    // The level switched to: an index out of range is taken as the nearest level.
+    nf::preferences().setInt(kQualityKey, nf::QualitySettings::qualityLevel());
 }
 
 NF_COMPONENT(SettingsMenu) {

@@ -3,6 +3,10 @@
 // Each sensitivity change is written to the save record at once, with the record's other values
 // as they were when the panel started; the look area reads its sensitivity when the game world
 // next loads. The panel opens only once a save record exists.
+//
+// The graphics level picked in the drop-down is kept in the preferences store under
+// kQualityKey and switched to again when the game world next loads, before any of its
+// components starts (so the world still switches its shadows off as it starts).
 #include "platform/scene/component.h"
 
 #include <cstdint>
@@ -21,6 +25,9 @@ public:
     static constexpr float kDefaultShotSensitivity = 0.35f;
     static constexpr float kDefaultTouchfieldSensitivity = 0.3f;
     static constexpr bool kSaveLogsPath = true; // its saves write the path line first (saveSystem)
+    // Preferences key of the graphics level picked here: the level's index, 0 ("Very Low") to
+    // 5 ("Ultra"). Absent until a level is picked: the platform's default level holds.
+    static constexpr const char* kQualityKey = "qualityLevel";
 
     // Fields in declared order. References are set in the scene.
     nf::Ref<nf::Dropdown> dropdown;               // graphics quality levels
@@ -44,8 +51,10 @@ public:
     // Slider bindings: store the new sensitivity, show it and write the save record.
     void changeShotSensitivity(float count);
     void changeTouchfieldSensitivity(float count);
-    // Drop-down binding: switches the graphics quality level.
+    // Drop-down binding: switches the graphics quality level and stores it.
     void setQuality(int qualityIndex);
 
+    // Switches to the stored graphics level, when one is stored.
+    void awake() override;
     void start() override;
 };

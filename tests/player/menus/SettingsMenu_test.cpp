@@ -4,6 +4,7 @@
 #include "platform/reflect/scene_loader.h"
 #include "platform/render/quality_settings.h"
 #include "platform/scene/engine.h"
+#include "platform/storage/preferences.h"
 #include "platform/storage/scoped_data_dir.h"
 #include "platform/storage/write_behind.h"
 #include "platform/ui/dropdown.h"
@@ -15,6 +16,7 @@
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 namespace player_test {
@@ -161,6 +163,36 @@ TEST_F(SettingsMenuTest, TheDropDownSwitchesTheQualityLevel) {
     EXPECT_EQ(nf::QualitySettings::qualityLevel(), 1);
     at<nf::Dropdown>("Quality").setValue(5);
     EXPECT_EQ(nf::QualitySettings::qualityLevel(), 5);
+}
+
+TEST_F(SettingsMenuTest, ThePickedGraphicsLevelIsStoredAndSwitchedToAtTheNextStart) {
+    startPanel();
+    at<nf::Dropdown>("Quality").setValue(1);
+    EXPECT_EQ(nf::preferences().getInt(SettingsMenu::kQualityKey), 1);
+
+    struct Case {
+        std::optional<int> stored; // none: never picked
+        std::optional<int> level;  // none: the level a fresh start has
+    };
+    for (const Case& c : {Case{1, 1}, Case{5, 5}, Case{0, 0}, Case{std::nullopt, std::nullopt},
+                          Case{9, 5}, Case{-2, 0}}) {
+        nf::Engine next;
+        const int fresh = nf::QualitySettings::qualityLevel();
+        if (c.stored)
+            nf::preferences().setInt(SettingsMenu::kQualityKey, *c.stored);
+        else
+            nf::preferences().deleteKey(SettingsMenu::kQualityKey);
+        nf::loadSceneJson(next.scene(), nlohmann::json::parse(kSettingsScene), "settings");
+        EXPECT_EQ(nf::QualitySettings::qualityLevel(), c.level.value_or(fresh))
+            << "stored " << c.stored.value_or(-99) << ", as the scene loads";
+    }
+}
+
+TEST_F(SettingsMenuTest, ALevelPickedOutOfRangeIsStoredAsTheLevelSwitchedTo) {
+    startPanel();
+    menu().setQuality(42);
+    EXPECT_EQ(nf::preferences().getInt(SettingsMenu::kQualityKey),
+              nf::QualitySettings::qualityLevel());
 }
 
 } // namespace
