@@ -15,6 +15,9 @@ def player():
              healthBar00="HUD/Bars/HealthBar", shieldBar01="HUD/Bars/ShieldBar",
              backGroundAudio="thePlayer/Background Music", jumpAudio="thePlayer/Jump Sound",
              materialsSkins=[f"Skin{i}" for i in range(9)]),
+        # C (the crouch button) lowers the view to 0.6 m over the ground and shrinks the 1 m ball to 0.6 m.
+        comp("PlayerCrouch", body="thePlayer", hitBox="thePlayer/thePlayerBox", view="thePlayer/Main Camera",
+             crouchedRadius=0.3, crouchedViewHeight=0.3, crouchedPace=0.5),
         # The view's kick on each shot: it turns the camera and springs back.
         comp("recoilGun", RecoilRotationTranform="thePlayer/Main Camera", RotationDampTime=10, Recoil1=8,
              RecoilRotation=[1.2, 0.6, 0.3]),

@@ -14,6 +14,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/time/time.h"
 #include "platform/ui/health_bar.h"
+#include "player/PlayerCrouch.h"
 #include "player/camera/MiniMapCamera.h"
 #include "player/controls/Joystick.h"
 #include "player/controls/TouchField.h"
@@ -49,6 +50,7 @@ void Controllers::start() {
     touchfield = nf::findFirst<TouchField>();
     miniMap = nf::findFirst<MiniMapCamera>();
     levelUp = nf::findFirst<::levelUp>();
+    crouch = nf::findFirst<PlayerCrouch>();
     nf::AudioSettings::setMasterVolume(1);
     nf::Time::setTargetFrameRate(kTargetFrameRate);
     nf::QualitySettings::setShadows(nf::ShadowQuality::Disable);
@@ -144,14 +146,15 @@ void Controllers::movePlayer() {
     const nf::Vec2 stick = joystick ? joystick->AxisNormalized() : nf::Vec2(0);
     nf::Transform& body = transform();
     const float dt = nf::Time::deltaTime();
+    const float pace = crouch ? crouch->pace() : 1; // slower while crouching
     // Forward carries the pitch copied from the rig, so walking while looking up or down also
     // lifts or lowers the body; gravity brings it back.
     if (stick.y != 0) {
-        body.translate(body.forward() * dt * kForwardSpeed * stick.y, nf::Space::World);
+        body.translate(body.forward() * dt * kForwardSpeed * pace * stick.y, nf::Space::World);
         active = true;
     }
     if (stick.x != 0) {
-        body.translate(body.right() * dt * kSidewaysSpeed * stick.x, nf::Space::World);
+        body.translate(body.right() * dt * kSidewaysSpeed * pace * stick.x, nf::Space::World);
         active = true;
     }
     if (miniMap)

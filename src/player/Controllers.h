@@ -29,6 +29,7 @@ class CounterCanvas;
 class Joystick;
 class MiniMapCamera;
 class TouchField;
+class PlayerCrouch;
 
 class Controllers : public nf::Component {
 public:
@@ -89,6 +90,7 @@ public:
     nf::Ref<TouchField> touchfield;                 // look area, found by type
     // (editor) skin materials by skin number.
     std::vector<std::shared_ptr<nf::Material>> materialsSkins;
+    nf::Ref<PlayerCrouch> crouch; // the body's crouch, found by type; it slows the walk
 
     void start() override;
     // Keeps the body's orientation in line with the camera rig.
@@ -97,7 +99,8 @@ public:
     // Jumps, only while the body turns (non-zero angular velocity) and game time runs; there is
     // no ground test.
     void jumpPlayer();
-    // Moves the body one frame from the movement stick (each frame while it is held).
+    // Moves the body one frame from the movement stick (each frame while it is held), slower
+    // while it crouches.
     void movePlayer();
     // Holds the body at the position where the stick was released (each frame while it is not
     // held); height still changes, so it falls and jumps.

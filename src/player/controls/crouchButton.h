@@ -1,5 +1,5 @@
 #pragma once
-// A flag button: each press toggles isCrouch. Nothing in the game reads the flag yet.
+// A flag button: each press toggles isCrouch. While it holds, the body crouches (PlayerCrouch).
 #include "platform/scene/component.h"
 
 class crouchButton : public nf::Component {
