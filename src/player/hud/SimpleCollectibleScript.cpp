@@ -28,14 +28,17 @@ void SimpleCollectibleScript::update() {
 }
 
 void SimpleCollectibleScript::onTriggerEnter(nf::Collider& other) {
-    // A second contact in the tick of the first must not take the item twice.
-    if (gameObject().destroyRequested())
-        return;
     const nf::Transform* parent = other.gameObject().transform().parent();
-    if (!parent || !parent->gameObject().getComponent<Controllers>() || !player || !cc)
-        return;
+    if (parent && parent->gameObject().getComponent<Controllers>())
+        take();
+}
+
+bool SimpleCollectibleScript::take() {
+    if (taken_ || !player || !cc)
+        return false;
     if (!takeBy(*player, *cc))
-        return;
+        return false;
+    taken_ = true;
     cc->addCollectibles();
     if (nf::GameObject* effect = collectEffect.get()) {
         nf::GameObject& copy =
@@ -45,6 +48,7 @@ void SimpleCollectibleScript::onTriggerEnter(nf::Collider& other) {
         nf::destroy(&copy, kEffectLifetimeSeconds);
     }
     nf::destroy(&gameObject());
+    return true;
 }
 
 bool SimpleCollectibleScript::takeBy(Controllers& taker, collectiblesController& spawner) {

@@ -24,8 +24,15 @@ public:
     void update() override;
     // Taken when the collider is on a child of the object carrying the player controller.
     void onTriggerEnter(nf::Collider& other) override;
+    // Takes the item for the player, as the body's touch does (the pick-up button calls it):
+    // false, and it stays, when it is refused (a full bar) or already taken.
+    bool take();
 
 private:
     // Applies the item to the player and books it with the spawner; false when it stays.
     bool takeBy(Controllers& taker, collectiblesController& spawner);
+
+    // Set when taken: the item goes only at the end of the frame, and a touch, or another press
+    // of the pick-up button, may come first.
+    bool taken_ = false;
 };

@@ -1,6 +1,9 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collision.h"
+#include "platform/time/time.h"
+#include "platform/ui/pointer_event.h"
 #include "player/Controllers_scene.h"
+#include "player/controls/pickupButton.h"
 #include "player/hud/SimpleCollectibleScript.h"
 #include "player/hud/collectiblesController.h"
 #include "player/hud/fullLife.h"
@@ -138,6 +141,78 @@ TEST_F(PickUpTest, TouchingTheFullLifeObjectRefillsBothBars) {
     player.healthBar = 60;
     refill.onCollisionEnter(byPlayer);
     EXPECT_EQ(player.healthBar, 100) << "it works again at the next contact";
+}
+
+// The pick-up button, with the body at `kBody` and items moved to the distances of a case.
+class PickUpButtonTest : public PickUpTest {
+protected:
+    static constexpr nf::Vec3 kBody{-20, 1, -200};
+    PickUpButtonTest() {
+        body.transform().setPosition(kBody);
+        frames(1); // the button starts
+    }
+    // Puts a placed item of `kind` `metres` east of the body; the reference empties once the
+    // item is gone.
+    nf::Ref<SimpleCollectibleScript> placed(std::string_view kind, size_t which, float metres) {
+        SimpleCollectibleScript* item = items(kind).at(which);
+        item->transform().setPosition(kBody + nf::Vec3(metres, 0.5f, 0));
+        return item;
+    }
+    void press() { button.onPointerDown(nf::PointerEvent{}); }
+    static bool taken(const nf::Ref<SimpleCollectibleScript>& item) {
+        return !item || item->gameObject().destroyRequested();
+    }
+
+    pickupButton& button = object("PickupButton").addComponent<pickupButton>();
+};
+
+TEST_F(PickUpButtonTest, EachPressTakesTheNearestItemInReachThatCanBeTaken) {
+    const auto health = placed("Health", 0, 1); // refused: health is full
+    const auto nearCoin = placed("Coin", 0, 2);
+    const auto farCoin = placed("Coin", 1, 2.9f);
+    const auto shield = placed("Shield", 0, 3.2f); // out of reach
+    player.shieldBar = 10;
+
+    press();
+    EXPECT_TRUE(button.Pressed);
+    const int paid = prefs().getInt("coins");
+    EXPECT_GE(paid, 100) << "a coin taken by the button pays as one walked onto";
+    frames(1);
+    EXPECT_TRUE(taken(nearCoin));
+    EXPECT_FALSE(taken(farCoin) || taken(health) || taken(shield));
+    EXPECT_EQ(effects(), 1);
+
+    press();
+    frames(1);
+    EXPECT_TRUE(taken(farCoin));
+    press();
+    frames(1);
+    EXPECT_FALSE(taken(health) || taken(shield)) << "nothing else is in reach";
+    EXPECT_EQ(player.shieldBar, 10);
+    EXPECT_TRUE(button.Pressed) << "the flag stays set";
+}
+
+// The item goes at the end of the frame: what else reaches it meanwhile finds it taken.
+TEST_F(PickUpButtonTest, TwoPressesAndATouchInOneFrameTakeTwoItemsOnce) {
+    const auto nearCoin = placed("Coin", 0, 1);
+    const auto farCoin = placed("Coin", 1, 2);
+    press();
+    nearCoin->onTriggerEnter(bodyCollider);
+    press();
+    frames(1);
+    EXPECT_TRUE(taken(nearCoin));
+    EXPECT_TRUE(taken(farCoin)) << "the second press took the next item";
+    EXPECT_EQ(effects(), 2);
+}
+
+TEST_F(PickUpButtonTest, WhileTimeIsStoppedAPressTakesNothing) {
+    const auto coin = placed("Coin", 0, 1);
+    nf::Time::setTimeScale(0);
+    press();
+    frames(1);
+    EXPECT_TRUE(button.Pressed);
+    EXPECT_FALSE(taken(coin));
+    nf::Time::setTimeScale(1);
 }
 
 } // namespace
