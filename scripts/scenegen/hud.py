@@ -16,7 +16,8 @@ ON_FOOT_CONTROLS = [f"{HUD}/{name}" for name in ("MoveStick", "FireStick", "Fire
 SHARED_BINDINGS = dict(
     movementStick=f"{HUD}/MoveStick", lookArea=f"{HUD}/TouchField",
     fireButtons=[f"{HUD}/FireButton"], jumpButtons=[f"{HUD}/JumpButton"],
-    reloadButtons=[f"{HUD}/ReloadButton"], carButtons=[f"{HUD}/EnterCarButton", f"{HUD}/CarCanvas/ExitCar"],
+    reloadButtons=[f"{HUD}/ReloadButton"], crouchButtons=[f"{HUD}/CrouchButton"], pickupButtons=[f"{HUD}/PickupButton"],
+    carButtons=[f"{HUD}/EnterCarButton", f"{HUD}/CarCanvas/ExitCar"],
     pauseButtons=[f"{HUD}/PauseMenu/Resume", f"{HUD}/TouchField/PauseButton"],
     forwardButtons=[f"{HUD}/CarCanvas/Gas"], backButtons=[f"{HUD}/CarCanvas/Brake"],
     leftButtons=[f"{HUD}/CarCanvas/SteerLeft"], rightButtons=[f"{HUD}/CarCanvas/SteerRight"])
@@ -259,7 +260,7 @@ def hud():
              touchFieldSensitivityCount=f"{HUD}/SettingsPanel/LookValue",
              shotSlider=f"{HUD}/SettingsPanel/ShotSlider", touchfiledSlider=f"{HUD}/SettingsPanel/LookSlider"),
         comp("DesktopBindings", **SHARED_BINDINGS, numberButtons=GUN_BUTTONS),
-        comp("GamepadBindings", **SHARED_BINDINGS, pickupButtons=[f"{HUD}/PickupButton"], gunButtons=GUN_BUTTONS),
+        comp("GamepadBindings", **SHARED_BINDINGS, gunButtons=GUN_BUTTONS),
     ]
     return h
 

@@ -2,13 +2,17 @@
 // pick-ups, pressed and walked onto through the shipped scene.
 #include "persistence/nrbf_reader.h"
 #include "persistence/nrbf_writer.h"
+#include "platform/input/input.h"
+#include "platform/input/key.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/quality_settings.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/data_dir.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
+#include "player/Controllers.h"
 #include "player/hud/SimpleCollectibleScript.h"
 #include "shipped_run.h"
 
@@ -18,6 +22,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,6 +111,44 @@ TEST_F(WorldControls, AfterDeathNeitherEscapeNorThePauseButtonBringsTheBodyBack)
     EXPECT_FALSE(watched(pressed, "PauseMenu")) << "the pause menu opened over the death menu";
 }
 
+TEST_F(WorldControls, CCrouchesTheBodyWhichWalksAtHalfPaceAndCStandsItUpAgain) {
+    const std::string walk = "40 key-down W\n100 key-up W\n"; // a second: 5 m standing
+    auto play = [&](const std::string& events) {
+        const std::string out =
+            run({"--scene", "1", "--frames", "140", "--watch", "thePlayer", "--watch",
+                 "Main Camera", "--play", recording("crouch.rec", events)});
+        EXPECT_EQ(exitCode, 0);
+        const auto body = watched(out, "thePlayer");
+        const auto view = watched(out, "Main Camera");
+        EXPECT_TRUE(body && view) << out;
+        return std::make_pair(body.value_or(nf::Vec3(0)), view.value_or(nf::Vec3(0)));
+    };
+    const auto [standingBody, standingView] = play(walk);
+    const auto [crouchedBody, crouchedView] = play("20 key-down C\n21 key-up C\n" + walk);
+    const auto [stoodBody, stoodView] =
+        play("20 key-down C\n21 key-up C\n" + walk + "110 key-down C\n111 key-up C\n");
+
+    EXPECT_NEAR(standingBody.z, kStartZ + 5, 0.1);
+    EXPECT_NEAR(crouchedBody.z, kStartZ + 2.5f, 0.1) << "half the pace";
+    // The 1 m ball is 0.6 m crouched, its centre 0.2 m lower; the view 0.3 m over it, not 0.6.
+    EXPECT_NEAR(standingView.y - crouchedView.y, 0.2f + 0.3f, 0.02f);
+    EXPECT_NEAR(standingBody.y - crouchedBody.y, 0.2f, 0.02f);
+    EXPECT_NEAR(stoodView.y, standingView.y, 0.02f) << "C again stands up";
+}
+
+// With the mouse captured its pointer is hidden, but it still has a place.
+TEST_F(WorldControls, ALeftClickOverTheCrouchButtonCrouchesAndFiresNothing) {
+    const std::string out =
+        run({"--scene", "1", "--frames", "60", "--stats", "--watch", "Main Camera", "--play",
+             recording("click.rec", "10 mouse-move 1220 407 0 0\n20 mouse-down 1 1220 407\n"
+                                    "30 mouse-up 1 1220 407\n")});
+    ASSERT_EQ(exitCode, 0);
+    EXPECT_NE(out.find("\"shots\":0,"), std::string::npos) << out;
+    const auto view = watched(out, "Main Camera");
+    ASSERT_TRUE(view) << out;
+    EXPECT_LT(view->y, 1.3f) << "standing, the view is at 1.69 m";
+}
+
 // Only a damaged or hand-edited save file holds such a sensitivity: it reads as one never set.
 TEST_F(WorldControls, ASaveFileWithSensitivitiesThatAreNoNumberPlaysAndIsMended) {
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -166,6 +209,14 @@ protected:
         for (int i = 0; i < count; ++i)
             engine.frame(1.0f / 60);
     }
+    // A scattered coin, held by a reference that empties when the coin goes.
+    nf::Ref<nf::GameObject> aCoin() {
+        nf::Ref<nf::GameObject> coin;
+        for (auto* item : engine.scene().findAll<SimpleCollectibleScript>())
+            if (item->gameObject().name.starts_with("Coin"))
+                coin = &item->gameObject();
+        return coin;
+    }
     nf::Engine engine;
 };
 
@@ -183,11 +234,7 @@ TEST_F(WorldScene, EachGraphicsOptionSelectsTheLevelItNames) {
 
 TEST_F(WorldScene, WalkingOntoAPickUpShowsItsEffect) {
     frames(5);
-    // Held by a reference that empties when the coin goes: a taken coin may be gone already.
-    nf::Ref<nf::GameObject> coin;
-    for (auto* item : engine.scene().findAll<SimpleCollectibleScript>())
-        if (item->gameObject().name.starts_with("Coin"))
-            coin = &item->gameObject();
+    const nf::Ref<nf::GameObject> coin = aCoin(); // a taken coin may be gone already
     ASSERT_TRUE(coin) << "no coin was scattered";
     nf::GameObject* player = engine.scene().find("thePlayer");
     ASSERT_TRUE(player);
@@ -199,6 +246,33 @@ TEST_F(WorldScene, WalkingOntoAPickUpShowsItsEffect) {
     const auto* particles = effect->getComponent<nf::ParticleSystem>();
     ASSERT_TRUE(particles);
     EXPECT_TRUE(particles->isPlaying());
+}
+
+TEST_F(WorldScene, EPicksUpTheNearestItemWithinReach) {
+    frames(5);
+    const nf::Ref<nf::GameObject> coin = aCoin();
+    ASSERT_TRUE(coin) << "no coin was scattered";
+    nf::GameObject* player = engine.scene().find("thePlayer");
+    ASSERT_TRUE(player);
+    // 2 m from it, out of touch (its 1.2 m trigger), within the 3 m reach; held there as the
+    // body is where a walk stopped.
+    const nf::Vec3 beside = coin->transform().position() + nf::Vec3(-2, -0.4f, 0);
+    player->transform().setPosition(beside);
+    player->getComponent<Controllers>()->saveTransform = beside;
+    frames(30);
+    ASSERT_TRUE(coin && !coin->destroyRequested()) << "the coin was taken without E";
+    const nf::Vec3 standing = player->transform().position();
+    ASSERT_LT(glm::distance(standing, coin->transform().position()), 3)
+        << "it fell out of reach: " << standing.y << " under the coin at "
+        << coin->transform().position().y;
+    for (const auto kind : {nf::InputEvent::Kind::KeyDown, nf::InputEvent::Kind::KeyUp}) {
+        nf::Input::beginFrame();
+        nf::Input::apply({.kind = kind, .key = nf::Key::E});
+        frames(1);
+    }
+    frames(1);
+    EXPECT_TRUE(!coin || coin->destroyRequested()) << "E did not take the coin";
+    EXPECT_GE(nf::preferences().getInt("coins"), 100) << "the coin paid nothing";
 }
 
 } // namespace

@@ -22,6 +22,8 @@ NF_COMPONENT(ControlBindings) {
     t.field("fireButtons", &ControlBindings::fireButtons);
     t.field("jumpButtons", &ControlBindings::jumpButtons);
     t.field("reloadButtons", &ControlBindings::reloadButtons);
+    t.field("crouchButtons", &ControlBindings::crouchButtons);
+    t.field("pickupButtons", &ControlBindings::pickupButtons);
     t.field("carButtons", &ControlBindings::carButtons);
     t.field("pauseButtons", &ControlBindings::pauseButtons);
     t.field("forwardButtons", &ControlBindings::forwardButtons);

@@ -21,6 +21,8 @@ public:
     std::vector<nf::Ref<nf::GameObject>> fireButtons;
     std::vector<nf::Ref<nf::GameObject>> jumpButtons;
     std::vector<nf::Ref<nf::GameObject>> reloadButtons;
+    std::vector<nf::Ref<nf::GameObject>> crouchButtons;
+    std::vector<nf::Ref<nf::GameObject>> pickupButtons;
     std::vector<nf::Ref<nf::GameObject>> carButtons;   // enter and leave a car
     std::vector<nf::Ref<nf::GameObject>> pauseButtons; // pause, and resume while paused
     std::vector<nf::Ref<nf::GameObject>> forwardButtons;

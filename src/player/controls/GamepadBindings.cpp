@@ -68,11 +68,12 @@ void GamepadBindings::play(nf::Scene& scene, float realSeconds) {
         look_.drag(scene, lookArea.get(), turn * lookSpeed * realSeconds);
 
     using Candidates = std::vector<nf::Ref<nf::GameObject>>;
-    const std::array<std::pair<bool, const Candidates*>, 9> named{{
+    const std::array<std::pair<bool, const Candidates*>, 10> named{{
         {Input::gamepadAxis(GamepadAxis::RightTrigger) >= triggerPress, &fireButtons},
         {Input::gamepadButton(GamepadButton::A), &jumpButtons},
         {Input::gamepadButton(GamepadButton::X), &reloadButtons},
         {Input::gamepadButton(GamepadButton::B), &pickupButtons},
+        {Input::gamepadButton(GamepadButton::RightStick), &crouchButtons},
         {Input::gamepadButton(GamepadButton::Y), &carButtons},
         {!onFoot && move.y >= kDrivePush, &forwardButtons},
         {!onFoot && move.y <= -kDrivePush, &backButtons},
@@ -113,8 +114,8 @@ void GamepadBindings::menus(nf::Scene& scene) {
     focus.skipped.clear();
     // The pause buttons stay: resume is a button of the pause menu.
     for (const auto* list :
-         {&fireButtons, &jumpButtons, &reloadButtons, &pickupButtons, &carButtons, &forwardButtons,
-          &backButtons, &leftButtons, &rightButtons, &gunButtons})
+         {&fireButtons, &jumpButtons, &reloadButtons, &crouchButtons, &pickupButtons, &carButtons,
+          &forwardButtons, &backButtons, &leftButtons, &rightButtons, &gunButtons})
         focus.skipped.insert(focus.skipped.end(), list->begin(), list->end());
     focus.refresh(*engine_);
     if (const nf::Vec2 step = dpadStep(); step != nf::Vec2(0))
@@ -146,7 +147,6 @@ void GamepadBindings::letGo() {
 
 NF_COMPONENT(GamepadBindings) {
     t.base<ControlBindings>();
-    t.field("pickupButtons", &GamepadBindings::pickupButtons);
     t.field("gunButtons", &GamepadBindings::gunButtons);
     t.field("deadZone", &GamepadBindings::deadZone);
     t.field("lookSpeed", &GamepadBindings::lookSpeed);

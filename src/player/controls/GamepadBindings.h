@@ -9,9 +9,9 @@
 // stick is pushed past its dead zone; while the movement stick is hidden (driving) it holds the
 // forward, back, left and right buttons instead. The right stick past its dead zone drags a
 // finger on the look area at a speed that grows with the push. The right trigger holds the fire
-// button; A jumps, X reloads, B picks up, Y gets into or out of a car; the shoulders press the
-// previous and the next shown gun button, counting from the last one they pressed (gun 0 at the
-// start).
+// button; A jumps, X reloads, B picks up, the right stick pressed in crouches, Y gets into or
+// out of a car; the shoulders press the previous and the next shown gun button, counting from
+// the last one they pressed (gun 0 at the start).
 //
 // Otherwise (a pause or death menu, the lobby, the shop, an advert): the d-pad moves the UI
 // focus (platform/ui/ui_focus.h) between the buttons a tap could press, and A presses the
@@ -30,7 +30,6 @@ public:
     // A driving button is held while the left stick's push towards it is at least this.
     static constexpr float kDrivePush = 0.5f;
 
-    std::vector<nf::Ref<nf::GameObject>> pickupButtons;
     std::vector<nf::Ref<nf::GameObject>> gunButtons; // in gun order; the hidden ones are skipped
     float deadZone = 0.2f;     // [Limit: 0 to < 1] of a stick's travel, where it does nothing
     float lookSpeed = 1500;    // [Units: screen px per s] the look drag with the stick fully out
@@ -52,7 +51,7 @@ private:
     nf::VirtualFinger menuPress_;
     nf::VirtualFinger gun_;
     nf::VirtualFinger pauseFinger_;
-    std::array<nf::VirtualFinger, 9> buttons_; // the named actions
-    nf::Ref<nf::GameObject> gunPressed_;       // the gun button the shoulders pressed last
-    int gunIndex_ = 0;                         // its entry in gunButtons
+    std::array<nf::VirtualFinger, 10> buttons_; // the named actions
+    nf::Ref<nf::GameObject> gunPressed_;        // the gun button the shoulders pressed last
+    int gunIndex_ = 0;                          // its entry in gunButtons
 };

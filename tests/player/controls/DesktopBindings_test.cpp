@@ -7,7 +7,9 @@
 #include "player/controls/DesktopBindings.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
+#include <string>
 
 namespace nf::testing {
 namespace {
@@ -161,6 +163,61 @@ TEST_F(DesktopBindingsTest, MovementKeysWorkTheDrivingButtonsWhileTheStickIsHidd
     EXPECT_EQ(gasProbe.events[0].rfind("down", 0), 0u);
 }
 
+// C and E hold the crouch and pick-up buttons; with the mouse captured the left button fires,
+// except when it goes down with the hidden pointer over one of those two.
+TEST_F(DesktopBindingsTest, CAndEAndALeftClickOverTheirButtonsPressThemInsteadOfFiring) {
+    GameObject& fire = box(root, "Fire", {1, 0}, {-100, 100}, {100, 100});
+    GameObject& crouch = box(root, "Crouch", {1, 0}, {-100, 600}, {100, 100});
+    GameObject& pickup = box(root, "Pickup", {1, 0}, {-250, 600}, {100, 100});
+    std::map<std::string, UiProbe*> probes{
+        {"Fire", &probe(fire)}, {"Crouch", &probe(crouch)}, {"Pickup", &probe(pickup)}};
+    bindings.fireButtons = {&fire};
+    bindings.crouchButtons = {&crouch};
+    bindings.pickupButtons = {&pickup};
+    frame(); // the look area is shown: the mouse is captured
+    ASSERT_TRUE(Input::mouseCaptured());
+
+    const auto pressed = [&] {
+        std::string presses;
+        for (auto& [control, p] : probes) {
+            if (!p->events.empty() && p->events.front().rfind("down", 0) == 0)
+                presses += (presses.empty() ? "" : " ") + control;
+            p->events.clear();
+        }
+        return presses;
+    };
+    const auto click = [&](Vec2 at) {
+        frame({{.kind = Kind::MouseMove, .position = at}});
+        frame({{.kind = Kind::MouseDown, .button = 1, .position = at}});
+        // The hidden pointer wanders while held: the click stays where it went down.
+        frame({{.kind = Kind::MouseMove, .position = {100, 100}}});
+        frame({{.kind = Kind::MouseUp, .button = 1, .position = {100, 100}}});
+    };
+    struct Case {
+        const char* what;
+        Key key;      // Unknown: a left click at `clickAt`
+        Vec2 clickAt; // [Units: px]
+        const char* pressed;
+    };
+    const Case cases[] = {
+        {"a click over the crouch button", Key::Unknown, {1770, 650}, "Crouch"},
+        {"a click over the pick-up button", Key::Unknown, {1620, 650}, "Pickup"},
+        {"a click over the look area", Key::Unknown, {1000, 500}, "Fire"},
+        {"a click over the fire button", Key::Unknown, {1770, 150}, "Fire"},
+        {"C", Key::C, {}, "Crouch"},
+        {"E", Key::E, {}, "Pickup"},
+    };
+    for (const Case& c : cases) {
+        if (c.key == Key::Unknown) {
+            click(c.clickAt);
+        } else {
+            frame({{.kind = Kind::KeyDown, .key = c.key}});
+            frame({{.kind = Kind::KeyUp, .key = c.key}});
+        }
+        EXPECT_EQ(pressed(), c.pressed) << c.what;
+    }
+}
+
 TEST_F(DesktopBindingsTest, WhileTheLookAreaIsHiddenOnlyThePauseButtonsAnswerTheKeys) {
     GameObject& jump = box(root, "Jump", {1, 0}, {-100, 300}, {100, 100});
     GameObject& car = box(root, "Car", {0.5f, 0}, {0, 100}, {200, 80});
@@ -168,18 +225,22 @@ TEST_F(DesktopBindingsTest, WhileTheLookAreaIsHiddenOnlyThePauseButtonsAnswerThe
     UiProbe& jumpProbe = probe(jump);
     UiProbe& carProbe = probe(car);
     UiProbe& gunProbe = probe(gun);
+    GameObject& crouch = box(root, "Crouch", {1, 0}, {-100, 600}, {100, 100});
+    UiProbe& crouchProbe = probe(crouch);
     bindings.jumpButtons = {&jump};
     bindings.carButtons = {&car};
     bindings.numberButtons = {&gun};
+    bindings.crouchButtons = {&crouch};
     look.setActive(false); // a pause menu in its place
     resume.setActive(true);
-    for (Key key : {Key::Space, Key::F, Key::Num1, Key::W}) {
+    for (Key key : {Key::Space, Key::F, Key::Num1, Key::W, Key::C}) {
         frame({{.kind = Kind::KeyDown, .key = key}});
         frame({{.kind = Kind::KeyUp, .key = key}});
     }
     EXPECT_TRUE(jumpProbe.events.empty());
     EXPECT_TRUE(carProbe.events.empty());
     EXPECT_TRUE(gunProbe.events.empty());
+    EXPECT_TRUE(crouchProbe.events.empty());
     EXPECT_TRUE(stickProbe.events.empty());
 
     frame({{.kind = Kind::KeyDown, .key = Key::Escape}});

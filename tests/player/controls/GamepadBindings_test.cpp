@@ -38,6 +38,7 @@ protected:
         bindings.jumpButtons = {&control("Jump", {1700, 400})};
         bindings.reloadButtons = {&control("Reload", {1500, 400})};
         bindings.pickupButtons = {&control("Pickup", {1700, 600})};
+        bindings.crouchButtons = {&control("Crouch", {1500, 600})};
         bindings.carButtons = {&control("Car", {900, 200})};
         bindings.pauseButtons = {&control("Pause", {900, 1000})};
         bindings.forwardButtons = {&control("Gas", {1700, 200})};
@@ -90,6 +91,7 @@ TEST_F(GamepadBindingsTest, EachPadInputHoldsItsControlAndClicksItOnRelease) {
         {press(GamepadButton::A), lift(GamepadButton::A), "Jump"},
         {press(GamepadButton::X), lift(GamepadButton::X), "Reload"},
         {press(GamepadButton::B), lift(GamepadButton::B), "Pickup"},
+        {press(GamepadButton::RightStick), lift(GamepadButton::RightStick), "Crouch"},
         {press(GamepadButton::Y), lift(GamepadButton::Y), "Car"},
         {press(GamepadButton::Start), lift(GamepadButton::Start), "Pause"},
         {axis(GamepadAxis::RightTrigger, 0.8f), axis(GamepadAxis::RightTrigger, 0), "Fire"},
