@@ -15,6 +15,7 @@ using WorldPause = nf::test::ShippedRun;
 constexpr const char* kFire = "1140 153";
 constexpr const char* kJump = "1213 300";
 constexpr const char* kEnterCar = "640 120";
+constexpr const char* kCrouch = "1220 407";
 constexpr const char* kResume = "640 440";
 
 // Walks up to the silver car (within its 5 m), pauses at frame 70, resumes at frame 150; the
@@ -81,6 +82,9 @@ TEST_F(WorldPause, ControlsPressedWhilePausedChangeNothing) {
         {"F", keyTaps("F", 80, 1)},
         {"a tap of ENTER CAR", taps(kEnterCar, 80, 1)},
         {"W held", "80 key-down W\n118 key-up W\n"},
+        {"C", keyTaps("C", 80, 1)},
+        {"a tap of the crouch button", taps(kCrouch, 80, 1)},
+        {"E", keyTaps("E", 80, 1)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(play("pressed.rec", pausedWalk(c.presses)), still) << c.name;
