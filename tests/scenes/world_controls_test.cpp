@@ -136,17 +136,18 @@ TEST_F(WorldControls, CCrouchesTheBodyWhichWalksAtHalfPaceAndCStandsItUpAgain) {
     EXPECT_NEAR(stoodView.y, standingView.y, 0.02f) << "C again stands up";
 }
 
-// With the mouse captured its pointer is hidden, but it still has a place.
-TEST_F(WorldControls, ALeftClickOverTheCrouchButtonCrouchesAndFiresNothing) {
+// With the mouse captured its pointer is hidden: a click over the crouch button fires, as
+// anywhere else, and the body stays standing.
+TEST_F(WorldControls, ACapturedClickOverTheCrouchButtonFires) {
     const std::string out =
         run({"--scene", "1", "--frames", "60", "--stats", "--watch", "Main Camera", "--play",
              recording("click.rec", "10 mouse-move 1220 407 0 0\n20 mouse-down 1 1220 407\n"
                                     "30 mouse-up 1 1220 407\n")});
     ASSERT_EQ(exitCode, 0);
-    EXPECT_NE(out.find("\"shots\":0,"), std::string::npos) << out;
+    EXPECT_EQ(out.find("\"shots\":0,"), std::string::npos) << out;
     const auto view = watched(out, "Main Camera");
     ASSERT_TRUE(view) << out;
-    EXPECT_LT(view->y, 1.3f) << "standing, the view is at 1.69 m";
+    EXPECT_GT(view->y, 1.6f) << "standing, the view is at 1.69 m";
 }
 
 // Only a damaged or hand-edited save file holds such a sensitivity: it reads as one never set.

@@ -4,11 +4,8 @@
 #include "platform/input/key.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/scene.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/ui_space.h"
 
-#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -48,14 +45,14 @@ void DesktopBindings::readInput(float) {
     Input::setMouseCaptured(nf::shownOnScreen(look));
     look_.drag(scene, look, Input::mouseDelta() * lookSpeed);
 
-    const Click click = leftClick(scene, playing && Input::mouseCaptured());
     using Candidates = std::vector<nf::Ref<nf::GameObject>>;
     const std::array<std::pair<bool, const Candidates*>, kNamedActions> named{{
-        {click == Click::Fire, &fireButtons},
+        // A captured pointer is hidden, so a click cannot be aimed at a button: it always fires.
+        {playing && Input::mouseCaptured() && Input::mouseButton(1), &fireButtons},
         {playing && Input::key(Key::Space), &jumpButtons},
         {playing && Input::key(Key::R), &reloadButtons},
-        {playing && (Input::key(Key::C) || click == Click::Crouch), &crouchButtons},
-        {playing && (Input::key(Key::E) || click == Click::PickUp), &pickupButtons},
+        {playing && Input::key(Key::C), &crouchButtons},
+        {playing && Input::key(Key::E), &pickupButtons},
         {playing && Input::key(Key::F), &carButtons},
         {Input::key(Key::Escape), &pauseButtons},
         // Driving: the movement keys work the driving buttons while the stick is hidden.
@@ -75,32 +72,12 @@ void DesktopBindings::readInput(float) {
     }
 }
 
-DesktopBindings::Click DesktopBindings::leftClick(nf::Scene& scene, bool captured) {
-    if (!captured || !Input::mouseButton(1))
-        return click_ = Click::None;
-    if (click_ != Click::None)
-        return click_;
-    // The hidden pointer still has a place: over the crouch or the pick-up button, the click is
-    // that button's, as a finger's would be.
-    const nf::GameObject* under =
-        scene.system<nf::EventSystem>().receiverAt(Input::mousePosition());
-    const auto isUnder = [under](const std::vector<nf::Ref<nf::GameObject>>& buttons) {
-        return under && std::any_of(buttons.begin(), buttons.end(),
-                                    [under](const auto& b) { return b.get() == under; });
-    };
-    click_ = isUnder(crouchButtons)   ? Click::Crouch
-             : isUnder(pickupButtons) ? Click::PickUp
-                                      : Click::Fire;
-    return click_;
-}
-
 void DesktopBindings::letGo() {
     nf::Scene& scene = gameObject().scene();
     stick_.release(scene);
     look_.release(scene);
     for (nf::VirtualFinger& finger : buttons_)
         finger.release(scene);
-    click_ = Click::None;
     Input::setMouseCaptured(false);
 }
 

@@ -8,9 +8,8 @@
 // Movement keys hold a finger on the movement stick, pushed from its centre to its edge in the
 // keys' direction; while the stick is hidden (driving) they hold the forward, back, left and
 // right buttons instead. While the look area is shown the mouse is captured and its motion
-// drags a finger held on the look area, and the left button holds the fire button, except when
-// it goes down with the hidden pointer over the crouch or the pick-up button: then it holds
-// that one. C holds the crouch button and E the pick-up button. While the
+// drags a finger held on the look area, and the left button holds the fire button wherever the
+// hidden pointer is. C holds the crouch button and E the pick-up button. While the
 // look area is hidden (a pause or death menu in its place) the keys work only the pause buttons.
 // The keys are read at the engine's input hand-off, at the same point of the frame as touches.
 #include "platform/ui/virtual_finger.h"
@@ -26,18 +25,11 @@ public:
     bool captureMouse = true; // false: the mouse stays a plain pointer (no look, no fire)
 
 private:
-    // What the left button works while the mouse is captured.
-    enum class Click { None, Fire, Crouch, PickUp };
-
     // Turns this frame's keys and mouse into presses.
     void readInput(float realSeconds) override;
     void letGo() override;
-    // The left button's work this frame: none unless it is held with the mouse `captured`;
-    // settled as it goes down and kept until it comes up.
-    Click leftClick(nf::Scene& scene, bool captured);
 
     nf::VirtualFinger stick_;
     nf::VirtualFinger look_;
     std::array<nf::VirtualFinger, 20> buttons_; // the named actions, then the number keys
-    Click click_ = Click::None;
 };

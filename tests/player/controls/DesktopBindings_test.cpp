@@ -163,9 +163,9 @@ TEST_F(DesktopBindingsTest, MovementKeysWorkTheDrivingButtonsWhileTheStickIsHidd
     EXPECT_EQ(gasProbe.events[0].rfind("down", 0), 0u);
 }
 
-// C and E hold the crouch and pick-up buttons; with the mouse captured the left button fires,
-// except when it goes down with the hidden pointer over one of those two.
-TEST_F(DesktopBindingsTest, CAndEAndALeftClickOverTheirButtonsPressThemInsteadOfFiring) {
+// C and E hold the crouch and pick-up buttons; with the mouse captured the left button fires
+// wherever the hidden pointer is, over those two buttons too (a player cannot aim it there).
+TEST_F(DesktopBindingsTest, CAndEPressTheirButtonsAndACapturedClickAlwaysFires) {
     GameObject& fire = box(root, "Fire", {1, 0}, {-100, 100}, {100, 100});
     GameObject& crouch = box(root, "Crouch", {1, 0}, {-100, 600}, {100, 100});
     GameObject& pickup = box(root, "Pickup", {1, 0}, {-250, 600}, {100, 100});
@@ -200,8 +200,8 @@ TEST_F(DesktopBindingsTest, CAndEAndALeftClickOverTheirButtonsPressThemInsteadOf
         const char* pressed;
     };
     const Case cases[] = {
-        {"a click over the crouch button", Key::Unknown, {1770, 650}, "Crouch"},
-        {"a click over the pick-up button", Key::Unknown, {1620, 650}, "Pickup"},
+        {"a click over the crouch button", Key::Unknown, {1770, 650}, "Fire"},
+        {"a click over the pick-up button", Key::Unknown, {1620, 650}, "Fire"},
         {"a click over the look area", Key::Unknown, {1000, 500}, "Fire"},
         {"a click over the fire button", Key::Unknown, {1770, 150}, "Fire"},
         {"C", Key::C, {}, "Crouch"},
