@@ -19,7 +19,10 @@ struct PadState {
 
 struct InputState {
     std::vector<Touch> touches;
-    std::vector<bool> held;                 // per place in touches: a finger is down there
+    std::vector<bool> held; // per place in touches: a finger is down there
+    // The places in touches with no finger down, lowest first: a new finger takes the first,
+    // so a frame of many presses costs a lookup each, not a walk of the list.
+    std::set<size_t> freePlaces;
     std::map<std::int64_t, int> fingerSlot; // device finger -> place
     std::vector<PointerAction> actions;
     Vec2 mousePosition{0};
@@ -42,10 +45,10 @@ constexpr int kLeftButton = 1;
 
 int takeSlot(Vec2 position, bool isVirtual) {
     InputState& s = state();
-    size_t slot = 0;
-    while (slot < s.held.size() && s.held[slot])
-        ++slot;
-    if (slot == s.touches.size()) {
+    size_t slot = s.touches.size();
+    if (!s.freePlaces.empty())
+        slot = s.freePlaces.extract(s.freePlaces.begin()).value();
+    else {
         s.touches.emplace_back();
         s.held.push_back(false);
     }
@@ -75,6 +78,7 @@ void releaseSlot(int slot, Vec2 position) {
     t.position = position;
     t.phase = TouchPhase::Ended;
     s.held[static_cast<size_t>(slot)] = false;
+    s.freePlaces.insert(static_cast<size_t>(slot));
 }
 
 void queue(PointerAction::Kind kind, int pointerId, Vec2 position) {
@@ -248,6 +252,7 @@ void Input::beginFrame() {
     while (!s.held.empty() && !s.held.back()) {
         s.held.pop_back();
         s.touches.pop_back();
+        s.freePlaces.erase(s.held.size());
     }
     for (size_t i = 0; i < s.touches.size(); ++i) {
         s.touches[i].deltaPosition = Vec2(0);

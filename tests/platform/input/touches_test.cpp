@@ -48,6 +48,30 @@ TEST_F(TouchesTest, AFingerKeepsItsPlaceSoItsPointerIdFindsItInTheList) {
     EXPECT_EQ(actions[5].pointerId, 1);
 }
 
+TEST_F(TouchesTest, NewFingersTakeTheLowestFreePlacesAndNoneAboveTheTop) {
+    Input::beginFrame();
+    for (std::int64_t f = 0; f < 5; ++f)
+        finger(Kind::FingerDown, f, {static_cast<float>(f), 0}); // places 0 to 4
+    for (std::int64_t f : {3, 1, 4})
+        finger(Kind::FingerUp, f, {0, 0});
+    Input::beginFrame();
+    ASSERT_EQ(Input::touchCount(), 3) << "places 3 and 4 leave the list; place 1 stays, lifted";
+    // A virtual finger takes its place the same way.
+    EXPECT_EQ(Input::pressVirtualTouch({10, 10}), 1);
+    finger(Kind::FingerDown, 20, {20, 20});
+    finger(Kind::FingerDown, 21, {21, 21});
+    ASSERT_EQ(Input::touchCount(), 5);
+    EXPECT_EQ(Input::touches()[3].position, Vec2(20, 20)) << "the next place after the top";
+    EXPECT_EQ(Input::touches()[4].position, Vec2(21, 21));
+    EXPECT_EQ(Input::touches()[1].position, Vec2(10, 10));
+    EXPECT_TRUE(Input::touches()[1].isVirtual);
+    finger(Kind::FingerUp, 0, {0, 0});
+    Input::releaseVirtualTouch(1);
+    finger(Kind::FingerDown, 22, {22, 22});
+    EXPECT_EQ(Input::touches()[0].position, Vec2(22, 22)) << "lifted this frame: free again";
+    EXPECT_EQ(Input::touchCount(), 5);
+}
+
 TEST_F(TouchesTest, SdlEventsBecomePixelsFromTheBottomLeft) {
     const WindowMetrics metrics{{400, 300}, {800, 600}}; // a high-density screen
     SDL_Event e{};
