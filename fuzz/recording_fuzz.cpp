@@ -1,5 +1,6 @@
 // Input recordings: any bytes as a recording for --play. A recording it accepts must write back
-// through the recorder and read again as the same events at the same frames.
+// through the recorder and read again as the same events at the same frames, ending where it
+// ended.
 #include "fuzz_support.h"
 #include "platform/input/input_player.h"
 #include "platform/input/input_recorder.h"
@@ -21,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         nf::InputRecorder recorder(out);
         for (const nf::InputPlayer::Entry& entry : read->entries())
             recorder.record(entry.frame, entry.event);
+        if (read->endFrame())
+            recorder.end(*read->endFrame());
     }
     try {
         const nf::InputPlayer again(out);
@@ -30,6 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (again.entries()[i].frame != read->entries()[i].frame ||
                 !(again.entries()[i].event == read->entries()[i].event))
                 nf::fuzz::broken("a recording written again holds the same events");
+        if (again.endFrame() != read->endFrame())
+            nf::fuzz::broken("a recording written again ends at the same frame");
     } catch (const nf::RecordingError&) {
         nf::fuzz::broken("a recording written from a read one reads back");
     }

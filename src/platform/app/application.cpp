@@ -100,12 +100,14 @@ public:
             sampleWhenDue(dt);
             front_.present(engine_);
             ++frames;
+            // A recording made before recordings marked their end: a timedemo ends with its input.
             if (front_.inputFinished() && !options_.timedemoFile.empty())
                 break;
             if (!fixedStep)
                 front_.waitForNextFrame(Time::targetFrameRate());
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - runStart).count();
+        front_.endRecording(frames);
 
         int code = 0;
         if (!options_.screenshot.empty())
@@ -139,12 +141,15 @@ private:
             nextSample_ += *options_.sampleEvery;
     }
 
+    // The frames to run: as --frames or --seconds say, else as long as the played recording;
+    // -1: until the player quits.
     long frameLimitFor(bool fixedStep) const {
         if (options_.frames)
             return *options_.frames;
-        if (options_.seconds && fixedStep)
-            return static_cast<long>(*options_.seconds / kHeadlessFrameTime + 0.5);
-        return -1; // windowed runs with --seconds stop on the wall clock
+        if (options_.seconds)
+            return fixedStep ? static_cast<long>(*options_.seconds / kHeadlessFrameTime + 0.5)
+                             : -1; // windowed runs with --seconds stop on the wall clock
+        return front_.recordingLength().value_or(-1);
     }
 
     const AppDescription& app_;

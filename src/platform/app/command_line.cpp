@@ -118,6 +118,9 @@ AppOptions parseCommandLine(const std::vector<std::string>& args, const AppDescr
     }
     if (o.headless && o.gles)
         throw CommandLineError("--gles draws in a window: it cannot be combined with --headless");
+    if (o.headless && !o.recordFile.empty())
+        throw CommandLineError(
+            "--record records a window's input: it cannot be combined with --headless");
     if (o.seconds && o.frames)
         throw CommandLineError("give --seconds or --frames, not both");
     if (!o.playFile.empty() && !o.timedemoFile.empty())

@@ -38,7 +38,18 @@ public:
             recorder_.emplace(options.recordFile);
     }
 
-    bool inputFinished() const override { return player_ && lastFrame_ >= player_->lastFrame(); }
+    bool inputFinished() const override {
+        return player_ && !player_->endFrame() && lastFrame_ >= player_->lastFrame();
+    }
+    std::optional<long> recordingLength() const override {
+        if (!player_ || !player_->endFrame())
+            return std::nullopt;
+        return static_cast<long>(*player_->endFrame());
+    }
+    void endRecording(long frames) override {
+        if (recorder_)
+            recorder_->end(frames);
+    }
 
 protected:
     // Hands this frame's window events to Input (the engine's input hand-off gives the UI its
@@ -64,6 +75,7 @@ protected:
     }
 
     InputRecorder* recorder() { return recorder_ ? &*recorder_ : nullptr; }
+    bool replaying() const { return player_.has_value(); }
 
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<GlUiPass> ui_;
@@ -115,6 +127,9 @@ public:
         : FrontEndBase(app, options) {
         try {
             open(app, options);
+            // A recording starts with the surface's size: its replay lays the game out alike.
+            if (InputRecorder* r = recorder())
+                r->record(0, {.kind = InputEvent::Kind::Resize, .position = drawableSize()});
         } catch (const FrontEndError&) {
             // A failed start lets go of the video system and of what it had made, so the process
             // (a test, say) can start it again.
@@ -153,6 +168,8 @@ public:
         const bool open = takeInput(frame, [&] { pumpSdlEvents(window_, recorder(), frame); });
         if (!open)
             return false;
+        if (replaying())
+            followRecordedSize();
         // A recording plays on; the window still answers being closed.
         if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0)
             return false;
@@ -273,6 +290,21 @@ private:
         }
     }
 
+    // A played recording's resize sets the surface the game lays out for; the window takes that
+    // size too (once asked, the window system has the last word), so the UI is drawn whole.
+    void followRecordedSize() {
+        if (Screen::size() == askedSize_ || Screen::size() == drawableSize())
+            return;
+        askedSize_ = Screen::size();
+        int w = 1;
+        int h = 1;
+        SDL_GetWindowSize(window_, &w, &h);
+        const Vec2 pixelsPerUnit =
+            drawableSize() / Vec2(static_cast<float>(w), static_cast<float>(h));
+        SDL_SetWindowSize(window_, static_cast<int>(askedSize_.x / pixelsPerUnit.x),
+                          static_cast<int>(askedSize_.y / pixelsPerUnit.y));
+    }
+
     Vec2 drawableSize() const {
         int w = 0;
         int h = 0;
@@ -283,6 +315,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     Engine* lastEngine_ = nullptr;
+    Vec2 askedSize_{0}; // [Units: px] the surface size last asked of the window for a replay
     bool background_ = false;
     int swapInterval_ = 1;
     Uint64 lastFrame_ = 0;

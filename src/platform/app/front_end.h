@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace nf {
@@ -33,8 +34,12 @@ public:
     virtual void present(Engine& engine) = 0;
     // Sleeps so that frames come no faster than `targetFrameRate` (-1: the display's rate).
     virtual void waitForNextFrame(int targetFrameRate) = 0;
-    // True when a played recording has no more input.
+    // True when a played recording without an end line has no more input.
     virtual bool inputFinished() const = 0;
+    // How many frames the played recording holds, when its end line says so.
+    virtual std::optional<long> recordingLength() const = 0;
+    // The run stopped after `frames` frames: a recording being made says so in its last line.
+    virtual void endRecording(long frames) = 0;
     // Writes the last frame drawn as a PNG; false (with a message on stderr) when it cannot.
     virtual bool screenshot(const std::filesystem::path& file) = 0;
 };

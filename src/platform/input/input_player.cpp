@@ -9,8 +9,37 @@
 #include <charconv>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace nf {
+namespace {
+
+enum class LineRead { Line, TooLong, End };
+
+// The next line of `in` into `text`, without its line break, and at most kLongestRecordingLine
+// bytes of it: a longer line is not read to its end (a file of one endless line is refused as
+// soon as it is too long, not after filling the memory). End: no more lines.
+LineRead readLine(std::streambuf& in, std::string& text) {
+    text.clear();
+    for (int c = in.sbumpc(); c != '\n'; c = in.sbumpc()) {
+        if (c == std::char_traits<char>::eof())
+            return text.empty() ? LineRead::End : LineRead::Line;
+        if (text.size() == kLongestRecordingLine)
+            return LineRead::TooLong;
+        text.push_back(static_cast<char>(c));
+    }
+    return LineRead::Line;
+}
+
+// The first word of `words`, and whether another follows it.
+std::pair<std::string_view, bool> firstWord(std::string_view words) {
+    const size_t start = std::min(words.find_first_not_of(' '), words.size());
+    const size_t stop = std::min(words.find(' ', start), words.size());
+    return {words.substr(start, stop - start),
+            words.find_first_not_of(' ', stop) != std::string_view::npos};
+}
+
+} // namespace
 
 InputPlayer::InputPlayer(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -21,8 +50,11 @@ InputPlayer::InputPlayer(const std::filesystem::path& file) {
     };
     std::string text;
     int line = 0;
-    while (std::getline(in, text)) {
+    int endLine = 0; // the line of the end mark, once read
+    for (LineRead read; (read = readLine(*in.rdbuf(), text)) != LineRead::End;) {
         ++line;
+        if (read == LineRead::TooLong)
+            fail(line, "longer than " + std::to_string(kLongestRecordingLine) + " bytes");
         if (!text.empty() && text.back() == '\r')
             text.pop_back();
         if (line == 1) {
@@ -32,6 +64,9 @@ InputPlayer::InputPlayer(const std::filesystem::path& file) {
         }
         if (text.empty() || text[0] == '#')
             continue;
+        if (endLine)
+            fail(line,
+                 "an event after the end of the recording (line " + std::to_string(endLine) + ")");
         std::int64_t frame = 0;
         const char* end = text.data() + text.size();
         auto [after, error] = std::from_chars(text.data(), end, frame);
@@ -40,7 +75,15 @@ InputPlayer::InputPlayer(const std::filesystem::path& file) {
         if (!entries_.empty() && frame < entries_.back().frame)
             fail(line, "frame " + std::to_string(frame) + " comes after frame " +
                            std::to_string(entries_.back().frame));
-        const ParsedInputEvent parsed = parseInputEvent(std::string_view(after, end));
+        const std::string_view event(after, end);
+        if (const auto [word, more] = firstWord(event); word == kRecordingEnd) {
+            if (more)
+                fail(line, std::string(kRecordingEnd) + " takes no numbers");
+            endFrame_ = frame;
+            endLine = line;
+            continue;
+        }
+        const ParsedInputEvent parsed = parseInputEvent(event);
         if (!parsed.event)
             fail(line, parsed.problem);
         entries_.push_back({frame, *parsed.event});

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace nf {
@@ -13,7 +14,8 @@ namespace nf {
 class InputPlayer {
 public:
     // Reads and checks the whole file; throws RecordingError naming the first bad line (a
-    // missing or unknown header, a bad event, a frame index below the one before it).
+    // missing or unknown header, a bad event, a frame index below the one before it, a line
+    // longer than kLongestRecordingLine, an event after the end line).
     explicit InputPlayer(const std::filesystem::path& file);
 
     // Applies to Input the events recorded for `frame` (frames are played in increasing order;
@@ -23,6 +25,9 @@ public:
     std::vector<InputEvent> eventsAt(std::int64_t frame) const;
     // The last frame with an event, or -1 for an empty recording.
     std::int64_t lastFrame() const;
+    // The frame recording stopped before, which is the number of frames recorded, when the
+    // recording says so (its end line; recordings made before there was one do not).
+    std::optional<std::int64_t> endFrame() const { return endFrame_; }
 
     struct Entry {
         std::int64_t frame; // the engine frame it is applied in, from 0
@@ -33,6 +38,7 @@ public:
 
 private:
     std::vector<Entry> entries_;
+    std::optional<std::int64_t> endFrame_;
     size_t next_ = 0;
 };
 

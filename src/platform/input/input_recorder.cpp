@@ -13,7 +13,15 @@ InputRecorder::InputRecorder(const std::filesystem::path& file)
 }
 
 void InputRecorder::record(std::int64_t frame, const InputEvent& event) {
-    out_ << frame << ' ' << formatInputEvent(event) << '\n' << std::flush;
+    writeLine(frame, formatInputEvent(event));
+}
+
+void InputRecorder::end(std::int64_t frame) {
+    writeLine(frame, kRecordingEnd);
+}
+
+void InputRecorder::writeLine(std::int64_t frame, const std::string& text) {
+    out_ << frame << ' ' << text << '\n' << std::flush;
     if (!out_)
         throw RecordingError(file_.string() + ": cannot write the recording");
 }

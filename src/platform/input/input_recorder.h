@@ -6,10 +6,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace nf {
 
 inline constexpr const char* kRecordingHeader = "nightfall-input 1";
+// The last event line, "FRAME end": recording stopped before that frame.
+inline constexpr const char* kRecordingEnd = "end";
+// [Units: bytes] The longest line a recording may hold, its line break not counted; an event
+// line is some 60 bytes, so this leaves room for comments and stops a file of one endless line.
+inline constexpr std::size_t kLongestRecordingLine = 4096;
 
 class InputRecorder {
 public:
@@ -20,8 +26,13 @@ public:
     // `frame` counts the engine's frames from 0 and never goes down. Lines reach the file at
     // once, so a run that stops abruptly keeps what it recorded.
     void record(std::int64_t frame, const InputEvent& event);
+    // Marks where recording stopped: `frame` is the first frame not recorded, the number of
+    // frames run. Nothing is recorded after it.
+    void end(std::int64_t frame);
 
 private:
+    void writeLine(std::int64_t frame, const std::string& text);
+
     std::filesystem::path file_;
     std::ofstream out_;
 };

@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--frames", "5", "--seconds", "1"}, "give --seconds or --frames, not both"},
         BadLine{{"--headless", "--gles"},
                 "--gles draws in a window: it cannot be combined with --headless"},
+        BadLine{{"--headless", "--record", "a"},
+                "--record records a window's input: it cannot be combined with --headless"},
         BadLine{{"--record", "a", "--play", "b"},
                 "--record cannot be combined with --play or --timedemo"}));
 

@@ -49,12 +49,55 @@ TEST_F(RecordingTest, PlayerFeedsBackExactlyWhatTheRecorderWrote) {
     }
     EXPECT_TRUE(player.eventsAt(5).empty());
 
+    EXPECT_FALSE(player.endFrame()) << "a recording without an end line, as they used to be";
+
     player.play(0);
     EXPECT_EQ(Input::touchCount(), 1);
     EXPECT_TRUE(Input::key(nf::Key::LeftShift));
     player.play(9); // frames 3 and 7 are skipped when not played
     EXPECT_TRUE(Input::quitRequested());
     EXPECT_TRUE(Input::key(nf::Key::LeftShift));
+}
+
+TEST_F(RecordingTest, TheEndLineSaysHowManyFramesWereRecorded) {
+    {
+        InputRecorder recorder(dir / "run.rec");
+        recorder.record(0, {.kind = Kind::Resize, .position = {640, 360}});
+        recorder.record(299, {.kind = Kind::Quit});
+        recorder.end(300);
+    }
+    EXPECT_EQ(nf::test::readFile(dir / "run.rec"),
+              "nightfall-input 1\n0 resize 640 360\n299 quit\n300 end\n");
+    const InputPlayer player(dir / "run.rec");
+    EXPECT_EQ(player.endFrame(), 300);
+    EXPECT_EQ(player.lastFrame(), 299) << "the end is no event";
+    EXPECT_EQ(player.entries().size(), 2u);
+
+    // Written by hand: spaces around it, and comments after it.
+    nf::test::writeFile(dir / "hand.rec", "nightfall-input 1\n7  end \n# done\n\n");
+    EXPECT_EQ(InputPlayer(dir / "hand.rec").endFrame(), 7);
+    EXPECT_TRUE(InputPlayer(dir / "hand.rec").entries().empty());
+}
+
+TEST_F(RecordingTest, ALineMayBeAsLongAsTheLimitAndNoLonger) {
+    const std::string comment = "#" + std::string(kLongestRecordingLine - 1, 'x');
+    nf::test::writeFile(dir / "long.rec", std::string("nightfall-input 1\n") + comment +
+                                              "\n0 quit\n" + comment + "x\n");
+    try {
+        InputPlayer player(dir / "long.rec");
+        ADD_FAILURE() << "a line longer than the limit was read";
+    } catch (const RecordingError& e) {
+        EXPECT_NE(std::string(e.what()).find("line 4: longer than 4096 bytes"), std::string::npos)
+            << e.what();
+    }
+    // A file of one endless line (no line break ever comes) is refused as soon as the line is
+    // too long, not after filling the memory.
+    try {
+        InputPlayer player("/dev/zero");
+        ADD_FAILURE() << "/dev/zero was read as a recording";
+    } catch (const RecordingError& e) {
+        EXPECT_STREQ(e.what(), "/dev/zero: line 1: longer than 4096 bytes");
+    }
 }
 
 TEST_F(RecordingTest, GamepadEventsRecordAndReplayIntoThePadState) {
@@ -132,6 +175,13 @@ TEST_F(RecordingTest, BadRecordingsNameTheLine) {
         {"nightfall-input 1\n0 pad-axis 1 righttrigger -0.1\n",
          "line 2: pad-axis righttrigger is from 0 to 1"},
         {"nightfall-input 1\n0 pad-added one\n", "line 2: bad number \"one\""},
+        {"nightfall-input 1\n0 end 5\n", "line 2: end takes no numbers"},
+        {"nightfall-input 1\n3 end\n\n4 quit\n",
+         "line 4: an event after the end of the recording (line 2)"},
+        {"nightfall-input 1\n3 end\n3 end\n",
+         "line 3: an event after the end of the recording (line 2)"},
+        {"nightfall-input 1\n5 quit\n4 end\n", "line 3: frame 4 comes after frame 5"},
+        {"nightfall-input 1\nend\n", "line 2: expected a frame index"},
     };
     for (const Case& c : cases) {
         nf::test::writeFile(dir / "bad.rec", c.content);
