@@ -6,28 +6,49 @@
 #include "platform/app/application.h"
 #include "platform/app/command_line.h"
 #include "platform/app/navmesh_bake.h"
+#include "platform/core/log.h"
 #include "platform/storage/data_dir.h"
 
 #include <iostream>
 #include <string>
 #include <vector>
 
+namespace {
+
+// The program's own command named by the words of the command line; its options stand before
+// or after its words.
+int runCommand(const nf::AppDescription& app, const nf::AppOptions& options) {
+    const std::string& name = options.command[0];
+    if (name == "save" || name == "prefs") {
+        nf::requireOnlyOptions(options, {"--data-dir", "--log"});
+        // The store tools run without the application, in the game's own data folder.
+        nf::setDataFolderName(app.dataFolder);
+        std::vector<std::string> args = options.command;
+        if (!options.dataDir.empty())
+            args.insert(args.begin(), {"--data-dir", options.dataDir});
+        return runStoreCommand(args, std::cout, std::cerr);
+    }
+    if (name == "navmesh") {
+        nf::requireOnlyOptions(options, {"--content", "--log"});
+        return nf::runNavMeshBake(app, options.command, options.contentDir, std::cout, std::cerr);
+    }
+    throw nf::CommandLineError("unknown command \"" + name + "\"");
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     const nf::AppDescription& app = nightfallApp();
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && (args[0] == "save" || args[0] == "prefs")) {
-        // The store tools run without the application, in the game's own data folder.
-        nf::setDataFolderName(app.dataFolder);
-        return runStoreCommand(args, std::cout, std::cerr);
-    }
-    if (!args.empty() && args[0] == "navmesh")
-        return nf::runNavMeshBake(app, args, std::cout, std::cerr);
-    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-        std::cout << nf::usageText(app);
-        return 0;
-    }
     try {
         const nf::AppOptions options = nf::parseCommandLine(args, app);
+        nf::setDebugLinesToStderr(nf::debugLinesOnTerminal(options, app));
+        if (options.help) {
+            std::cout << nf::usageText(app);
+            return 0;
+        }
+        if (!options.command.empty())
+            return runCommand(app, options);
         return nf::runApplication(app, options, [&options] {
             installGameAdService();
             if (options.autoplay)

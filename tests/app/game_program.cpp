@@ -25,8 +25,9 @@ std::string take(const std::filesystem::path& file) {
 
 } // namespace
 
-GameRun runGameProgram(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
-    std::string command = quoted(NF_GAME_PROGRAM);
+GameRun runGameProgram(const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                       const std::string& logVariable) {
+    std::string command = "NIGHTFALL_LOG=" + quoted(logVariable) + " " + quoted(NF_GAME_PROGRAM);
     for (const std::string& arg : args)
         command += " " + quoted(arg);
     command += " >" + quoted((scratch / "stdout.txt").string()) + " 2>" +

@@ -13,7 +13,9 @@ struct GameRun {
 };
 
 // Runs the program with `args`; its output streams go through files in `scratch`, which are
-// removed again.
-GameRun runGameProgram(const std::vector<std::string>& args, const std::filesystem::path& scratch);
+// removed again. The environment variable NIGHTFALL_LOG is set to `logVariable` (empty, as
+// good as unset, unless given), so a developer's own setting changes no test.
+GameRun runGameProgram(const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                       const std::string& logVariable = "");
 
 } // namespace nf::test

@@ -2,8 +2,11 @@
 
 #include "platform/app/scheduled_call.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <type_traits>
 
@@ -18,6 +21,15 @@ template <class T> std::string shortest(T value) {
             text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr);
     else
         return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+// The log level a --log value or the environment names; none for another text.
+std::optional<LogLevel> logLevelNamed(std::string_view name) {
+    if (name == "debug")
+        return LogLevel::Debug;
+    if (name == "warning")
+        return LogLevel::Warning;
+    return std::nullopt;
 }
 
 template <class T> T number(const std::string& flag, const std::string& text, T min, T max) {
@@ -41,7 +53,8 @@ std::string usageText(const AppDescription& app) {
         "[--data-dir DIR] [--screenshot FILE] [--size WxH] [--fullscreen]",
         "[--gles] [--fixed-step] [--play FILE] [--record FILE]",
         "[--timedemo FILE] [--stats] [--watch NAME] [--sample-every S]",
-        "[--call FRAME:PATH:Type.method[=N]] [--content DIR] [--autoplay]"};
+        "[--call FRAME:PATH:Type.method[=N]] [--content DIR] [--autoplay]",
+        "[--log debug|warning] [--help]"};
     std::string text = usage;
     for (const char* line : options)
         text += (line == options[0] ? "" : indent) + line + "\n";
@@ -56,6 +69,11 @@ AppOptions parseCommandLine(const std::vector<std::string>& args, const AppDescr
     AppOptions o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
+        if (!flag.starts_with("-")) {
+            o.command.push_back(flag);
+            continue;
+        }
+        o.given.push_back(flag);
         auto value = [&]() -> const std::string& {
             if (i + 1 >= args.size())
                 throw CommandLineError(flag + " needs a value");
@@ -113,6 +131,13 @@ AppOptions parseCommandLine(const std::vector<std::string>& args, const AppDescr
             o.sampleEvery = number<double>(flag, value(), 0.001, 1e7);
         else if (flag == "--autoplay")
             o.autoplay = true;
+        else if (flag == "--log") {
+            const std::string& level = value();
+            o.log = logLevelNamed(level);
+            if (!o.log)
+                throw CommandLineError("--log takes debug or warning, not \"" + level + "\"");
+        } else if (flag == "--help" || flag == "-h")
+            o.help = true;
         else
             throw CommandLineError("unknown option \"" + flag + "\"");
     }
@@ -128,6 +153,36 @@ AppOptions parseCommandLine(const std::vector<std::string>& args, const AppDescr
     if (!o.recordFile.empty() && (!o.playFile.empty() || !o.timedemoFile.empty()))
         throw CommandLineError("--record cannot be combined with --play or --timedemo");
     return o;
+}
+
+void requireOnlyOptions(const AppOptions& options, const std::vector<std::string>& taken) {
+    const std::string command = options.command.empty() ? "" : options.command[0];
+    std::string list;
+    for (const std::string& flag : taken)
+        list += (list.empty() ? "" : ", ") + flag;
+    for (const std::string& flag : options.given)
+        if (std::find(taken.begin(), taken.end(), flag) == taken.end())
+            throw CommandLineError(command + " takes no " + flag +
+                                   (list.empty() ? "" : " (only " + list + ")"));
+}
+
+bool debugLinesOnTerminal(const AppOptions& options, const AppDescription& app) {
+    if (options.log)
+        return *options.log == LogLevel::Debug;
+    std::string variable;
+    for (char c : app.program)
+        variable += std::isalnum(static_cast<unsigned char>(c))
+                        ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
+                        : '_';
+    variable += "_LOG";
+    const char* value = std::getenv(variable.c_str());
+    if (!value || !*value)
+        return false;
+    const std::optional<LogLevel> level = logLevelNamed(value);
+    if (!level)
+        logWarning(variable + " takes debug or warning, not \"" + value +
+                   "\"; debug lines stay off the terminal");
+    return level == LogLevel::Debug;
 }
 
 } // namespace nf

@@ -3,8 +3,11 @@
 //   PROGRAM [--scene N] [--headless] [--seconds S | --frames N] [--seed N] [--data-dir DIR]
 //           [--screenshot FILE] [--size WxH] [--fullscreen] [--gles] [--fixed-step]
 //           [--play FILE] [--record FILE] [--timedemo FILE] [--stats] [--watch NAME]
-//           [--content DIR] [--sample-every S] [--autoplay]
+//           [--call FRAME:PATH:Type.method[=N]] [--content DIR] [--sample-every S]
+//           [--autoplay] [--log debug|warning] [--help]
+//   PROGRAM COMMAND WORDS...   a command of the program's own, its options before or after it
 #include "platform/app/app_description.h"
+#include "platform/core/log.h"
 
 #include <optional>
 #include <stdexcept>
@@ -42,6 +45,16 @@ struct AppOptions {
     // A bot plays through the on-screen controls (the program installs it; the platform only
     // carries the choice).
     bool autoplay = false;
+    // The least kind of log line shown on the terminal: Debug shows every line, Warning only
+    // warnings and errors. None: as the environment says (see debugLinesOnTerminal).
+    std::optional<LogLevel> log;
+    bool help = false; // --help or -h: the usage text, and nothing run
+    // The words that are neither options nor their values, in order: the program's own command
+    // and its words ("save", "show"). Empty: the game runs.
+    std::vector<std::string> command;
+    // The options given, by flag, in order ("--data-dir"), so a command can refuse those it
+    // does not take.
+    std::vector<std::string> given;
 };
 
 class CommandLineError : public std::runtime_error {
@@ -49,10 +62,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Throws CommandLineError with one clear message for an unknown flag or a bad value; `--scene`
-// takes the build indices of `app`'s scenes.
+// Throws CommandLineError with one clear message for an unknown flag, a bad value or options
+// that cannot work together; `--scene` takes the build indices of `app`'s scenes.
 AppOptions parseCommandLine(const std::vector<std::string>& args, const AppDescription& app);
+// Throws CommandLineError naming the first option given that is not among `taken`, the options
+// of the command that `options.command` starts with ("save takes no --headless (only ...)").
+void requireOnlyOptions(const AppOptions& options, const std::vector<std::string>& taken);
 // The options, what --scene N picks and the program's own commands.
 std::string usageText(const AppDescription& app);
+// Whether debug lines go to the terminal too: as --log says, else as the environment variable
+// PROGRAM_LOG says ("debug" or "warning"; PROGRAM is the program's name in capitals, such as
+// NIGHTFALL_LOG), else not. A value it does not know is said in a warning.
+bool debugLinesOnTerminal(const AppOptions& options, const AppDescription& app);
 
 } // namespace nf

@@ -63,15 +63,16 @@ std::string bakedNavMeshDirectoryFor(const std::string& scenesDir, const std::st
     return std::filesystem::is_directory(beside, ec) ? beside.string() : buildDir;
 }
 
-int runNavMeshBake(const AppDescription& app, const std::vector<std::string>& args,
-                   std::ostream& out, std::ostream& err) {
-    if (args.size() != 5 || args[1] != "bake" || args[2] != "--content") {
-        err << "usage: " << app.program << " navmesh bake --content DIR OUTDIR\n";
+int runNavMeshBake(const AppDescription& app, const std::vector<std::string>& words,
+                   const std::string& contentDir, std::ostream& out, std::ostream& err) {
+    if (words.size() != 3 || words[1] != "bake" || contentDir.empty()) {
+        err << app.program << ": navmesh bake takes --content DIR and one OUTDIR\n"
+            << "usage: " << app.program << " navmesh bake --content DIR OUTDIR\n";
         return 2;
     }
-    const std::filesystem::path outDir = args[4];
+    const std::filesystem::path outDir = words[2];
     try {
-        const Content content = findContent(args[3], {}, {});
+        const Content content = findContent(contentDir, {}, {});
         const ScratchDataDir scratch(app.program);
         for (size_t i = 0; i < content.sceneFiles.size(); ++i) {
             const std::string scene = content.sceneFiles[i].filename().string();

@@ -9,7 +9,7 @@ std::vector<LogCapture*>& captures() {
     static std::vector<LogCapture*> list;
     return list;
 }
-bool debugToStderr = true;
+bool debugToStderr = false;
 } // namespace
 
 void setDebugLinesToStderr(bool enabled) {

@@ -1,6 +1,7 @@
 #pragma once
-// The platform log: debug lines of the game and the engine. Lines go to stderr (unless muted)
-// and to every open LogCapture, so tests can read exactly what the game wrote.
+// The platform log: debug lines, warnings and errors of the game and the engine. Every line
+// goes to every open LogCapture, so tests can read exactly what the game wrote; warnings and
+// errors also go to stderr, and debug lines too when asked (setDebugLinesToStderr).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ inline void logError(std::string_view text) {
     logLine(LogLevel::Error, text);
 }
 
-// Stops debug lines reaching stderr (warnings and errors still do). Headless runs keep them on.
+// Whether debug lines reach stderr too (off until asked: the program's --log debug).
 void setDebugLinesToStderr(bool enabled);
 
 // Collects every line written while it lives (nested captures each get all lines).

@@ -47,6 +47,30 @@ TEST(CommandLineTest, AWindowRunCanDrawOnOpenGlEsWithAFixedStep) {
     EXPECT_FALSE(plain.fixedStep) << "a window follows the clock unless asked";
 }
 
+TEST(CommandLineTest, WordsAreTheProgramsCommandWithItsOptionsBeforeOrAfterThem) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--data-dir", "/tmp/d", "scores", "show", "--log", "debug"},
+          std::vector<std::string>{"scores", "--data-dir", "/tmp/d", "--log", "debug", "show"}}) {
+        const AppOptions o = parseCommandLine(args, kApp);
+        EXPECT_EQ(o.command, (std::vector<std::string>{"scores", "show"}));
+        EXPECT_EQ(o.dataDir, "/tmp/d");
+        EXPECT_EQ(o.log, LogLevel::Debug);
+        EXPECT_EQ(o.given, (std::vector<std::string>{"--data-dir", "--log"}));
+        EXPECT_NO_THROW(requireOnlyOptions(o, {"--log", "--data-dir"}));
+    }
+    const AppOptions extra = parseCommandLine({"scores", "show", "--stats"}, kApp);
+    try {
+        requireOnlyOptions(extra, {"--data-dir", "--log"});
+        ADD_FAILURE() << "a game option was taken by a command";
+    } catch (const CommandLineError& e) {
+        EXPECT_STREQ(e.what(), "scores takes no --stats (only --data-dir, --log)");
+    }
+    EXPECT_TRUE(parseCommandLine({}, kApp).command.empty()) << "no words: the game runs";
+    EXPECT_TRUE(parseCommandLine({"--seed", "5", "-h"}, kApp).help);
+    EXPECT_EQ(parseCommandLine({"--log", "warning"}, kApp).log, LogLevel::Warning);
+    EXPECT_FALSE(parseCommandLine({}, kApp).log) << "the environment decides";
+}
+
 struct BadLine {
     std::vector<std::string> args;
     const char* message;
@@ -81,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--frames", "5", "--seconds", "1"}, "give --seconds or --frames, not both"},
         BadLine{{"--headless", "--gles"},
                 "--gles draws in a window: it cannot be combined with --headless"},
+        BadLine{{"--log", "loud"}, "--log takes debug or warning, not \"loud\""},
         BadLine{{"--headless", "--record", "a"},
                 "--record records a window's input: it cannot be combined with --headless"},
         BadLine{{"--record", "a", "--play", "b"},
