@@ -95,6 +95,11 @@ std::vector<std::string> with(std::vector<std::string> args, std::vector<std::st
     return args;
 }
 
+// A run of the world with one --call that cannot be made: refused before the run starts.
+BadInput badCall(const char* name, const std::string& call, const char* line) {
+    return BadInput{name, with(kGameRun, {"--call", call}), {}, 2, line};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadInputTest,
     ::testing::Values(
@@ -108,6 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "--seconds takes a number from 0 to 10000000, not \"-1\""},
         BadInput{"empty data folder", {"--data-dir", ""}, {}, 2, "--data-dir needs a folder name"},
         BadInput{"seconds and frames", {"--frames", "5", "--seconds", "1"}, {}, 2, "not both"},
+        BadInput{"headless screenshot",
+                 {"--headless", "--frames", "1", "--screenshot", "DIR/a.png"},
+                 {},
+                 2,
+                 "--screenshot takes the picture a window drew"},
         BadInput{"missing scene list", {"--headless", "--content", "DIR"}, {}, 1, "scenes.json"},
         BadInput{"number beyond a double", kSceneRun,
                  sceneOf(R"({"objects": [{"name": "A", "layer": 1e999}]})"), 1, "not valid JSON"},
@@ -179,6 +189,27 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  2,
                  "nightfall: navmesh bake takes --content DIR and one OUTDIR"},
+        badCall("call of a number that is not one", "1:thePlayer:Controllers.TakeDamage=nan",
+                "nightfall: --call takes a finite number, not \"nan\""),
+        badCall("call of a missing object", "1:thePlayr:Controllers.TakeDamage=5",
+                "nightfall: --call: no object \"thePlayr\""),
+        badCall("call of a missing method", "1:thePlayer:Controllers.Heal",
+                "nightfall: --call: Controllers has no method \"Heal\" taking nothing"),
+        badCall("call of an unknown type", "1:thePlayer:Controller.TakeDamage=5",
+                "nightfall: --call: no component type \"Controller\""),
+        badCall("call on an object without the component", "1:HUD:changeGun.chagneGunButtons=1",
+                "nightfall: --call: no changeGun on \"HUD\""),
+        badCall("call of a fraction for a whole number",
+                "1:HUD/ChangeGun:changeGun.chagneGunButtons=1.5",
+                "changeGun.chagneGunButtons takes a whole number in int range"),
+        // The spider dies at frame 1 and is gone well before frame 590.
+        BadInput{"call of an object removed meanwhile",
+                 {"--headless", "--scene", "1", "--frames", "600", "--seed", "1", "--data-dir",
+                  "DIR", "--call", "1:Spiders/Spider 1:spiderScript.TakeDamage=100", "--call",
+                  "590:Spiders/Spider 1:spiderScript.TakeDamage=100"},
+                 {},
+                 1,
+                 "nightfall: --call: no object \"Spiders/Spider 1\""},
         BadInput{"save write of bad JSON",
                  {"save", "write", "--data-dir", "DIR", "{\"money\":"},
                  {},

@@ -65,12 +65,16 @@ public:
         const auto loadStart = Clock::now();
         engine_.loadSceneNow(options_.scene);
         loadMs_ = std::chrono::duration<float, std::milli>(Clock::now() - loadStart).count();
+        for (const ScheduledCall& call : calls_)
+            if (const std::string problem = scheduledCallProblem(engine_, call); !problem.empty())
+                throw CommandLineError(problem);
 
         // Recording steps by the same fixed frame time as a headless replay, so the replay of a
         // recorded game is that game exactly.
         const bool fixedStep = options_.headless || options_.fixedStep ||
                                !options_.timedemoFile.empty() || !options_.recordFile.empty();
         const long frameLimit = frameLimitFor(fixedStep);
+        bool callFailed = false;
         const auto runStart = Clock::now();
         auto last = Clock::now();
         long frames = 0;
@@ -94,8 +98,8 @@ public:
                                             std::chrono::duration<float>(now - last).count());
             last = now;
             for (const ScheduledCall& call : calls_)
-                if (call.frame == frames)
-                    runScheduledCall(engine_, call, app_.program);
+                if (call.frame == frames && !runScheduledCall(engine_, call, app_.program))
+                    callFailed = true;
             engine_.frame(dt);
             sampleWhenDue(dt);
             front_.present(engine_);
@@ -109,9 +113,9 @@ public:
         const double seconds = std::chrono::duration<double>(Clock::now() - runStart).count();
         front_.endRecording(frames);
 
-        int code = 0;
-        if (!options_.screenshot.empty())
-            code = front_.screenshot(options_.screenshot) ? 0 : 1;
+        int code = callFailed ? 1 : 0;
+        if (!options_.screenshot.empty() && !front_.screenshot(options_.screenshot))
+            code = 1;
         if (!options_.timedemoFile.empty())
             std::printf("timedemo: %ld frames in %.3f seconds: %.1f frames per second\n", frames,
                         seconds, seconds > 0 ? static_cast<double>(frames) / seconds : 0.0);
@@ -192,6 +196,10 @@ int runApplication(const AppDescription& app, const AppOptions& options,
         // After the engine is gone, so what the last scene saved on its way out is on disk too.
         waitForStoreWriter();
         return code;
+    } catch (const CommandLineError& e) {
+        // Found once the first scene is there: a --call naming what it does not hold.
+        std::cerr << app.program << ": " << e.what() << "\n";
+        return 2;
     } catch (const SceneError& e) {
         std::cerr << app.program << ": bad scene data: " << e.what() << "\n";
         return 1;

@@ -143,6 +143,9 @@ AppOptions parseCommandLine(const std::vector<std::string>& args, const AppDescr
     }
     if (o.headless && o.gles)
         throw CommandLineError("--gles draws in a window: it cannot be combined with --headless");
+    if (o.headless && !o.screenshot.empty())
+        throw CommandLineError(
+            "--screenshot takes the picture a window drew: it cannot be combined with --headless");
     if (o.headless && !o.recordFile.empty())
         throw CommandLineError(
             "--record records a window's input: it cannot be combined with --headless");

@@ -105,6 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--frames", "5", "--seconds", "1"}, "give --seconds or --frames, not both"},
         BadLine{{"--headless", "--gles"},
                 "--gles draws in a window: it cannot be combined with --headless"},
+        BadLine{{"--screenshot", "a.png", "--headless"},
+                "--screenshot takes the picture a window drew: it cannot be combined with "
+                "--headless"},
+        BadLine{{"--call", "5:thePlayer:Controllers.TakeDamage=nan"},
+                "--call takes a finite number, not \"nan\""},
+        BadLine{{"--call", "5:thePlayer:Controllers.TakeDamage=-inf"},
+                "--call takes a finite number, not \"-inf\""},
+        BadLine{{"--call", "5:thePlayer:Controllers.TakeDamage=1e39"},
+                "--call takes FRAME:OBJECT/PATH:Type.method[=NUMBER], not "
+                "\"5:thePlayer:Controllers.TakeDamage=1e39\""},
         BadLine{{"--log", "loud"}, "--log takes debug or warning, not \"loud\""},
         BadLine{{"--headless", "--record", "a"},
                 "--record records a window's input: it cannot be combined with --headless"},
