@@ -6,6 +6,9 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/write_behind.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 constexpr int done = 0;
@@ -15,7 +18,16 @@ constexpr int badUsage = 2;
 constexpr const char* usage =
     "usage: nightfall [--data-dir DIR] save show | save write JSON | prefs show";
 
+// False when the data folder cannot be used (a file, a symbolic link loop, a folder that cannot
+// be made): the data directory's own error line has said why, and there is nothing to show.
+bool dataFolderUsable() {
+    std::error_code ec;
+    return std::filesystem::is_directory(nf::dataDirectory(), ec);
+}
+
 int showSave(std::ostream& out, std::ostream& err) {
+    if (!dataFolderUsable())
+        return storeFailed;
     const SaveFileInspection inspection = saveSystem::inspectPlayer();
     if (inspection.state == SaveFileState::Unreadable) {
         err << "save file " << saveSystem::savePath() << " is unreadable: " << inspection.error
@@ -45,6 +57,8 @@ int writeSave(const std::string& json, std::ostream& err) {
 }
 
 int showPreferences(std::ostream& out, std::ostream& err) {
+    if (!dataFolderUsable())
+        return storeFailed;
     // Read without the store's own load, which would move an unreadable file aside.
     nf::waitForStoreWriter();
     const nf::PreferencesFile file = nf::readPreferencesFile(nf::dataDirectory());

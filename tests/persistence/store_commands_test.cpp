@@ -169,6 +169,25 @@ TEST_F(StoreCommands, PrefsShowLeavesAnUnreadableStoreUntouched) {
     EXPECT_EQ(readFile(dir / "prefs.json"), "{torn");
 }
 
+// The data directory's one error line says why (see tests/app/bad_input_test.cpp).
+TEST_F(StoreCommands, ADataFolderThatCannotBeUsedFailsEveryTool) {
+    writeFile(dir / "a file", "not a folder");
+    std::filesystem::create_symlink(dir / "loop b", dir / "loop a");
+    std::filesystem::create_symlink(dir / "loop a", dir / "loop b");
+    for (const char* folder : {"a file", "loop a"})
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"save", "show"}, std::vector<std::string>{"prefs", "show"},
+              std::vector<std::string>{"save", "write", playerToJson(firstPlayRecord())}}) {
+            std::vector<std::string> args = command;
+            args.insert(args.end(), {"--data-dir", (dir / folder).string()});
+            std::ostringstream out;
+            std::ostringstream err;
+            EXPECT_EQ(runStoreCommand(args, out, err), 1)
+                << folder << ": " << command[0] << " " << command[1] << ": " << err.str();
+            EXPECT_EQ(out.str(), "") << folder << ": " << command[0] << " " << command[1];
+        }
+}
+
 TEST_F(StoreCommands, DataDirMayStandAnywhere) {
     saveSystem::savePlayer(firstPlayRecord(), false);
     nf::test::ScopedDataDir elsewhere; // now the current directory, holding no save
