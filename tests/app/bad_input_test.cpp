@@ -156,6 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"setting of the wrong kind", kGameRun,
                  fileOf("settings.json", R"({"ads.showSeconds": "five"})"), 0,
                  "setting \"ads.showSeconds\" is \"five\", not a number"},
+        BadInput{"setting of an unknown key", kGameRun,
+                 fileOf("settings.json", R"({"probe.enabled": 0, "probe.enabeld": 0})"), 0,
+                 "warning: setting \"probe.enabeld\" is unknown and ignored; the nearest known: "
+                 "\"probe.enabled\", "},
         BadInput{"data folder is a file",
                  {"--headless", "--frames", "2", "--data-dir", "DIR/file"},
                  fileOf("file", "not a folder"),

@@ -22,6 +22,9 @@ struct AppDescription {
     // preferences store is the platform's own. What a crash left of a write of any of them is
     // removed when the game starts (platform/storage/store_leftovers.h).
     std::vector<std::string> storeFiles = {};
+    // Every key the program reads from settings.json (see platform/storage/settings.h): a run
+    // warns of any other key the file holds. Empty: no such warnings.
+    std::vector<std::string> settings = {};
 };
 
 } // namespace nf

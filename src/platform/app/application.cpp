@@ -16,6 +16,7 @@
 #include "platform/reflect/scene_loader.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/data_dir.h"
+#include "platform/storage/settings.h"
 #include "platform/storage/store_leftovers.h"
 #include "platform/storage/write_behind.h"
 
@@ -181,6 +182,8 @@ int runApplication(const AppDescription& app, const AppOptions& options,
                 setDataDirectory(options.dataDir);
             // Before any scene: a scene that never reads a store must not keep its leftover.
             removeStoreLeftovers(app.storeFiles);
+            if (!app.settings.empty())
+                warnOfUnknownSettings(app.settings);
             random().seed(options.seed);
             if (installServices)
                 installServices();

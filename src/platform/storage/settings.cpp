@@ -4,10 +4,12 @@
 #include "platform/core/json_number.h"
 #include "platform/core/json_preview.h"
 #include "platform/core/log.h"
+#include "platform/core/nearest_names.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/data_dir.h"
 #include "platform/storage/write_behind.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -92,6 +94,18 @@ float settingPositiveFloat(const std::string& key, float fallback) {
 int settingInt(const std::string& key, int fallback) {
     const auto* value = setting(key, "an int", [](const auto& v) { return isJsonInt(v); });
     return value ? value->get<int>() : fallback;
+}
+
+void warnOfUnknownSettings(const std::vector<std::string>& known) {
+    for (const auto& [key, value] : currentSettings().items()) {
+        if (std::find(known.begin(), known.end(), key) != known.end())
+            continue;
+        std::string nearest;
+        for (const std::string& name : nearestNames(key, known, 3))
+            nearest += (nearest.empty() ? "" : ", ") + ("\"" + name + "\"");
+        logWarning("setting " + jsonPreview(key) + " is unknown and ignored" +
+                   (nearest.empty() ? "" : "; the nearest known: " + nearest));
+    }
 }
 
 } // namespace nf

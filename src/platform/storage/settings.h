@@ -9,6 +9,7 @@
 // one error line and every read gives its default; a key holding the wrong kind of value is
 // reported with a warning and gives the default.
 #include <string>
+#include <vector>
 
 namespace nf {
 
@@ -19,5 +20,9 @@ float settingFloat(const std::string& key, float fallback);
 float settingPositiveFloat(const std::string& key, float fallback);
 // A JSON integer in int range.
 int settingInt(const std::string& key, int fallback);
+
+// Says in one warning line each key of the settings file that is none of `known` (a typo, most
+// likely: the program reads only the keys it knows), naming the known keys nearest to it.
+void warnOfUnknownSettings(const std::vector<std::string>& known);
 
 } // namespace nf

@@ -73,6 +73,41 @@ TEST(Settings, MalformedFileGivesOneErrorAndTheDefaults) {
     }
 }
 
+TEST(Settings, AnUnknownKeyIsSaidInOneLineWithTheNearestKnownOnes) {
+    const std::vector<std::string> known{"ads.loadSeconds", "ads.showSeconds", "probe.address",
+                                         "probe.enabled"};
+    struct Case {
+        std::string content;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {R"({"probe.enabled": 0, "probe.enabeld": 0, "ads.showSeconds": 1})",
+         {"setting \"probe.enabeld\" is unknown and ignored; the nearest known: "
+          "\"probe.enabled\", \"probe.address\", \"ads.loadSeconds\""}},
+        {R"({"ads.showSeconds": 1, "probe.enabled": 0})", {}},
+        {R"({"zz": 1, "ads.loadsecond": 2})",
+         {"setting \"ads.loadsecond\" is unknown and ignored; the nearest known: "
+          "\"ads.loadSeconds\", \"ads.showSeconds\", \"probe.address\"",
+          "setting \"zz\" is unknown and ignored; the nearest known: \"probe.address\", "
+          "\"probe.enabled\", \"ads.loadSeconds\""}},
+        // A key of any length is named in a line of bounded length.
+        {"{\"" + std::string(100000, 'k') + "\": 1}",
+         {"setting \"" + std::string(56, 'k') +
+          "... is unknown and ignored; the nearest known: "
+          "\"ads.loadSeconds\", \"ads.showSeconds\", \"probe.address\""}},
+    };
+    for (const Case& c : cases) {
+        test::ScopedDataDir dir;
+        writeFile(dir / "settings.json", c.content);
+        LogCapture cap;
+        warnOfUnknownSettings(known);
+        EXPECT_EQ(cap.lines(), c.lines) << c.content.substr(0, 80);
+        EXPECT_EQ(settingInt("probe.enabled", 1),
+                  c.content.find("\"probe.enabled\": 0") != std::string::npos ? 0 : 1)
+            << "the known keys still read";
+    }
+}
+
 TEST(Settings, FollowTheDataDirectory) {
     test::ScopedDataDir first;
     writeFile(first / "settings.json", R"({"name":"first"})");
