@@ -104,6 +104,8 @@ FAKE_GAME = textwrap.dedent("""\
     from pathlib import Path
     args = sys.argv[1:]
     Path(__file__).with_suffix(".args").write_text(json.dumps(args))
+    settings = Path(args[args.index("--data-dir") + 1]) / "settings.json"
+    Path(__file__).with_suffix(".settings").write_text(settings.read_text())
     seconds = float(args[args.index("--seconds") + 1])
     every = float(args[args.index("--sample-every") + 1])
     for n in range(1, int(seconds // every) + 1):
@@ -126,6 +128,7 @@ class WholeRun(unittest.TestCase):
         with contextlib.redirect_stdout(out):
             code = soak.main(["--program", str(program), "--seconds", "300", "--every", "10",
                               "--baseline", "60", "--play", "--scene 1", "--seed", "7"])
+        self.settings = json.loads(script.with_suffix(".settings").read_text())
         return code, out.getvalue(), json.loads(script.with_suffix(".args").read_text())
 
     def test_a_steady_run_that_ends_well_passes(self):
@@ -137,6 +140,7 @@ class WholeRun(unittest.TestCase):
                                     "7", "--sample-every"])
         self.assertEqual(args[9], "--data-dir")
         self.assertFalse(Path(args[10]).exists(), "the fresh data folder goes after a pass")
+        self.assertEqual(self.settings, {"probe.enabled": 0}, "the wheel's probe asks no web")
 
     def test_a_run_that_ends_badly_fails_and_keeps_its_output(self):
         code, out, args = self.soak_with_game_ending(1)
