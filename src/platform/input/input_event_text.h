@@ -1,5 +1,5 @@
 #pragma once
-// The text form of an InputEvent, as recordings hold it (see RECORDING.md):
+// The text form of an InputEvent, as recordings hold it (see docs/recordings.md):
 //   resize W H | finger-down F X Y | finger-move F X Y | finger-up F X Y |
 //   mouse-move X Y DX DY | mouse-down B X Y | mouse-up B X Y | key-down KEY | key-up KEY | quit |
 //   pad-added P | pad-removed P | pad-down P BUTTON | pad-up P BUTTON | pad-axis P AXIS VALUE

@@ -1,5 +1,5 @@
 #pragma once
-// Feeds a recording (see RECORDING.md) back into Input: at each frame index, the events that
+// Feeds a recording (see docs/recordings.md) back into Input: at each frame index, the events that
 // were applied in that frame, in their order. A headless run with the same seed, the same fixed
 // frame time and the recording replays the recorded game exactly.
 #include "platform/input/input_event.h"

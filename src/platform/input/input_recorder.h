@@ -1,6 +1,6 @@
 #pragma once
-// Writes the window input of a run to a text file (see RECORDING.md), one event a line with the
-// index of the frame it was applied in, so that InputPlayer can feed it again.
+// Writes the window input of a run to a text file (see docs/recordings.md), one event a line with
+// the index of the frame it was applied in, so that InputPlayer can feed it again.
 #include "platform/input/input_event.h"
 
 #include <cstdint>
