@@ -92,6 +92,12 @@ ANIMATORS = {
 }
 
 
+def _animator_component(kind):
+    """Posed only while a camera sees it: nothing but drawing reads an enemy's bones (its hit-boxes,
+    sounds and fire point hang off the root, not off a limb)."""
+    return comp("Animator", controller=kind, poseUnseen=False)
+
+
 def _limb(name, pivot, length, width, material, foot=None):
     """A limb hanging from its joint at `pivot`; the clips turn it about that joint."""
     children = [visual("Shape", "box", [0, -length / 2, 0], [width, length, width], material)]
@@ -173,7 +179,7 @@ def _armed(path, pos, kind, uniform, helmet, extra, ai):
     return obj(name, pos=pos, layer=ENEMY_LAYER, tag="Enemy", comps=[
         comp("Rigidbody", mass=80, isKinematic=True),
         comp("NavMeshAgent", speed=3.5, angularSpeed=240, acceleration=10, radius=0.4, height=1.8),
-        comp("Animator", controller=kind),
+        _animator_component(kind),
         dict(ai, healthImage=f"{path}/Health Bar/Fill", healthImage2=f"{path}/Health Bar/Frame",
              gunAnimation=f"{path}/Rifle", gunShot=f"{path}/Rifle Aimed",
              muzzleFlash=f"{path}/Fire Point/Muzzle Flash", firePointForRaycast=f"{path}/Fire Point",
@@ -218,7 +224,7 @@ def spider(name, pos):
     return obj(name, pos=pos, layer=ENEMY_LAYER, tag="Enemy", comps=[
         comp("Rigidbody", mass=30, isKinematic=True),
         comp("NavMeshAgent", speed=5.5, angularSpeed=360, acceleration=14, radius=0.6, height=0.9),
-        comp("Animator", controller="Spider"),
+        _animator_component("Spider"),
         placed_sound("spider", 2, 15, volume=0.7, playOnAwake=False),  # played by each bite
         comp("spiderScript"),
     ], children=[model, _hit_boxes([("Body Box", "box", [0, 0.5, -0.1], [1.2, 0.7, 1.4])])])
@@ -244,7 +250,7 @@ def wolf(name, pos):
     return obj(name, pos=pos, layer=ENEMY_LAYER, tag="Enemy", comps=[
         comp("Rigidbody", mass=45, isKinematic=True),
         comp("NavMeshAgent", speed=6.5, angularSpeed=300, acceleration=12, radius=0.5, height=1.1),
-        comp("Animator", controller="Wolf"),
+        _animator_component("Wolf"),
         comp("WolfScript"),
     ], children=[model, _hit_boxes([("Head Box", "sphere", [0, 0.95, 0.7], 0.2),
                                     ("Body Box", "box", [0, 0.75, 0], [0.5, 0.5, 1.3])])])

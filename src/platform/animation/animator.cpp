@@ -1,8 +1,10 @@
 #include "platform/animation/animator.h"
 
+#include "platform/animation/animation_world.h"
 #include "platform/core/log.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 #include "platform/time/time.h"
 
 #include <algorithm>
@@ -25,6 +27,8 @@ struct AnimatorAccess {
 NF_COMPONENT(Animator) {
     t.field("controller", &Animator::controller);
     t.field("speed", &Animator::speed);
+    t.field("poseUnseen", &Animator::poseUnseen);
+    t.field("seenRadius", &Animator::seenRadius);
     t.field("restPose", AnimatorAccess::restPose);
     t.method("rebind", &Animator::rebind);
 }
@@ -51,20 +55,61 @@ void Animator::awake() {
         bones_.push_back({&t->gameObject(), b.role, t->localPosition(), t->localRotation()});
         restPose_.bones.push_back({b.path, t->localPosition(), t->localRotation()});
     }
+    posedEveryFrame_ = poseUnseen || bonesAreRead();
+}
+
+bool Animator::bonesAreRead() const {
+    std::vector<const Transform*> below;
+    for (const Bone& bone : bones_)
+        if (const GameObject* o = bone.object.get())
+            below.push_back(&o->transform());
+    while (!below.empty()) {
+        const Transform* t = below.back();
+        below.pop_back();
+        for (const auto& c : t->gameObject().components())
+            if (!c->readsPoseOnlyToDraw())
+                return true;
+        below.insert(below.end(), t->children().begin(), t->children().end());
+    }
+    return false;
 }
 
 void Animator::update() {
     if (!controller)
         return;
-    if (const AnimatorTransition* t = controller->transitionFrom(state_, values_))
+    const AnimatorTransition* t = controller->transitionFrom(state_, values_);
+    if (t)
         enter(*t);
     const float dt = Time::deltaTime() * speed;
+    // With game time stopped the pose stays as it is.
+    if (!t && dt == 0 && clipPosed_)
+        return;
     stateTime_ += dt;
     blendElapsed_ += dt;
-    pose();
+    clipPosed_ = true;
+    if (posedEveryFrame_) {
+        pose();
+        return;
+    }
+    if (!world_)
+        world_ = &gameObject().scene().system<AnimationWorld>();
+    if (!posePending())
+        world_->wait(*this);
+}
+
+void Animator::onDestroy() {
+    if (posePending())
+        world_->stopWaiting(*this);
+}
+
+void Animator::catchUpPose() {
+    if (posePending())
+        pose();
 }
 
 void Animator::enter(const AnimatorTransition& transition) {
+    // The cross-fade starts from the pose the bones are due.
+    catchUpPose();
     for (Bone& bone : bones_)
         if (GameObject* o = bone.object.get()) {
             bone.fromPosition = o->transform().localPosition();
@@ -77,6 +122,8 @@ void Animator::enter(const AnimatorTransition& transition) {
 }
 
 void Animator::pose() {
+    if (posePending())
+        world_->stopWaiting(*this);
     const ProceduralClip& clip = controller->states[static_cast<size_t>(state_)].clip;
     const float w = isInTransition() ? blendElapsed_ / blendTime_ : 1;
     for (Bone& bone : bones_) {
@@ -96,6 +143,9 @@ void Animator::pose() {
 }
 
 void Animator::rebind() {
+    if (posePending())
+        world_->stopWaiting(*this);
+    clipPosed_ = false;
     for (const Bone& bone : bones_)
         if (GameObject* o = bone.object.get()) {
             o->transform().setLocalPosition(bone.restPosition);

@@ -2,7 +2,15 @@
 // Plays an animation controller on this object's children: game code sets named parameters,
 // the controller's transitions pick the state, and the state's procedural clip moves the bones
 // (the child objects the controller names by role) away from their rest pose, with a short
-// cross-fade at each change of state. Runs on frame ticks; a disabled animator holds its pose.
+// cross-fade at each change of state. Runs on frame ticks; a disabled animator holds its pose,
+// and so does one while game time stands still.
+//
+// An animator that is not posed unseen (poseUnseen false) keeps its state and clock on every
+// frame but writes the bones only when a camera is about to draw them or the world's state is
+// read as a whole (see animation_world.h), or before the next change of state cross-fades from
+// them. Bones that carry anything but mesh renderers (a hit-box, a sound, a script that may read
+// them) are posed on every frame all the same; code that reads a bone's pose while nothing draws
+// it calls catchUpPose() first.
 //
 // The rest pose is taken when the animator wakes. A copy of an animated object keeps the rest
 // pose of its original (not the pose it was caught in), so copies start upright.
@@ -18,6 +26,7 @@
 
 namespace nf {
 
+class AnimationWorld;
 class GameObject;
 
 // A bone's rest pose, kept by its path so that it travels with copies of the object.
@@ -34,6 +43,11 @@ class Animator : public Component {
 public:
     std::shared_ptr<AnimatorController> controller; // by name, from the "animators" assets
     float speed = 1;                                // [Limit: >= 0] playback rate
+    // False: the bones are posed only when seen or read (see above).
+    bool poseUnseen = true;
+    // [Units: m] [Limit: > 0] A sphere this big about the object's origin holds its bones in every
+    // pose: the figure is seen when a camera's view reaches into it.
+    float seenRadius = 3;
 
     // Parameters by name. A name the controller lacks, or of the other type, is ignored with a
     // warning (once per name); reading it gives false or 0.
@@ -46,6 +60,11 @@ public:
     // its rest pose, at once (also while disabled).
     void rebind();
 
+    // Writes the pose the bones are due now, when they wait for it (see poseUnseen).
+    void catchUpPose();
+    // The bones wait for the pose they are due.
+    bool posePending() const { return waitSlot_ != kNotWaiting; }
+
     // The state playing ("" without a controller), and seconds since it was entered.
     const std::string& currentState() const;
     float stateTime() const { return stateTime_; }
@@ -56,9 +75,12 @@ public:
 
     void awake() override;
     void update() override;
+    void onDestroy() override;
 
 private:
     friend struct AnimatorAccess;
+    friend class AnimationWorld;
+    static constexpr size_t kNotWaiting = static_cast<size_t>(-1);
     struct Bone {
         Ref<GameObject> object;
         BoneRole role;
@@ -73,6 +95,8 @@ private:
     int value(std::string_view name, AnimatorParameterType type) const;
     void enter(const AnimatorTransition& transition);
     void pose();
+    // Something but mesh renderers on a bone or below it reads the pose.
+    bool bonesAreRead() const;
 
     AnimatorRestPose restPose_;
     std::vector<Bone> bones_;
@@ -81,6 +105,12 @@ private:
     float stateTime_ = 0; // [Units: s]
     float blendTime_ = 0; // [Units: s]
     float blendElapsed_ = 0;
+    // The bones show (or wait for) the pose of the state's clock, not the rest pose of a wake-up
+    // or a rebind.
+    bool clipPosed_ = false;
+    bool posedEveryFrame_ = true;
+    AnimationWorld* world_ = nullptr;
+    size_t waitSlot_ = kNotWaiting; // place in the world's waiting list
     mutable std::vector<std::string> warned_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/app/tick_report.h"
 
+#include "platform/animation/animation_world.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -38,6 +40,7 @@ void digestScene(std::uint64_t& hash, const Scene& scene) {
 } // namespace
 
 std::string stateReport(Engine& engine) {
+    poseWaitingAnimators(engine.scene());
     std::uint64_t hash = 14695981039346656037ull;
     digestScene(hash, engine.persistentScene());
     digestScene(hash, engine.scene());
@@ -48,6 +51,7 @@ std::string stateReport(Engine& engine) {
 }
 
 std::string positionReport(Engine& engine, const std::string& name) {
+    poseWaitingAnimators(engine.scene());
     const GameObject* object = engine.scene().find(name);
     if (!object)
         object = engine.persistentScene().find(name);

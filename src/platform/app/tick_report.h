@@ -8,8 +8,8 @@
 namespace nf {
 
 std::string tickReport(float sceneLoadMs, const TickTimings& timings);
-// "state digest: <16 hex digits>" over every object's name, activity and world pose: two runs
-// that end in the same state print the same line.
+// "state digest: <16 hex digits>" over every object's name, activity and world pose (bones that
+// wait for their pose take it first): two runs that end in the same state print the same line.
 std::string stateReport(Engine& engine);
 // "<name> at x y z" for the first active object of that name, or "<name>: not found".
 std::string positionReport(Engine& engine, const std::string& name);

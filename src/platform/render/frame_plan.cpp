@@ -1,5 +1,6 @@
 #include "platform/render/frame_plan.h"
 
+#include "platform/animation/animation_world.h"
 #include "platform/render/frustum.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
@@ -95,9 +96,8 @@ void chooseLights(const FramePlan& plan, CameraView& v) {
         v.pointLights.resize(kMaxPointLightsPerView);
 }
 
-// Fills `v` for the camera; false when it has no pixels to draw.
-bool fillView(const Camera& camera, int screenWidth, int screenHeight, const FramePlan& plan,
-              CameraView& v) {
+// Places `v` for the camera (target, viewport, matrices); false when it has no pixels to draw.
+bool placeView(const Camera& camera, int screenWidth, int screenHeight, CameraView& v) {
     v.camera = &camera;
     v.target = camera.targetTexture.get();
     v.targetWidth = v.target ? v.target->width() : screenWidth;
@@ -112,7 +112,14 @@ bool fillView(const Camera& camera, int screenWidth, int screenHeight, const Fra
     v.viewProjection = v.projection * v.view;
     v.position = camera.transform().position();
     v.forward = camera.transform().forward();
+    return true;
+}
 
+// Fills `v` for the camera; false when it has no pixels to draw.
+bool fillView(const Camera& camera, int screenWidth, int screenHeight, const FramePlan& plan,
+              CameraView& v) {
+    if (!placeView(camera, screenWidth, screenHeight, v))
+        return false;
     const Frustum frustum = Frustum::fromMatrix(v.viewProjection);
     v.opaque.clear();
     v.transparent.clear();
@@ -146,6 +153,28 @@ bool fillView(const Camera& camera, int screenWidth, int screenHeight, const Fra
     return true;
 }
 
+// Animators that wait for their pose take it before their bones are read, when a camera's view
+// reaches them.
+void poseSeenAnimators(Scene& scene, Scene& persistent, const std::vector<const Camera*>& cameras,
+                       int screenWidth, int screenHeight) {
+    std::vector<Frustum> views;
+    CameraView placed;
+    for (const Camera* camera : cameras)
+        if (placeView(*camera, screenWidth, screenHeight, placed))
+            views.push_back(Frustum::fromMatrix(placed.viewProjection));
+    const auto seen = [&views](Vec3 center, float radius) {
+        return std::any_of(views.begin(), views.end(), [&](const Frustum& view) {
+            return view.intersectsSphere(center, radius);
+        });
+    };
+    AnimationWorld* kept = persistent.findSystem<AnimationWorld>();
+    AnimationWorld* current = scene.findSystem<AnimationWorld>();
+    if (kept)
+        kept->poseSeen(seen);
+    if (current && current != kept)
+        current->poseSeen(seen);
+}
+
 void addLights(const RenderWorld& world, FramePlan& plan) {
     for (const Light* light : world.lights()) {
         if (light->intensity <= 0)
@@ -170,6 +199,13 @@ void planFrame(Scene& scene, Scene& persistent, int screenWidth, int screenHeigh
     kept.relocateMoved();
     current.relocateMoved();
     const RenderWorld* worlds[] = {&kept, &current};
+
+    std::vector<const Camera*> cameras;
+    for (const RenderWorld* world : worlds)
+        cameras.insert(cameras.end(), world->cameras().begin(), world->cameras().end());
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    poseSeenAnimators(scene, persistent, cameras, screenWidth, screenHeight);
 
     plan.screenWidth = screenWidth;
     plan.screenHeight = screenHeight;
@@ -202,11 +238,6 @@ void planFrame(Scene& scene, Scene& persistent, int screenWidth, int screenHeigh
     else if (!kept.settings().empty())
         plan.environment = kept.settings().front()->environment();
 
-    std::vector<const Camera*> cameras;
-    for (const RenderWorld* world : worlds)
-        cameras.insert(cameras.end(), world->cameras().begin(), world->cameras().end());
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     // Views are reused in place, so their index lists keep their storage from frame to frame.
     size_t used = 0;
     for (const Camera* camera : cameras) {

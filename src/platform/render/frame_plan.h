@@ -84,7 +84,8 @@ struct FramePlan {
 };
 
 // Fills `plan` (reusing its storage) for a screen of that size in pixels; cameras that draw
-// into a RenderTexture use its size.
+// into a RenderTexture use its size. Animators whose bones wait for their pose (see
+// animation_world.h) are posed first when a camera's view reaches them.
 void planFrame(Scene& scene, Scene& persistent, int screenWidth, int screenHeight, FramePlan& plan);
 
 } // namespace nf

@@ -20,6 +20,8 @@ public:
 
     // `material`, or the default one when none is set.
     const Material& drawnMaterial() const;
+
+    bool readsPoseOnlyToDraw() const override { return true; }
 };
 
 // Puts `material` on the renderer of `root` itself, even while `root` is inactive, and on every

@@ -66,6 +66,9 @@ public:
 
     // The registered type of this component, or null for an unregistered one.
     const TypeInfo* typeInfo() const;
+    // True for a component that reads its object's pose only when a frame is drawn (a mesh
+    // renderer): an animator may leave such parts unposed while no camera sees them.
+    virtual bool readsPoseOnlyToDraw() const { return false; }
 
     // Lifecycle hooks.
     virtual void awake() {}
