@@ -187,7 +187,8 @@ std::optional<Vec3> NavigationWorld::randomPoint(Random& random) {
 void NavigationWorld::fixedStep(float step) {
     closeUpSlots(agents_, emptyAgentSlots_,
                  [](NavMeshAgent& agent, size_t slot) { agent.slot_ = slot; });
-    if (liveAgents_ == 0 || !ensureCrowd())
+    // Every agent is walked in the step anyway: a grown radius of any of them is taken here.
+    if (liveAgents_ == 0 || !ensureCrowd(largestRadius()))
         return;
     for (NavMeshAgent* agent : agents_)
         if (agent)
@@ -215,19 +216,23 @@ void NavigationWorld::removeAgent(NavMeshAgent& agent) {
     --liveAgents_;
 }
 
-bool NavigationWorld::ensureCrowd() {
+bool NavigationWorld::ensureCrowd(float radius) {
     if (!mesh())
         return false;
     const int needed = agentCount();
+    if (!crowd_ || needed > crowdCapacity_ || radius > crowdMaxRadius_)
+        rebuildCrowd(std::max(kInitialCrowdCapacity,
+                              static_cast<int>(std::bit_ceil(static_cast<unsigned>(needed)))),
+                     std::max(radius, largestRadius()));
+    return crowd_ != nullptr;
+}
+
+float NavigationWorld::largestRadius() const {
     float radius = kMinCrowdRadius;
     for (const NavMeshAgent* agent : agents_)
         if (agent)
             radius = std::max(radius, agent->radius);
-    if (!crowd_ || needed > crowdCapacity_ || radius > crowdMaxRadius_)
-        rebuildCrowd(std::max(kInitialCrowdCapacity,
-                              static_cast<int>(std::bit_ceil(static_cast<unsigned>(needed)))),
-                     radius);
-    return crowd_ != nullptr;
+    return radius;
 }
 
 void NavigationWorld::rebuildCrowd(int capacity, float maxRadius) {
@@ -358,7 +363,7 @@ bool NavigationWorld::requestTarget(NavMeshAgent& agent, const NavLocation& targ
 }
 
 bool NavigationWorld::setDestination(NavMeshAgent& agent, Vec3 target) {
-    if (!ensureCrowd())
+    if (!ensureCrowd(agent.radius))
         return false;
     syncIn(agent);
     if (agent.crowdIndex_ < 0)
@@ -409,7 +414,7 @@ Vec3 NavigationWorld::velocity(const NavMeshAgent& agent) const {
 }
 
 bool NavigationWorld::warp(NavMeshAgent& agent, Vec3 position) {
-    if (!ensureCrowd())
+    if (!ensureCrowd(agent.radius))
         return false;
     const auto where = mesh_->locate(position, kSearchHalfExtents);
     if (!where)

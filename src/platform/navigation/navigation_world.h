@@ -88,7 +88,12 @@ private:
     // build; null when nothing is walkable.
     std::shared_ptr<NavMesh> buildFromScene(const NavBuildInput& input);
     void useBuilt(std::shared_ptr<NavMesh> mesh);
-    bool ensureCrowd();
+    // A crowd with room for every agent, made for agents up to `radius` (and those it was made
+    // for): made again when it has too little room or is made for smaller agents. Costs a walk
+    // over the agents only when it is made again.
+    bool ensureCrowd(float radius);
+    // [Units: m] of the largest agent, at least the smallest crowd radius.
+    float largestRadius() const;
     void rebuildCrowd(int capacity, float maxRadius);
     void dropCrowd();
     // Brings the crowd up to date with the agent's object and fields before the crowd moves.
