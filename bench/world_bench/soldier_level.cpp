@@ -1,5 +1,6 @@
 #include "soldier_level.h"
 
+#include "enemies/AgentRandom.h"
 #include "enemies/EnemyController.h"
 #include "enemies/imSkeletonCollider.h"
 #include "platform/animation/animator.h"
@@ -14,6 +15,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/image.h"
+#include "player/Controllers.h"
 #include "player/hud/coinsEffectWhenKillEnemy.h"
 
 #include <string>
@@ -94,6 +96,15 @@ void addLevel(nf::Scene& scene) {
         crate.addComponent<nf::BoxCollider>().size = 2.0f * kCrateHalf;
     });
     scene.system<nf::NavigationWorld>().setMesh(levelMesh());
+}
+
+Controllers& addPointsAndPlayer(nf::Scene& scene) {
+    scene.createObject("AgentRandom").addComponent<AgentRandom>();
+    nf::GameObject& body = scene.createObject("thePlayer");
+    body.transform().setPosition({1, 1, 1});
+    body.addComponent<nf::Rigidbody>().isKinematic = true;
+    body.addComponent<nf::SphereCollider>().radius = 0.5f;
+    return body.addComponent<Controllers>();
 }
 
 EnemyController& addSoldier(nf::Scene& scene, nf::Vec3 at) {

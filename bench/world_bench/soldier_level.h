@@ -11,6 +11,7 @@
 namespace nf {
 class Scene;
 }
+class Controllers;
 class EnemyController;
 
 namespace world_bench {
@@ -27,6 +28,8 @@ const std::shared_ptr<nf::NavMesh>& levelMesh();
 
 // Adds the level's static colliders to `scene` and gives its navigation the prebuilt mesh.
 void addLevel(nf::Scene& scene);
+// The random navigation points, and the player's body standing in the middle of the level.
+Controllers& addPointsAndPlayer(nf::Scene& scene);
 // A soldier at `at` in `scene`.
 EnemyController& addSoldier(nf::Scene& scene, nf::Vec3 at);
 

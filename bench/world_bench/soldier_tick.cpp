@@ -5,14 +5,11 @@
 // Goals: 1000 soldiers in at most 8.3 ms; /1000 at most 5.5 times /200; the game's tick at
 // most 1.5 times the raw libraries' work.
 #include "bench_run.h"
-#include "enemies/AgentRandom.h"
 #include "enemies/EnemyController.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_crowd.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/navigation_world.h"
-#include "platform/physics/rigidbody.h"
-#include "platform/physics/sphere_collider.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/transform.h"
 #include "player/Controllers.h"
@@ -39,12 +36,8 @@ void BM_SoldierTick(benchmark::State& state) {
     EnemyController::numOfSkeltonInGame = 2;
     nf::Scene& scene = engine.scene();
     addLevel(scene);
-    scene.createObject("AgentRandom").addComponent<AgentRandom>();
-    nf::GameObject& body = scene.createObject("thePlayer");
-    body.transform().setPosition({1, 1, 1});
-    body.addComponent<nf::Rigidbody>().isKinematic = true;
-    body.addComponent<nf::SphereCollider>().radius = 0.5f;
-    Controllers& player = body.addComponent<Controllers>();
+    Controllers& player = addPointsAndPlayer(scene);
+    const nf::GameObject& body = player.gameObject();
     nf::Random placing(kSeed);
     std::vector<EnemyController*> crowd;
     for (int i = 0; i < soldiers; ++i)

@@ -44,6 +44,7 @@ void Scene::endBatch() {
 void Scene::componentAdded(Component& c) {
     c.slot_ = components_.size();
     components_.push_back(&c);
+    listByType(c);
     ++liveComponents_;
     if (c.gameObject().activeInHierarchy())
         activate(c);
@@ -172,6 +173,7 @@ void Scene::removeComponentNow(Component& c) {
     c.invokes_.clear();
     c.tasks_.clear();
     components_[c.slot_] = nullptr;
+    unlistByType(c);
     if (c.startSlot_ != Component::kNoSlot)
         pendingStart_[c.startSlot_] = nullptr;
     --liveComponents_;
@@ -250,9 +252,11 @@ void Scene::moveRootTo(GameObject& root, Scene& other) {
         for (auto& owned : object->components_) {
             Component& c = *owned;
             components_[c.slot_] = nullptr;
+            unlistByType(c);
             --liveComponents_;
             c.slot_ = other.components_.size();
             other.components_.push_back(&c);
+            other.listByType(c);
             ++other.liveComponents_;
             if (c.startSlot_ != Component::kNoSlot) {
                 pendingStart_[c.startSlot_] = nullptr;
@@ -266,6 +270,45 @@ void Scene::moveRootTo(GameObject& root, Scene& other) {
         }
     }
     needsCompact_ = true;
+}
+
+const std::vector<Component*>& Scene::ofType(std::type_index type,
+                                             bool (*holds)(const Component&)) const {
+    const auto [at, made] = typeListOf_.try_emplace(type, typeLists_.size());
+    if (made) {
+        TypeList& list = typeLists_.emplace_back(TypeList{holds, {}});
+        for (Component* c : components_)
+            if (c && holds(*c))
+                list.members.push_back(c);
+    }
+    return typeLists_[at->second].members;
+}
+
+const std::vector<size_t>& Scene::listsTaking(const Component& c) const {
+    OwnType& own = ownTypes_[std::type_index(typeid(c))];
+    for (; own.decided < typeLists_.size(); ++own.decided)
+        if (typeLists_[own.decided].holds(c))
+            own.lists.push_back(own.decided);
+    return own.lists;
+}
+
+void Scene::listByType(Component& c) {
+    if (typeLists_.empty())
+        return;
+    for (size_t list : listsTaking(c))
+        typeLists_[list].members.push_back(&c);
+}
+
+void Scene::unlistByType(Component& c) {
+    if (typeLists_.empty())
+        return;
+    for (size_t list : listsTaking(c)) {
+        std::vector<Component*>& members = typeLists_[list].members;
+        // Often the last one: an effect or a sound copy that came and goes.
+        const auto at = std::find(members.rbegin(), members.rend(), &c);
+        if (at != members.rend())
+            members.erase(std::next(at).base());
+    }
 }
 
 std::vector<GameObject*> Scene::rootObjects() const {

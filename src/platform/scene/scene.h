@@ -6,9 +6,12 @@
 #include "platform/scene/system_set.h"
 #include "platform/scene/world_lock.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace nf {
@@ -59,20 +62,19 @@ public:
     // First object on that root path ("HUD/Canvas/FireButton"), active or not.
     GameObject* findPath(std::string_view path) const;
     std::vector<GameObject*> findWithTag(std::string_view tag) const;
-    // First component of type T on an active object, in creation order.
+    // First component of type T on an active object, in creation order. Walks only the
+    // components of type T (see ofType).
     template <class T> T* findFirst() const {
-        for (Component* c : components_)
-            if (c && c->gameObject().activeInHierarchy() && !c->destroyRequested())
-                if (auto* t = dynamic_cast<T*>(c))
-                    return t;
+        for (Component* c : ofType<T>())
+            if (c->gameObject().activeInHierarchy() && !c->destroyRequested())
+                return dynamic_cast<T*>(c);
         return nullptr;
     }
     template <class T> std::vector<T*> findAll() const {
         std::vector<T*> found;
-        for (Component* c : components_)
-            if (c && c->gameObject().activeInHierarchy() && !c->destroyRequested())
-                if (auto* t = dynamic_cast<T*>(c))
-                    found.push_back(t);
+        for (Component* c : ofType<T>())
+            if (c->gameObject().activeInHierarchy() && !c->destroyRequested())
+                found.push_back(dynamic_cast<T*>(c));
         return found;
     }
 
@@ -109,6 +111,20 @@ private:
     void compact();
     void reindex();
     template <class Hook> void runPass(Hook hook);
+
+    // The components of type T (T itself or derived from it), in creation order, active or
+    // not. The list is made on T's first lookup, from all components, and kept up to date from
+    // then on as components come and go, so a lookup never walks the whole scene again.
+    template <class T> const std::vector<Component*>& ofType() const {
+        return ofType(typeid(T),
+                      [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+    }
+    const std::vector<Component*>& ofType(std::type_index type,
+                                          bool (*holds)(const Component&)) const;
+    // The lookup lists that take components of c's own type (decided once per type).
+    const std::vector<size_t>& listsTaking(const Component& c) const;
+    void listByType(Component& c);
+    void unlistByType(Component& c);
     template <class T> SystemSet& setFor() const {
         if constexpr (requires { T::kOnePerEngine; })
             if (engineSystems_)
@@ -132,6 +148,18 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<Component*> batchQueue_;
     std::vector<PendingDestroy> pendingDestroy_;
+    struct TypeList {
+        bool (*holds)(const Component&); // whether a component is of the looked-up type
+        std::vector<Component*> members;
+    };
+    // Looked-up types (a deque, so that a list stays where it is as more are made).
+    mutable std::deque<TypeList> typeLists_;
+    mutable std::unordered_map<std::type_index, size_t> typeListOf_;
+    struct OwnType {
+        size_t decided = 0;        // typeLists_ before this index have been tried
+        std::vector<size_t> lists; // of those, the ones that take components of this type
+    };
+    mutable std::unordered_map<std::type_index, OwnType> ownTypes_; // by a component's own type
     std::unique_ptr<SystemSet> systems_;
     SystemSet* engineSystems_;
     int batchDepth_ = 0;
