@@ -100,7 +100,7 @@ void NavigationWorld::levelLoaded() {
         return;
     NavBuildInput input = collectStaticGeometry(scene());
     if (!input.indices.empty() || !agents_.empty() || scene().findFirst<NavMeshSettings>())
-        useBuilt(buildFromScene(input));
+        useBuilt(buildFromScene(std::move(input)));
 }
 
 void NavigationWorld::useBuilt(std::shared_ptr<NavMesh> mesh) {
@@ -123,7 +123,7 @@ NavBuildSettings NavigationWorld::sceneSettings() const {
     return buildSettings;
 }
 
-std::shared_ptr<NavMesh> NavigationWorld::buildFromScene(const NavBuildInput& input) {
+std::shared_ptr<NavMesh> NavigationWorld::buildFromScene(NavBuildInput input) {
     const NavBuildSettings settings = sceneSettings();
     const std::string where = "the scene \"" + scene().name() + "\"";
     if (input.indices.empty()) {
@@ -132,8 +132,13 @@ std::shared_ptr<NavMesh> NavigationWorld::buildFromScene(const NavBuildInput& in
     }
     const std::uint64_t key = navBuildKey(input, settings);
     meshKey_ = key;
+    // A baked mesh is read without the level's triangles, the larger of the two: they go first
+    // (a load is the moment the game holds the most memory), and are collected again in the
+    // rare case that nothing baked matches.
+    input = NavBuildInput{};
     if (std::shared_ptr<NavMesh> baked = loadBakedNavMesh(scene().name(), key))
         return baked;
+    input = collectStaticGeometry(scene());
     const auto started = std::chrono::steady_clock::now();
     std::filesystem::path cacheFile;
     if (cacheLargeMeshes && planTiles(input, settings).tileCount() > 1) {

@@ -86,7 +86,7 @@ private:
     NavBuildSettings sceneSettings() const;
     // The baked mesh for this geometry, else one from the data directory's cache, else a fresh
     // build; null when nothing is walkable.
-    std::shared_ptr<NavMesh> buildFromScene(const NavBuildInput& input);
+    std::shared_ptr<NavMesh> buildFromScene(NavBuildInput input);
     void useBuilt(std::shared_ptr<NavMesh> mesh);
     // A crowd with room for every agent, made for agents up to `radius` (and those it was made
     // for): made again when it has too little room or is made for smaller agents. Costs a walk
