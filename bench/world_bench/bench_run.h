@@ -15,6 +15,7 @@ public:
     ~BenchDataDir();
     BenchDataDir(const BenchDataDir&) = delete;
     BenchDataDir& operator=(const BenchDataDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
 
 private:
     std::filesystem::path path_;
