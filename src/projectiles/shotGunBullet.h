@@ -31,10 +31,9 @@ public:
 
 private:
     int pelletCount = 7;
-    // A pellet's push waits for the first physics tick after its first frame tick: a copy made
-    // during a tick joins the physics world only at the flush after it (a push before that is
-    // lost), and the pellet's mark ray first looks from the muzzle, so nothing between the
-    // muzzle and where the first tick takes it goes unmarked.
+    // A pellet's push waits for the first physics tick after its first frame tick, so that its
+    // mark ray first looks from the muzzle: pushed at once, it would fly a tick's way out
+    // before that ray looks, past ground near the feet, which would go unmarked.
     struct Push {
         nf::Ref<nf::Rigidbody> body;
         nf::Vec3 force;           // [Units: N]

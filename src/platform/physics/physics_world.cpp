@@ -169,8 +169,7 @@ void applySettings(PhysicsWorld::Impl& im, BodyProxy& p) {
         body.setGravity(p.gravity ? im.world.getGravity() : btVector3(0, 0, 0));
         body.activate(true);
     }
-    const btVector3 factor(rb.freezeRotationX ? 0 : 1, rb.freezeRotationY ? 0 : 1,
-                           rb.freezeRotationZ ? 0 : 1);
+    const btVector3 factor = angularFactorOf(rb);
     if (factor != p.angularFactor) {
         p.angularFactor = factor;
         body.setAngularFactor(factor);
@@ -311,6 +310,11 @@ PhysicsWorld::Impl::Impl() {
 
 Pose objectPose(const GameObject& object) {
     return {object.transform().position(), object.transform().rotation()};
+}
+
+btVector3 angularFactorOf(const Rigidbody& body) {
+    return {body.freezeRotationX ? 0.0f : 1.0f, body.freezeRotationY ? 0.0f : 1.0f,
+            body.freezeRotationZ ? 0.0f : 1.0f};
 }
 
 Pose colliderFrame(const Collider& collider) {

@@ -136,6 +136,8 @@ bool queryAccepts(const ColliderProxy& proxy, LayerMask layerMask, QueryTriggers
 // The pose of the collider's shape frame in world space: the object's pose moved by `center`.
 Pose colliderFrame(const Collider& collider);
 Pose objectPose(const GameObject& object);
+// Bullet's angular factor for the body's frozen rotation axes (0 frozen, 1 free).
+btVector3 angularFactorOf(const Rigidbody& body);
 // Places colliders that joined or were detached: on their body, or as objects of their own.
 void placePending(PhysicsWorld::Impl& im, const PhysicsWorld& world);
 

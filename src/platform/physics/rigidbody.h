@@ -4,8 +4,15 @@
 // pushes dynamic bodies out of its way. Code may also set a dynamic body's position through its
 // transform; the world takes the new pose before the next physics step (a teleport).
 // Field changes take effect at the next physics tick.
+//
+// A body made or switched on during a pass (the ticks, starts, contact events, delayed calls)
+// joins its world at the flush after that pass. What code asks of it meanwhile (velocities,
+// forces, torques) is kept and given to it as it joins, in the order asked, so a copy can be
+// pushed the moment it is made; it is dropped if the body is switched off before it joins.
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
+
+#include <vector>
 
 namespace nf {
 
@@ -49,7 +56,8 @@ public:
     // drawn pose moves; the world keeps the true one.
     RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
 
-    // [Units: m/s] Zero while the body is not in a physics world (inactive).
+    // [Units: m/s] Zero while the body is not in a physics world (inactive); while it waits to
+    // join, the last velocity set on it.
     Vec3 velocity() const;
     void setVelocity(Vec3 velocity);
     // [Units: rad/s] about the axis of the vector.
@@ -57,7 +65,8 @@ public:
     void setAngularVelocity(Vec3 angularVelocity);
 
     // Every mode acts at the next physics step, with the mass the body has then; continuous
-    // ones act over that step only. Kinematic and inactive bodies ignore them.
+    // ones act over that step only. Kinematic and inactive bodies ignore them, and so do
+    // velocities set on them (a body's `isKinematic` as it is now decides).
     void addForce(Vec3 force, ForceMode mode = ForceMode::Force);
     // [Units: N m for Force] the same modes for turning.
     void addTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
@@ -74,8 +83,22 @@ public:
 
 private:
     friend struct ProxyAccess;
+    // One thing asked of the body while it waits to join its world.
+    struct Asked {
+        enum class Kind { Velocity, AngularVelocity, Force, Torque };
+        Kind kind;
+        Vec3 amount;
+        ForceMode mode = ForceMode::Force;
+    };
+    // Active and enabled, but not yet in its world.
+    bool waitingToJoin() const;
+    void keep(Asked asked);
+    // The last amount of that kind asked while waiting, or zero.
+    Vec3 lastAsked(Asked::Kind kind) const;
+
     PhysicsWorld* world_ = nullptr;
     BodyProxy* proxy_ = nullptr;
+    std::vector<Asked> asked_; // in the order asked, while waiting to join
 };
 
 } // namespace nf
