@@ -21,6 +21,9 @@ void MenuPanelScript::setPanel() {
         return;
     click = true;
     panel->setActive(true);
+    // A close still under way stops where it is: run together, each slide's step undoes the
+    // other's and neither ends.
+    cancelInvoke("removePanelEvoke");
     invokeRepeating("setPanelEvoke", kStepPeriod, kStepPeriod);
 }
 
@@ -28,6 +31,7 @@ void MenuPanelScript::removePanel() {
     if (!click || !panel)
         return;
     click = false;
+    cancelInvoke("setPanelEvoke"); // as above, for an opening under way
     invokeRepeating("removePanelEvoke", kStepPeriod, kStepPeriod);
 }
 

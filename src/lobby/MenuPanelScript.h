@@ -1,7 +1,9 @@
 #pragma once
 // A panel that slides in from the right in 20-unit steps of its local x, one step per run of a
 // repeating delayed call, until it is at or left of x 790; closing slides it back to where it
-// started and hides it. `click` decides which of open and close is accepted.
+// started and hides it. `click` decides which of open and close is accepted; an accepted one
+// stops the other slide where it is, so the panel always ends exactly open or exactly closed
+// (the steps stay on the 20-unit grid from the closed position).
 #include "platform/scene/component.h"
 
 class MenuPanelScript : public nf::Component {
