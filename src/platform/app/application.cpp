@@ -1,5 +1,6 @@
 #include "platform/app/application.h"
 
+#include "platform/app/app_lifecycle.h"
 #include "platform/app/content.h"
 #include "platform/app/exit_report.h"
 #include "platform/app/front_end.h"
@@ -10,6 +11,7 @@
 #include "platform/app/tick_report.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/input/input.h"
 #include "platform/navigation/nav_mesh_cache.h"
 #include "platform/navigation/navigation_world.h"
 #include "platform/reflect/scene_error.h"
@@ -76,6 +78,7 @@ public:
                                !options_.timedemoFile.empty() || !options_.recordFile.empty();
         const long frameLimit = frameLimitFor(fixedStep);
         bool callFailed = false;
+        long callsRunFor = -1; // the frame whose scheduled calls have run
         const auto runStart = Clock::now();
         auto last = Clock::now();
         long frames = 0;
@@ -85,11 +88,24 @@ public:
                 break;
             if (!front_.pumpEvents(frames) || engine_.quitRequested())
                 break;
-            if (front_.backgrounded()) {
-                // No ticks and no sound while in the background; no catch-up on return. An app
-                // in the background may be ended without notice, so the stores go to disk.
-                waitForStoreWriter();
-                front_.waitWhileBackgrounded();
+            // Once per frame, though a frame in the background is read again and again.
+            if (callsRunFor != frames) {
+                callsRunFor = frames;
+                for (const ScheduledCall& call : calls_)
+                    if (call.frame == frames && !runScheduledCall(engine_, call, app_.program))
+                        callFailed = true;
+            }
+            for (InputEvent::Kind event : Input::takeAppEvents())
+                answerAppEvent(engine_, event);
+            if (engine_.quitRequested())
+                break;
+            if (Input::inBackground()) {
+                // No ticks while in the background, and no catch-up on return. A played
+                // recording's frames there pass untouched, so its later lines come in turn.
+                if (front_.replaying())
+                    ++frames;
+                else
+                    front_.waitWhileBackgrounded();
                 last = Clock::now();
                 continue;
             }
@@ -98,9 +114,6 @@ public:
                                  : std::min(kLongestFrame,
                                             std::chrono::duration<float>(now - last).count());
             last = now;
-            for (const ScheduledCall& call : calls_)
-                if (call.frame == frames && !runScheduledCall(engine_, call, app_.program))
-                    callFailed = true;
             engine_.frame(dt);
             sampleWhenDue(dt);
             front_.present(engine_);

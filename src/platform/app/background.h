@@ -1,7 +1,7 @@
 #pragma once
 // Sending the app to the background: on a desktop the window is minimised; on Android the
-// activity is moved to the back (built with NF_ANDROID). While in the background no ticks run
-// and no sound plays; the game goes on unchanged when it comes back.
+// activity is moved to the back (built with NF_ANDROID). Either way the window system then says
+// so, and the app answers as app_lifecycle.h says.
 
 struct SDL_Window;
 

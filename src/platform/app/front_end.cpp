@@ -2,7 +2,6 @@
 
 #include "platform/app/background.h"
 #include "platform/audio/audio_device.h"
-#include "platform/audio/audio_settings.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/input/input_player.h"
@@ -55,8 +54,11 @@ protected:
     // Hands this frame's window events to Input (the engine's input hand-off gives the UI its
     // pointer events); false when the player closed the game.
     bool takeInput(long frame, const std::function<void()>& live) {
+        // A frame read again (while in the background) keeps what it read before: the frame
+        // that runs at last sees all of it, as its replay does.
+        if (frame != lastFrame_)
+            Input::beginFrame();
         lastFrame_ = frame;
-        Input::beginFrame();
         if (player_)
             player_->play(frame);
         else
@@ -74,8 +76,10 @@ protected:
         ui_->draw(uiList_.build(engine));
     }
 
+    bool replaying() const override { return player_.has_value(); }
+
+protected:
     InputRecorder* recorder() { return recorder_ ? &*recorder_ : nullptr; }
-    bool replaying() const { return player_.has_value(); }
 
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<GlUiPass> ui_;
@@ -107,7 +111,6 @@ public:
     bool pumpEvents(long frame) override {
         return takeInput(frame, [] {});
     }
-    bool backgrounded() const override { return false; }
     void waitWhileBackgrounded() override {}
     // Nothing is shown, so no frame is worked out either: cameras, renderers and the UI cost
     // nothing in a headless run.
@@ -173,19 +176,8 @@ public:
         // A recording plays on; the window still answers being closed.
         if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0)
             return false;
-        const bool background =
-            (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-        if (background != background_) {
-            background_ = background;
-            // No sound while in the background; it carries on where it was on return.
-            if (background)
-                AudioSettings::pauseAll();
-            else
-                AudioSettings::resumeAll();
-        }
         return true;
     }
-    bool backgrounded() const override { return background_; }
     void waitWhileBackgrounded() override { SDL_WaitEventTimeout(nullptr, 100); }
 
     void present(Engine& engine) override {
@@ -316,7 +308,6 @@ private:
     SDL_GLContext context_ = nullptr;
     Engine* lastEngine_ = nullptr;
     Vec2 askedSize_{0}; // [Units: px] the surface size last asked of the window for a replay
-    bool background_ = false;
     int swapInterval_ = 1;
     Uint64 lastFrame_ = 0;
 };

@@ -27,8 +27,9 @@ public:
     virtual void detach(Engine& engine) = 0;
     // Reads this frame's input (live, or from a recording). False when the player closed the game.
     virtual bool pumpEvents(long frameIndex) = 0;
-    // True while the window is minimised or the app is sent to the background.
-    virtual bool backgrounded() const = 0;
+    // True when the input comes from a played recording, not from the window.
+    virtual bool replaying() const = 0;
+    // While the app is in the background: waits a little for the window's next event.
     virtual void waitWhileBackgrounded() = 0;
     // Draws the frame and updates sound.
     virtual void present(Engine& engine) = 0;

@@ -25,6 +25,7 @@ struct InputState {
     std::set<size_t> freePlaces;
     std::map<std::int64_t, int> fingerSlot; // device finger -> place
     std::vector<PointerAction> actions;
+    std::vector<InputEvent::Kind> appEvents;
     Vec2 mousePosition{0};
     Vec2 mouseDelta{0};
     std::set<int> buttons, buttonsDown, buttonsUp;
@@ -34,6 +35,7 @@ struct InputState {
     bool mousePointerDown = false; // the left button is pressing the UI as pointer -1
     bool captured = false;
     bool quit = false;
+    bool background = false;
     std::function<void(bool)> captureHandler;
 };
 
@@ -215,6 +217,10 @@ bool Input::quitRequested() {
     return state().quit;
 }
 
+bool Input::inBackground() {
+    return state().background;
+}
+
 bool Input::gamepadConnected() {
     return !state().pads.empty();
 }
@@ -304,6 +310,17 @@ void Input::apply(const InputEvent& e) {
     case InputEvent::Kind::PadAxis:
         applyPad(e);
         break;
+    case InputEvent::Kind::Background:
+    case InputEvent::Kind::Foreground:
+        if (s.background == (e.kind == InputEvent::Kind::Background))
+            break;
+        s.background = !s.background;
+        s.appEvents.push_back(e.kind);
+        break;
+    case InputEvent::Kind::LowMemory:
+    case InputEvent::Kind::Terminate:
+        s.appEvents.push_back(e.kind);
+        break;
     }
 }
 
@@ -315,6 +332,14 @@ void Input::reset() {
 
 std::vector<PointerAction> Input::takePointerActions() {
     return std::exchange(state().actions, {});
+}
+
+std::vector<InputEvent::Kind> Input::takeAppEvents() {
+    return std::exchange(state().appEvents, {});
+}
+
+bool Input::hasAppEvents() {
+    return !state().appEvents.empty();
 }
 
 int Input::pressVirtualTouch(Vec2 position) {

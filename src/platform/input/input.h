@@ -48,6 +48,8 @@ public:
     static bool keyDown(Key key); // went down this frame
     static bool keyUp(Key key);   // came up this frame
     static bool quitRequested();  // the window was closed
+    // The app is in the background: from a Background event to the Foreground after it.
+    static bool inBackground();
     // Game controllers: any number may be plugged in; they read as one, a button held on any of
     // them is held and an axis reads its largest push among them. A pad that is unplugged
     // lets go of its buttons (they come up that frame) and its axes.
@@ -67,6 +69,11 @@ public:
     // The pointer changes since the last call (EventSystem::dispatchInput takes them); they are
     // kept across frames until taken, so a release is never lost.
     static std::vector<PointerAction> takePointerActions();
+    // What the system did to the app since the last call, in order (Background, Foreground,
+    // LowMemory, Terminate), for the app to answer. A Background while in the background, or a
+    // Foreground while not, changes nothing and is not listed.
+    static std::vector<InputEvent::Kind> takeAppEvents();
+    static bool hasAppEvents();
 
     // Virtual fingers (desktop bindings): placed in touches() like real ones. Their UI events
     // are the caller's to send.

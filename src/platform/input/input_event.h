@@ -27,6 +27,12 @@ struct InputEvent {
         PadButtonDown, // pad, padButton
         PadButtonUp,   // pad, padButton
         PadAxis,       // pad, axis, value: the axis's new place
+        // What the system does to the app (a phone's home key or a call, the window minimised or
+        // hidden and brought back): see platform/app/app_lifecycle.h.
+        Background, // the app went to the background
+        Foreground, // it came back
+        LowMemory,  // the system is short of memory
+        Terminate,  // the system is ending the app
     };
 
     Kind kind = Kind::Quit;

@@ -21,7 +21,7 @@ struct KindText {
     std::string_view name;
     std::string_view numbers;
 };
-constexpr std::array<KindText, 15> kKinds{{
+constexpr std::array<KindText, 19> kKinds{{
     {Kind::Resize, "resize", "xy"},
     {Kind::FingerDown, "finger-down", "fxy"},
     {Kind::FingerMove, "finger-move", "fxy"},
@@ -37,6 +37,10 @@ constexpr std::array<KindText, 15> kKinds{{
     {Kind::PadButtonDown, "pad-down", "pg"},
     {Kind::PadButtonUp, "pad-up", "pg"},
     {Kind::PadAxis, "pad-axis", "paw"},
+    {Kind::Background, "background", ""},
+    {Kind::Foreground, "foreground", ""},
+    {Kind::LowMemory, "low-memory", ""},
+    {Kind::Terminate, "terminate", ""},
 }};
 
 const KindText& textOf(Kind kind) {

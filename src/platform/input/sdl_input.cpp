@@ -78,6 +78,43 @@ std::optional<InputEvent> padEvent(const SDL_Event& event) {
     }
 }
 
+std::optional<Kind> appEventKind(const SDL_Event& event) {
+    // A desktop's window minimised or hidden is the app in the background, as on a phone.
+    if (event.type == SDL_WINDOWEVENT)
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            return Kind::Background;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            return Kind::Foreground;
+        default:
+            return std::nullopt;
+        }
+    // A phone says "will" and then "did"; the first is answered, the second changes nothing.
+    switch (event.type) {
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+        return Kind::Background;
+    case SDL_APP_WILLENTERFOREGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+        return Kind::Foreground;
+    case SDL_APP_LOWMEMORY:
+        return Kind::LowMemory;
+    case SDL_APP_TERMINATING:
+        return Kind::Terminate;
+    default:
+        return std::nullopt;
+    }
+}
+
+// What the system did to the app, as an event; none for the other events.
+std::optional<InputEvent> appEvent(const SDL_Event& event) {
+    if (const auto kind = appEventKind(event))
+        return InputEvent{.kind = *kind};
+    return std::nullopt;
+}
+
 // Opens the controller SDL announced at `deviceIndex`, so that its events come; its number
 // from then on, or none when it cannot be opened.
 std::optional<int> openGamepad(int deviceIndex) {
@@ -149,7 +186,7 @@ std::optional<InputEvent> translateSdlEvent(const SDL_Event& event, const Window
         return e;
     case SDL_WINDOWEVENT:
         if (event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED)
-            return std::nullopt;
+            return appEvent(event);
         e.kind = Kind::Resize;
         e.position =
             Vec2(static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)) *
@@ -159,12 +196,19 @@ std::optional<InputEvent> translateSdlEvent(const SDL_Event& event, const Window
         e.kind = Kind::Quit;
         return e;
     default:
+        if (auto app = appEvent(event))
+            return app;
         return padEvent(event);
     }
 }
 
 void pumpSdlEvents(SDL_Window* window, InputRecorder* recorder, std::int64_t frame) {
     auto take = [recorder, frame](const InputEvent& e) {
+        // Going where the app already is (a window shown at its start, restored from being
+        // maximised, minimised and then hidden) is no event, so it is not recorded either.
+        if ((e.kind == InputEvent::Kind::Background && Input::inBackground()) ||
+            (e.kind == InputEvent::Kind::Foreground && !Input::inBackground()))
+            return;
         if (recorder)
             recorder->record(frame, e);
         Input::apply(e);

@@ -102,8 +102,8 @@ std::vector<const FieldInfo*> TypeInfo::allFields() const {
     return result;
 }
 
-std::map<Assets::Key, std::shared_ptr<void>>& Assets::table() {
-    return context().get<std::map<Key, std::shared_ptr<void>>>();
+std::map<Assets::Key, Assets::Entry>& Assets::table() {
+    return context().get<std::map<Key, Entry>>();
 }
 
 std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>>&

@@ -324,6 +324,9 @@ void setPrefabDirectory(std::filesystem::path directory) {
 const std::filesystem::path& prefabDirectory() {
     return prefabDir();
 }
+size_t dropPrefabFiles() {
+    return std::exchange(context().get<PrefabDirectory>().cache, {}).size();
+}
 
 GameObject& prefabTemplate(Scene& scene, const std::string& name) {
     PrefabTemplates& store = scene.system<PrefabTemplates>();

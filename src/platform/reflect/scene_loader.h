@@ -37,6 +37,9 @@ void registerAssetSection(const std::string& name, AssetSectionReader reader);
 // (even with the same directory) they are read again.
 void setPrefabDirectory(std::filesystem::path directory);
 const std::filesystem::path& prefabDirectory();
+// Forgets the prefab files read so far (low memory; never during a load): the next use reads
+// them again. Returns how many were held.
+size_t dropPrefabFiles();
 
 void loadSceneFile(Scene& scene, const std::filesystem::path& file);
 // `label` names the data in messages (usually its file name).

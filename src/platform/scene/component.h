@@ -6,7 +6,8 @@
 //   start       once, before its first tick;
 //   update / lateUpdate   every frame tick while active and enabled;
 //   fixedUpdate every physics tick while active and enabled;
-//   onDisable, onDestroy, and the event hooks below.
+//   onDisable, onDestroy, and the event hooks below;
+//   onApplicationPause   when the app goes to the background and comes back (started ones).
 #include "platform/core/math.h"
 #include "platform/scene/object.h"
 
@@ -79,6 +80,9 @@ public:
     virtual void fixedUpdate() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
+    // True when the app goes to the background (a phone's home key, a minimised window), false
+    // when it comes back; no tick runs in between.
+    virtual void onApplicationPause(bool /*inBackground*/) {}
 
     // Physics events (see platform/physics).
     // Every enter is followed by its exit: when the pair parts, or when either side leaves the

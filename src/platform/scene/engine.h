@@ -57,6 +57,12 @@ public:
     // Starts (or with null stops) collecting tick timings.
     void collectTimings(TickTimings* timings) { timings_ = timings; }
 
+    // Tells every started component of both scenes that the app went to the background (true)
+    // or came back (false), with the world locked as in a pass.
+    void applicationPause(bool inBackground) {
+        lockedPass([inBackground](Scene& s) { s.runApplicationPause(inBackground); });
+    }
+
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 

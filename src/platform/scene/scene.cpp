@@ -380,5 +380,8 @@ void Scene::runLateUpdate() {
 void Scene::runFixedUpdate() {
     runPass([](Component& c) { c.fixedUpdate(); });
 }
+void Scene::runApplicationPause(bool inBackground) {
+    runPass([inBackground](Component& c) { c.onApplicationPause(inBackground); });
+}
 
 } // namespace nf

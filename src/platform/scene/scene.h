@@ -88,6 +88,7 @@ public:
     void runUpdate();
     void runLateUpdate();
     void runFixedUpdate();
+    void runApplicationPause(bool inBackground);
 
     bool hasPendingStarts() const { return !pendingStart_.empty(); }
     int componentCount() const { return liveComponents_; }

@@ -32,6 +32,15 @@ bool PauseMenuByMe::playerIsDead() const {
     return player_ && player_->needToDie;
 }
 
+bool PauseMenuByMe::paused() const {
+    return pauseManu && pauseManu->activeSelf();
+}
+
+void PauseMenuByMe::onApplicationPause(bool inBackground) {
+    if (inBackground && !paused())
+        pause();
+}
+
 void PauseMenuByMe::pause() {
     if (playerIsDead())
         return;

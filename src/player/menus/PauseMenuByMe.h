@@ -7,6 +7,10 @@
 // Death is final: once the player controller is dead, pause() and resume() do nothing, so the
 // death menu stays and the body cannot walk again. (The pause button sits on the look area in the
 // scene, so it goes when the look area goes, at a pause and at death.)
+//
+// The app going to the background (a phone's home key, a minimised window) pauses a running
+// game through pause(), as the pause button would; coming back leaves it paused until the
+// player resumes. A game already paused, or over, stays as it is.
 #include "platform/scene/component.h"
 
 namespace nf {
@@ -37,9 +41,11 @@ public:
     void lobby();
 
     void start() override;
+    void onApplicationPause(bool inBackground) override;
 
 private:
     bool playerIsDead() const;
+    bool paused() const;
 
     nf::Ref<Controllers> player_; // the game's player controller, found at start; none in the shop
 };
