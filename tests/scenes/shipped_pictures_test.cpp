@@ -1,10 +1,14 @@
 // Every shipped scene drawn in a window on desktop OpenGL and on OpenGL ES, the kind of context
-// a phone has: the two pictures match. Both runs start from the same seed and step by the fixed
-// frame time, so they show the same moment of the game. They need a GL display, as the render
-// tests do (see platform/render/gl_window.h). Set NF_RENDER_SNAPSHOT_DIR to keep the pictures.
+// a phone has: the two pictures match, and so do a run's and one whose GL context was deleted and
+// made again mid-run, as a phone does in the background. The runs start from the same seed and
+// step by the fixed frame time, so they show the same moment of the game. They need a GL display,
+// as the render tests do (see platform/render/gl_window.h). Set NF_RENDER_SNAPSHOT_DIR to keep the
+// pictures.
+#include "platform/app/gl_context_loss_hook.h"
 #include "platform/core/log.h"
 #include "platform/render/gl_window.h"
 #include "platform/render/png_reader.h"
+#include "platform/scene/engine.h"
 #include "shipped_run.h"
 
 #include <algorithm>
@@ -62,6 +66,36 @@ size_t coloursIn(const Picture& p) {
     return colours.size();
 }
 
+// Two pictures of the same moment are alike: rounding of two shader dialects, or of two contexts,
+// may move a few edge pixels (on llvmpipe none); a missing pass, panel or view moves thousands
+// (without the UI: 4000 to 10000 of 57600).
+void expectAlike(const Picture& a, const Picture& b, const char* what) {
+    ASSERT_EQ(a.width, kPictureWidth) << what;
+    ASSERT_EQ(a.height, kPictureHeight) << what;
+    ASSERT_EQ(b.width, a.width) << what;
+    ASSERT_EQ(b.height, a.height) << what;
+    EXPECT_GT(coloursIn(a), 32u) << what << ": a scene, not a flat frame";
+    EXPECT_GT(coloursIn(b), 32u) << what << ": a scene, not a flat frame";
+    const Difference d = differenceOf(a, b);
+    ::testing::Test::RecordProperty(std::string(what) + " mean_difference_per_channel",
+                                    std::to_string(d.meanPerChannel));
+    ::testing::Test::RecordProperty(std::string(what) + " share_of_pixels_apart",
+                                    std::to_string(d.pixelsApart));
+    EXPECT_LT(d.meanPerChannel, 0.5) << what << ": the pictures stray apart";
+    EXPECT_LT(d.pixelsApart, 0.002)
+        << what << ": pixels differ by more than " << kFarApart << " steps";
+}
+
+// Asks the window to lose its GL context before frame `frame` is drawn.
+class LoseGlContext : public Component {
+public:
+    std::int64_t frame = 0;
+    void update() override {
+        if (Time::frameCount() == frame)
+            loseGlContextBeforeNextFrame();
+    }
+};
+
 struct ShippedScene {
     int index;
     const char* name;
@@ -86,8 +120,9 @@ protected:
     }
 
     // The scene after kFrames frames, as the game's screenshot wrote it, drawn on desktop GL or
-    // on ES. Each run starts from an empty data folder, as the first game on a phone does.
-    Picture draw(bool es) {
+    // on ES, its context lost before frame `loseContextAt` was drawn (none when -1). Each run
+    // starts from an empty data folder, as the first game on a phone does.
+    Picture draw(bool es, int loseContextAt = -1) {
         waitForStoreWriter();
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
@@ -106,11 +141,19 @@ protected:
                                       file.string()};
         if (es)
             args.push_back("--gles");
+        if (loseContextAt >= 0)
+            installServices = [loseContextAt] {
+                GameObject& hook = Engine::current().persistentScene().createObject("Lose GL");
+                hook.addComponent<LoseGlContext>().frame = loseContextAt;
+            };
         LogCapture log;
         {
             const nf::testing::X11VideoDriver x11;
             runInWindowUnlessHeadless(args);
         }
+        installServices = {};
+        EXPECT_EQ(log.count("the GL context was lost: every GPU object is made again"),
+                  loseContextAt >= 0 ? 1 : 0);
         EXPECT_EQ(exitCode, 0) << "the run in a window failed (see its messages above)";
         const bool drewOnEs = std::any_of(log.lines().begin(), log.lines().end(), [](auto& line) {
             return line.starts_with("drawing on OpenGL ES");
@@ -121,40 +164,32 @@ protected:
             EXPECT_FALSE(line.starts_with("the GL refused")) << line;
         Picture picture;
         picture.rgba = nf::testing::readPng(file, picture.width, picture.height);
-        keep(file, es);
+        keep(file, std::string(es ? "_es" : "_gl") + (loseContextAt >= 0 ? "_lost" : ""));
         return picture;
     }
 
-    void keep(const std::filesystem::path& file, bool es) const {
+    void keep(const std::filesystem::path& file, const std::string& kind) const {
         const char* dir = std::getenv("NF_RENDER_SNAPSHOT_DIR");
         if (!dir || !std::filesystem::exists(file))
             return;
         std::filesystem::create_directories(dir);
-        std::filesystem::copy_file(
-            file,
-            std::filesystem::path(dir) /
-                (std::string("scene_") + GetParam().name + (es ? "_es.png" : "_gl.png")),
-            std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(file,
+                                   std::filesystem::path(dir) /
+                                       (std::string("scene_") + GetParam().name + kind + ".png"),
+                                   std::filesystem::copy_options::overwrite_existing);
     }
 };
 
 TEST_P(ShippedPictures, DrawTheSameOnOpenGlEsAsOnDesktopGl) {
-    const Picture desktop = draw(false);
-    const Picture es = draw(true);
-    ASSERT_EQ(desktop.width, kPictureWidth);
-    ASSERT_EQ(desktop.height, kPictureHeight);
-    ASSERT_EQ(es.width, desktop.width);
-    ASSERT_EQ(es.height, desktop.height);
-    EXPECT_GT(coloursIn(desktop), 32u) << "desktop GL drew a scene, not a flat frame";
-    EXPECT_GT(coloursIn(es), 32u) << "ES drew a scene, not a flat frame";
+    expectAlike(draw(false), draw(true), "ES and desktop GL");
+}
 
-    const Difference d = differenceOf(desktop, es);
-    RecordProperty("mean_difference_per_channel", std::to_string(d.meanPerChannel));
-    RecordProperty("share_of_pixels_apart", std::to_string(d.pixelsApart));
-    // Rounding of the two shader dialects may move a few edge pixels (on llvmpipe none); a
-    // missing pass, panel or view moves thousands (without the UI: 4000 to 10000 of 57600).
-    EXPECT_LT(d.meanPerChannel, 0.5) << "the ES picture strays from the desktop one";
-    EXPECT_LT(d.pixelsApart, 0.002) << "pixels differ by more than " << kFarApart << " steps";
+// Every GPU object is made again on the new context from what it was made from: meshes, the
+// texture patterns, the UI's pictures and text, the render targets (the minimap's).
+TEST_P(ShippedPictures, DrawTheSameAfterTheGlContextIsLostMidRun) {
+    for (bool es : {false, true})
+        expectAlike(draw(es), draw(es, kFrames / 2),
+                    es ? "ES, its context lost" : "desktop GL, its context lost");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ShippedPictures,

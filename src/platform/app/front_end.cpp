@@ -1,6 +1,7 @@
 #include "platform/app/front_end.h"
 
 #include "platform/app/background.h"
+#include "platform/app/gl_context_loss_hook.h"
 #include "platform/audio/audio_device.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
@@ -8,6 +9,7 @@
 #include "platform/input/input_recorder.h"
 #include "platform/input/screen.h"
 #include "platform/input/sdl_input.h"
+#include "platform/render/gl/gl_context_loss.h"
 #include "platform/render/gl/gl_ui_pass.h"
 #include "platform/render/png_file.h"
 #include "platform/render/renderer.h"
@@ -153,13 +155,7 @@ public:
         handPointersToUi(engine);
         Input::setMouseCaptureHandler(setSdlMouseCaptured);
         audio_ = AudioDevice::openDefault();
-        renderer_ = makeGlRenderer();
-        if (!renderer_)
-            throw FrontEndError("cannot draw with this OpenGL (see the error above)");
-        std::string error;
-        ui_ = GlUiPass::create(error);
-        if (!ui_)
-            throw FrontEndError("cannot draw the UI: " + error);
+        makeDrawing();
     }
     void detach(Engine& engine) override {
         engine.removeHandOff(this);
@@ -181,6 +177,10 @@ public:
     void waitWhileBackgrounded() override { SDL_WaitEventTimeout(nullptr, 100); }
 
     void present(Engine& engine) override {
+        if (takeGlContextLossRequest())
+            replaceContext();
+        else if (SDL_GL_GetCurrentContext() != context_)
+            adoptCurrentContext();
         // The game may switch vertical sync (its night-event clock asks for 120 frames a second).
         if (Time::vSyncCount() != swapInterval_) {
             swapInterval_ = Time::vSyncCount();
@@ -261,6 +261,50 @@ private:
         Screen::setSize(drawableSize());
         setAppWindow(window_);
     }
+    // The renderer and the UI pass, made on the current context.
+    void makeDrawing() {
+        renderer_ = makeGlRenderer();
+        if (!renderer_)
+            throw FrontEndError("cannot draw with this OpenGL (see the error above)");
+        std::string error;
+        ui_ = GlUiPass::create(error);
+        if (!ui_)
+            throw FrontEndError("cannot draw the UI: " + error);
+    }
+
+    // The context they were made in is gone, with every object in it: they go without deleting
+    // anything, and new ones make it all again on the context now current as they draw.
+    void remakeDrawing() {
+        {
+            const GlContextLost lost;
+            ui_.reset();
+            renderer_.reset();
+        }
+        makeDrawing();
+        SDL_GL_SetSwapInterval(swapInterval_ > 0 ? 1 : 0);
+        logDebug("the GL context was lost: every GPU object is made again");
+    }
+
+    // What a phone does to an app's context in the background (loseGlContextBeforeNextFrame).
+    void replaceContext() {
+        SDL_GL_DeleteContext(context_);
+        context_ = SDL_GL_CreateContext(window_);
+        if (!context_)
+            throw FrontEndError(std::string("cannot make the GL context again: ") + SDL_GetError());
+        remakeDrawing();
+    }
+
+    // SDL made a new context itself: on Android, when the old one could not be made current on
+    // coming back from the background (it says so with SDL_RENDER_DEVICE_RESET).
+    void adoptCurrentContext() {
+        context_ = SDL_GL_GetCurrentContext();
+        if (!context_)
+            context_ = SDL_GL_CreateContext(window_);
+        if (!context_)
+            throw FrontEndError(std::string("the GL context is gone: ") + SDL_GetError());
+        remakeDrawing();
+    }
+
     void close() {
         if (context_)
             SDL_GL_DeleteContext(context_);

@@ -6,7 +6,10 @@
 //
 // Per frame:   renderer->renderScene(engine.scene(), engine.persistentScene(), width, height);
 //              (then the UI's draw list, a screenshot if wanted, and the buffer swap)
-// The GL renderer owns GPU objects: destroy it while its context is still current.
+// The GL renderer owns GPU objects: destroy it while its context is still current, or, once that
+// context is gone, inside a GlContextLost (gl/gl_context_loss.h); a new one made on the next
+// context makes them all again from what they were made from (meshes, texture patterns, the
+// UI's pictures, render targets at their sizes) as it draws.
 #include "platform/render/frame_plan.h"
 
 #include <memory>

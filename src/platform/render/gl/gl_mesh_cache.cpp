@@ -1,5 +1,6 @@
 #include "platform/render/gl/gl_mesh_cache.h"
 
+#include "platform/render/gl/gl_context_loss.h"
 #include "platform/render/gl/gl_shaders.h"
 
 #include <cstdint>
@@ -19,6 +20,10 @@ GlMeshCache::~GlMeshCache() {
 }
 
 void GlMeshCache::release(GlMesh& gpu) {
+    if (glObjectsLost()) {
+        gpu = GlMesh{};
+        return;
+    }
     glDeleteVertexArrays(1, &gpu.vertexArray);
     glDeleteBuffers(1, &gpu.vertexBuffer);
     glDeleteBuffers(1, &gpu.indexBuffer);

@@ -1,5 +1,7 @@
 #include "platform/render/gl/gl_program.h"
 
+#include "platform/render/gl/gl_context_loss.h"
+
 #include <vector>
 
 namespace nf {
@@ -40,7 +42,7 @@ GLuint compile(GLenum kind, const char* source, std::string& error) {
 } // namespace
 
 GlProgram::~GlProgram() {
-    if (program_)
+    if (program_ && !glObjectsLost())
         glDeleteProgram(program_);
 }
 

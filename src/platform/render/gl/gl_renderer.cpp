@@ -2,6 +2,7 @@
 // mesh and material, after the sun's shadow map; then the sky and the particles.
 // Uses only what OpenGL ES 3.0 also has.
 #include "platform/core/log.h"
+#include "platform/render/gl/gl_context_loss.h"
 #include "platform/render/gl/gl_mesh_cache.h"
 #include "platform/render/gl/gl_program.h"
 #include "platform/render/gl/gl_shaders.h"
@@ -121,6 +122,8 @@ private:
 
 GlRenderer::~GlRenderer() {
     meshes_.reset();
+    if (glObjectsLost())
+        return;
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteBuffers(1, &particleCorners_);
     glDeleteBuffers(1, &particleBuffer_);

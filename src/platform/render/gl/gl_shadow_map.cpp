@@ -1,5 +1,7 @@
 #include "platform/render/gl/gl_shadow_map.h"
 
+#include "platform/render/gl/gl_context_loss.h"
+
 namespace nf {
 
 GlShadowMap::~GlShadowMap() {
@@ -7,9 +9,9 @@ GlShadowMap::~GlShadowMap() {
 }
 
 void GlShadowMap::release() {
-    if (framebuffer_)
+    if (framebuffer_ && !glObjectsLost())
         glDeleteFramebuffers(1, &framebuffer_);
-    if (texture_)
+    if (texture_ && !glObjectsLost())
         glDeleteTextures(1, &texture_);
     framebuffer_ = texture_ = 0;
     resolution_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/render/gl/gl_textures.h"
 
+#include "platform/render/gl/gl_context_loss.h"
 #include "platform/render/procedural_texture.h"
 #include "platform/render/render_texture.h"
 
@@ -7,7 +8,7 @@ namespace nf {
 
 GlPatternTextures::~GlPatternTextures() {
     for (GLuint& texture : textures_)
-        if (texture)
+        if (texture && !glObjectsLost())
             glDeleteTextures(1, &texture);
 }
 
@@ -37,9 +38,11 @@ GlRenderTargets::~GlRenderTargets() {
 void GlRenderTargets::release(Target& t) {
     if (auto owner = t.source.lock())
         owner->setGlTexture(0);
-    glDeleteFramebuffers(1, &t.framebuffer);
-    glDeleteTextures(1, &t.color);
-    glDeleteRenderbuffers(1, &t.depth);
+    if (!glObjectsLost()) {
+        glDeleteFramebuffers(1, &t.framebuffer);
+        glDeleteTextures(1, &t.color);
+        glDeleteRenderbuffers(1, &t.depth);
+    }
     t = Target{t.source};
 }
 

@@ -1,5 +1,6 @@
 #include "platform/render/gl/gl_ui_pass.h"
 
+#include "platform/render/gl/gl_context_loss.h"
 #include "platform/render/gl/gl_ui_shaders.h"
 #include "platform/render/render_texture.h"
 
@@ -70,6 +71,8 @@ bool GlUiPass::init(std::string& error) {
 }
 
 GlUiPass::~GlUiPass() {
+    if (glObjectsLost())
+        return;
     for (auto& [id, picture] : pictures_)
         glDeleteTextures(1, &picture.texture);
     glDeleteTextures(1, &white_);

@@ -4,7 +4,8 @@
 // the list's pictures until the list stops holding it.
 //   auto ui = GlUiPass::create(error);   // with the GL 3.3 core / GLES 3 context current
 //   each frame, after the 3D scene:  ui->draw(builder.build(engine));
-// Owns GPU objects: destroy it while its context is still current.
+// Owns GPU objects: destroy it while its context is still current, or, once that context is
+// gone, inside a GlContextLost (gl_context_loss.h).
 #include "platform/render/gl/gl_program.h"
 #include "platform/render/ui_draw_list.h"
 
