@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_hash.h"
+#include "platform/navigation/nav_main_region.h"
 #include "platform/navigation/nav_tile_builder.h"
 
 #include <DetourAlloc.h>
@@ -74,9 +75,17 @@ void NavMesh::QueryDeleter::operator()(dtNavMeshQuery* q) const {
     dtFreeNavMeshQuery(q);
 }
 
-NavMesh::NavMesh() : filter_(std::make_unique<dtQueryFilter>()) {
+NavMesh::NavMesh()
+    : filter_(std::make_unique<dtQueryFilter>()),
+      mainRegionFilter_(std::make_unique<dtQueryFilter>()) {
     filter_->setIncludeFlags(kNavWalkableFlag);
     filter_->setExcludeFlags(0);
+    mainRegionFilter_->setIncludeFlags(kNavMainRegionFlag);
+    mainRegionFilter_->setExcludeFlags(0);
+}
+
+const dtQueryFilter& NavMesh::filterOf(NavRegion region) const {
+    return region == NavRegion::Main ? *mainRegionFilter_ : *filter_;
 }
 
 NavMesh::~NavMesh() = default;
@@ -132,6 +141,7 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavBuildInput& triangles,
     for (const auto& tile : tiles)
         if (!mesh->addTile(tile))
             return nullptr;
+    markMainRegion(*mesh->mesh_);
     return mesh;
 }
 
@@ -184,7 +194,10 @@ std::unique_ptr<NavMesh> NavMesh::deserialize(std::span<const std::uint8_t> byte
         if (!in.get(size) || !in.take(size, data) || !mesh->addTile(data))
             return nullptr;
     }
-    return in.atEnd() ? std::move(mesh) : nullptr;
+    if (!in.atEnd())
+        return nullptr;
+    markMainRegion(*mesh->mesh_);
+    return mesh;
 }
 
 int NavMesh::tileCount() const {
@@ -205,7 +218,7 @@ int NavMesh::polygonCount() const {
     return count;
 }
 
-NavMeshTriangulation NavMesh::triangulation() const {
+NavMeshTriangulation NavMesh::triangulation(NavRegion region) const {
     NavMeshTriangulation out;
     const dtNavMesh& m = *mesh_;
     for (int i = 0; i < m.getMaxTiles(); ++i) {
@@ -217,7 +230,8 @@ NavMeshTriangulation NavMesh::triangulation() const {
             out.vertices.push_back(toVec3(&tile->verts[v * 3]));
         for (int p = 0; p < tile->header->polyCount; ++p) {
             const dtPoly& poly = tile->polys[p];
-            if (poly.getType() != DT_POLYTYPE_GROUND)
+            if (poly.getType() != DT_POLYTYPE_GROUND ||
+                (region == NavRegion::Main && !(poly.flags & kNavMainRegionFlag)))
                 continue;
             for (int k = 2; k < poly.vertCount; ++k) {
                 int a = base + poly.verts[0], b = base + poly.verts[k - 1],
@@ -234,18 +248,20 @@ NavMeshTriangulation NavMesh::triangulation() const {
     return out;
 }
 
-std::optional<Vec3> NavMesh::nearestPoint(Vec3 point, Vec3 searchHalfExtents) const {
-    if (const auto found = locate(point, searchHalfExtents))
+std::optional<Vec3> NavMesh::nearestPoint(Vec3 point, Vec3 searchHalfExtents,
+                                          NavRegion region) const {
+    if (const auto found = locate(point, searchHalfExtents, region))
         return found->point;
     return std::nullopt;
 }
 
-std::optional<NavLocation> NavMesh::locate(Vec3 point, Vec3 searchHalfExtents) const {
+std::optional<NavLocation> NavMesh::locate(Vec3 point, Vec3 searchHalfExtents,
+                                           NavRegion region) const {
     static_assert(sizeof(dtPolyRef) == sizeof(std::uint32_t));
     dtPolyRef ref = 0;
     float nearest[3];
-    if (dtStatusFailed(query_->findNearestPoly(&point.x, &searchHalfExtents.x, filter_.get(), &ref,
-                                               nearest)) ||
+    if (dtStatusFailed(query_->findNearestPoly(&point.x, &searchHalfExtents.x, &filterOf(region),
+                                               &ref, nearest)) ||
         ref == 0)
         return std::nullopt;
     return NavLocation{toVec3(nearest), ref};

@@ -21,6 +21,14 @@ namespace nf {
 
 class Random;
 
+// Which walkable polygons a query answers with.
+enum class NavRegion {
+    Any,
+    // Those of the main region only: the connected part of the mesh with the largest area, a
+    // level's ground, without the islands that no walk from it reaches (see nav_main_region.h).
+    Main,
+};
+
 // A point on a navigation mesh and the Detour reference of the polygon it lies in.
 struct NavLocation {
     Vec3 point{0}; // [Units: m]
@@ -43,14 +51,17 @@ public:
     int tileCount() const;
     int polygonCount() const;
 
-    // The walkable polygons as triangles: each polygon as a fan from its first corner, so that
-    // neighbouring entries of the index list mostly lie in one polygon. Facing up.
-    NavMeshTriangulation triangulation() const;
-    // The point of the mesh nearest to `point` among the polygons that reach into the box of
-    // `searchHalfExtents` around it; none when no polygon does. [Units: m]
-    std::optional<Vec3> nearestPoint(Vec3 point, Vec3 searchHalfExtents) const;
+    // The walkable polygons of `region` as triangles: each polygon as a fan from its first
+    // corner, so that neighbouring entries of the index list mostly lie in one polygon. Facing
+    // up.
+    NavMeshTriangulation triangulation(NavRegion region = NavRegion::Any) const;
+    // The point of the mesh nearest to `point` among the polygons of `region` that reach into
+    // the box of `searchHalfExtents` around it; none when no polygon does. [Units: m]
+    std::optional<Vec3> nearestPoint(Vec3 point, Vec3 searchHalfExtents,
+                                     NavRegion region = NavRegion::Any) const;
     // The same, with the polygon found.
-    std::optional<NavLocation> locate(Vec3 point, Vec3 searchHalfExtents) const;
+    std::optional<NavLocation> locate(Vec3 point, Vec3 searchHalfExtents,
+                                      NavRegion region = NavRegion::Any) const;
     // A point on the mesh, polygons weighted by their area.
     std::optional<Vec3> randomPoint(Random& random) const;
 
@@ -63,6 +74,7 @@ private:
     NavMesh();
     bool init(const dtNavMeshParams& params);
     bool addTile(std::span<const std::uint8_t> data);
+    const dtQueryFilter& filterOf(NavRegion region) const;
 
     struct MeshDeleter {
         void operator()(dtNavMesh* m) const;
@@ -73,6 +85,7 @@ private:
     std::unique_ptr<dtNavMesh, MeshDeleter> mesh_;
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
     std::unique_ptr<dtQueryFilter> filter_;
+    std::unique_ptr<dtQueryFilter> mainRegionFilter_;
 };
 
 } // namespace nf

@@ -106,7 +106,7 @@ void NavigationWorld::levelLoaded() {
 void NavigationWorld::useBuilt(std::shared_ptr<NavMesh> mesh) {
     meshTried_ = true;
     mesh_ = std::move(mesh);
-    triangulation_.reset();
+    triangulations_ = {};
 }
 
 void NavigationWorld::setMesh(std::shared_ptr<NavMesh> mesh) {
@@ -114,7 +114,7 @@ void NavigationWorld::setMesh(std::shared_ptr<NavMesh> mesh) {
     mesh_ = std::move(mesh);
     meshTried_ = mesh_ != nullptr;
     toldWaiting_ = false;
-    triangulation_.reset();
+    triangulations_ = {};
 }
 
 NavBuildSettings NavigationWorld::sceneSettings() const {
@@ -172,16 +172,18 @@ NavigationWorld::Baked NavigationWorld::bakeInto(const std::filesystem::path& di
                : Baked::Failed;
 }
 
-const NavMeshTriangulation& NavigationWorld::triangulation() {
+const NavMeshTriangulation& NavigationWorld::triangulation(NavRegion region) {
     const NavMesh* m = mesh();
-    if (!triangulation_)
-        triangulation_ = m ? m->triangulation() : NavMeshTriangulation{};
-    return *triangulation_;
+    std::optional<NavMeshTriangulation>& made = triangulations_[static_cast<size_t>(region)];
+    if (!made)
+        made = m ? m->triangulation(region) : NavMeshTriangulation{};
+    return *made;
 }
 
-std::optional<Vec3> NavigationWorld::nearestPoint(Vec3 point, Vec3 searchHalfExtents) {
+std::optional<Vec3> NavigationWorld::nearestPoint(Vec3 point, Vec3 searchHalfExtents,
+                                                  NavRegion region) {
     const NavMesh* m = mesh();
-    return m ? m->nearestPoint(point, searchHalfExtents) : std::nullopt;
+    return m ? m->nearestPoint(point, searchHalfExtents, region) : std::nullopt;
 }
 
 std::optional<Vec3> NavigationWorld::randomPoint(Random& random) {

@@ -13,6 +13,7 @@
 #include "platform/navigation/nav_mesh.h"
 #include "platform/scene/scene_system.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -63,9 +64,10 @@ public:
     // and settings as the game's load looks for it (see nav_mesh_cache.h).
     Baked bakeInto(const std::filesystem::path& directory);
 
-    // The walkable surface as triangles, made once per mesh; empty without a mesh.
-    const NavMeshTriangulation& triangulation();
-    std::optional<Vec3> nearestPoint(Vec3 point, Vec3 searchHalfExtents = kSearchHalfExtents);
+    // The walkable surface of `region` as triangles, made once per mesh; empty without a mesh.
+    const NavMeshTriangulation& triangulation(NavRegion region = NavRegion::Any);
+    std::optional<Vec3> nearestPoint(Vec3 point, Vec3 searchHalfExtents = kSearchHalfExtents,
+                                     NavRegion region = NavRegion::Any);
     std::optional<Vec3> randomPoint(Random& random);
 
     // Moves every agent by one physics step (seconds).
@@ -111,7 +113,8 @@ private:
     bool meshTried_ = false;
     std::uint64_t meshKey_ = 0; // of the geometry and settings the level's mesh was made for
     bool toldWaiting_ = false;  // that agents wait without a mesh, once per level
-    std::optional<NavMeshTriangulation> triangulation_;
+    // By region (NavRegion's values), made when first asked for.
+    std::array<std::optional<NavMeshTriangulation>, 2> triangulations_;
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
     int crowdCapacity_ = 0;
     float crowdMaxRadius_ = 0;

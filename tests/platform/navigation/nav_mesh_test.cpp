@@ -2,6 +2,7 @@
 #include "platform/core/random.h"
 #include "platform/navigation/nav_mesh.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace nf::testing {
@@ -15,6 +16,21 @@ std::unique_ptr<NavMesh> buildLevel(int tileSize = 128) {
     NavBuildSettings settings;
     settings.tileSize = tileSize;
     return NavMesh::build(LevelTriangles(kHalf).box(kWallMin, kWallMax).input, settings);
+}
+
+// [Units: m^2] seen from above, of the triangles whose centres `where` takes.
+float areaOf(
+    const NavMeshTriangulation& t,
+    const std::function<bool(Vec3)>& where = [](Vec3) { return true; }) {
+    float area = 0;
+    for (size_t i = 0; i < t.indices.size(); i += 3) {
+        const Vec3 a = t.vertices[static_cast<size_t>(t.indices[i])];
+        const Vec3 b = t.vertices[static_cast<size_t>(t.indices[i + 1])];
+        const Vec3 c = t.vertices[static_cast<size_t>(t.indices[i + 2])];
+        if (where((a + b + c) / 3.0f))
+            area += glm::cross(b - a, c - a).y / 2;
+    }
+    return area;
 }
 
 TEST(NavMeshTest, TriangulationCoversTheGroundAndKeepsClearOfTheWall) {
@@ -91,19 +107,45 @@ TEST(NavMeshTest, TiledBuildMeetsAtTheSeams) {
     const auto tiled = buildLevel(24);
     ASSERT_NE(tiled, nullptr);
     EXPECT_GT(tiled->tileCount(), 4);
-    const auto areaOf = [](const NavMesh& m) {
-        const NavMeshTriangulation t = m.triangulation();
-        float area = 0;
-        for (size_t i = 0; i < t.indices.size(); i += 3) {
-            const Vec3 a = t.vertices[static_cast<size_t>(t.indices[i])];
-            area += glm::cross(t.vertices[static_cast<size_t>(t.indices[i + 1])] - a,
-                               t.vertices[static_cast<size_t>(t.indices[i + 2])] - a)
-                        .y /
-                    2;
-        }
-        return area;
+    const float soloArea = areaOf(solo->triangulation());
+    EXPECT_NEAR(areaOf(tiled->triangulation()), soloArea, soloArea * 0.02f);
+}
+
+// A block on the ground, too tall to climb: its top is walkable, but no walk from the ground
+// reaches it; nor does any reach the floor of the closed room that its six faces make. Built as
+// one tile and as tiles, the block across the seams between them.
+TEST(NavMeshTest, TheMainRegionIsTheGroundWithoutTheIslandsItCannotReach) {
+    constexpr Vec3 kBlockMin{-8, 0, -8}, kBlockMax{-2, 4, -2};
+    constexpr Vec3 kOverBlock{-5, 4, -5};
+    const auto inBlock = [&](Vec3 p) {
+        return p.x > kBlockMin.x && p.x < kBlockMax.x && p.z > kBlockMin.z && p.z < kBlockMax.z;
     };
-    EXPECT_NEAR(areaOf(*tiled), areaOf(*solo), areaOf(*solo) * 0.02f);
+    const auto onTop = [&](Vec3 p) { return inBlock(p) && p.y > kBlockMax.y - 0.5f; };
+    const auto around = [&](Vec3 p) { return !inBlock(p); };
+    for (const int tileSize : {128, 24}) {
+        SCOPED_TRACE("tile size " + std::to_string(tileSize));
+        NavBuildSettings settings;
+        settings.tileSize = tileSize;
+        const auto mesh =
+            NavMesh::build(LevelTriangles(kHalf).box(kBlockMin, kBlockMax).input, settings);
+        ASSERT_NE(mesh, nullptr);
+        const NavMeshTriangulation all = mesh->triangulation();
+        const NavMeshTriangulation ground = mesh->triangulation(NavRegion::Main);
+        EXPECT_GT(areaOf(all, onTop), 16) << "the block's top, less its rim, is walkable";
+        EXPECT_EQ(areaOf(ground, inBlock), 0) << "but neither it nor the room is main region";
+        EXPECT_NEAR(areaOf(ground), areaOf(all, around), 0.01f) << "which is all the ground";
+        EXPECT_GT(areaOf(ground), 200);
+
+        EXPECT_NEAR(mesh->nearestPoint(kOverBlock, {10, 20, 10}).value_or(Vec3(0)).y, 4, 0.3f);
+        const auto below = mesh->nearestPoint(kOverBlock, {10, 20, 10}, NavRegion::Main);
+        ASSERT_TRUE(below.has_value());
+        EXPECT_NEAR(below->y, 0, 0.3f);
+        EXPECT_FALSE(inBlock(*below)) << "beside the block";
+
+        const auto back = NavMesh::deserialize(mesh->serialize());
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->triangulation(NavRegion::Main).indices, ground.indices);
+    }
 }
 
 TEST(NavMeshTest, SerialisedMeshReadsBackAndDamageIsRefused) {
