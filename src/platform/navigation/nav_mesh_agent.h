@@ -27,9 +27,9 @@ public:
     // False, with the path as it was, when the scene has no mesh, the agent is off it, or no
     // mesh lies near `target`.
     bool setDestination(Vec3 target);
-    // From a successful setDestination until the agent arrives (within stoppingDistance, or
-    // as near as the mesh allows when the target cannot be reached), the path is reset, or no
-    // path can be found.
+    // From a successful setDestination until the agent arrives (within stoppingDistance of the
+    // end, or, when the target cannot be reached, within its radius of the nearest point the
+    // mesh allows), the path is reset, or no path can be found.
     bool hasPath() const { return hasPath_; }
     void resetPath();
     // The mesh point the path leads to (the last one set).

@@ -346,7 +346,12 @@ bool NavigationWorld::arrived(const NavMeshAgent& agent) const {
     const dtCrowdAgent* a = crowd_->getAgent(agent.crowdIndex_);
     if (a->targetState != DT_CROWDAGENT_TARGET_VALID)
         return false;
-    const float within = std::max(agent.stoppingDistance, kArrivalTolerance);
+    // A path that cannot reach its target's polygon (an island, or past the search's reach) ends
+    // at the nearest point the crowd found, often against a wall or a ledge: steering away from
+    // it holds the agent up to its radius short of that end, which is as near as it gets.
+    const bool partial = a->corridor.getLastPoly() != a->targetRef;
+    const float within =
+        std::max(agent.stoppingDistance, partial ? agent.radius : kArrivalTolerance);
     Vec3 at = toVec3(a->npos);
     if (a->ncorners == 0)
         return glm::distance(at, toVec3(a->corridor.getTarget())) <= within;

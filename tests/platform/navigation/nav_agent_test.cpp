@@ -88,6 +88,28 @@ TEST_F(NavigationTest, DestinationOffTheMeshSnapsNearbyAndFailsFarAway) {
     EXPECT_EQ(a.destination(), snapped);
 }
 
+// A block too tall to climb, its top walkable but out of reach: sent there, an agent walks to
+// the block's foot, the end of a path that cannot reach, and has arrived; its next destination
+// takes it away.
+TEST_F(NavigationTest, AgentSentOntoAnIslandArrivesAtItsFoot) {
+    ground(15);
+    solid("Block", {-3, 0, -3}, {3, 4, 3});
+    NavMeshAgent& a = agent({-10, 0, -10});
+    ASSERT_TRUE(a.setDestination({0, 4, 0}));
+    EXPECT_NEAR(a.destination().y, 4, 0.3f) << "on the block's top";
+    const int ticks = walk(a);
+    EXPECT_FALSE(a.hasPath()) << "still on its way after " << ticks << " ticks";
+    const Vec3 foot = a.transform().position();
+    EXPECT_NEAR(foot.y, 0, 0.3f);
+    EXPECT_LT(std::max(std::abs(foot.x), std::abs(foot.z)), 3 + a.radius + 1.5f)
+        << "at the block's side";
+    EXPECT_EQ(a.remainingDistance(), 0);
+
+    ASSERT_TRUE(a.setDestination({10, 0, 10}));
+    walk(a);
+    EXPECT_LT(glm::distance(a.transform().position(), Vec3(10, 0, 10)), 0.5f);
+}
+
 TEST_F(NavigationTest, AgentsOnInactiveObjectsTakeNoPart) {
     ground(10);
     NavMeshAgent& a = agent({0, 0, 0});
