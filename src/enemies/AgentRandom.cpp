@@ -12,7 +12,8 @@ nf::Ref<AgentRandom> AgentRandom::random;
 
 void AgentRandom::awake() {
     random = this;
-    navMeshData = gameObject().scene().system<nf::NavigationWorld>().triangulation();
+    navMeshData =
+        gameObject().scene().system<nf::NavigationWorld>().triangulation(nf::NavRegion::Main);
 }
 
 void AgentRandom::setTriangulation(nf::NavMeshTriangulation triangulation) {
@@ -65,9 +66,13 @@ nf::Vec3 AgentRandom::getRandomPos() {
     }
     const Draw draw = drawPoint();
     auto& navigation = gameObject().scene().system<nf::NavigationWorld>();
-    if (const auto onMesh = navigation.nearestPoint(draw.point))
+    const auto onGround = [&](nf::Vec3 point) {
+        return navigation.nearestPoint(point, nf::NavigationWorld::kSearchHalfExtents,
+                                       nf::NavRegion::Main);
+    };
+    if (const auto onMesh = onGround(draw.point))
         return *onMesh;
-    return navigation.nearestPoint(draw.corner).value_or(draw.corner);
+    return onGround(draw.corner).value_or(draw.corner);
 }
 
 NF_COMPONENT(AgentRandom) {}

@@ -1,6 +1,8 @@
 #pragma once
 // Random points on the scene's navigation mesh, for enemies to be placed on and to roam to. One
-// per game scene, created before any enemy starts; enemies reach it through `random`.
+// per game scene, created before any enemy starts; enemies reach it through `random`. Points
+// lie on the mesh's main region, the ground: an enemy put on a roof or a wall top, which no walk
+// from the ground reaches, could never leave it, and one sent there would stand at its foot.
 #include "platform/core/math.h"
 #include "platform/navigation/nav_triangles.h"
 #include "platform/scene/component.h"
@@ -16,15 +18,15 @@ public:
     // The scene's instance, set when it is created (null once it is gone).
     static nf::Ref<AgentRandom> random;
 
-    // Becomes `random` and takes the navigation mesh's triangulation.
+    // Becomes `random` and takes the triangulation of the navigation mesh's main region.
     void awake() override;
 
     // [Units: m] A point of the triangle formed by three consecutive index-list entries from a
-    // random place (not necessarily a triangle start), then kept on the mesh: such a triple can
-    // join two triangles far apart, and a point between them may lie over no walkable ground,
-    // where an agent could never stand. The nearest mesh point is returned instead, or, with
-    // no mesh near it, the triple's first corner (a mesh vertex). Without a mesh (fewer than
-    // three entries) this object's own position.
+    // random place (not necessarily a triangle start), then kept on the main region: such a
+    // triple can join two triangles far apart, and a point between them may lie over no
+    // walkable ground, where an agent could never stand. The nearest point of the main region is
+    // returned instead, or, with none near it, the triple's first corner (a vertex of the main
+    // region). Without a mesh (fewer than three entries) this object's own position.
     nf::Vec3 getRandomPos();
 
     // Moves `object` to random points, up to kPlacementTries times, until it stands somewhere

@@ -2,6 +2,8 @@
 #include "enemy_scene.h"
 #include "platform/render/camera.h"
 
+#include <algorithm>
+
 namespace enemy_test {
 namespace {
 
@@ -22,6 +24,21 @@ TEST_F(RandomPointsTest, EveryPointLiesOnTheWalkableGroundEvenFromATripleAcrossT
         const nf::Vec3 p = random.getRandomPos();
         ASSERT_LE(std::abs(p.x), kGroundHalf) << "draw " << i;
         ASSERT_LE(std::abs(p.z), kGroundHalf) << "draw " << i;
+    }
+}
+
+// A house too tall to climb: its roof is walkable, and so is the floor of the closed room its
+// six faces make, but no walk from the ground reaches either.
+TEST_F(RandomPointsTest, NoPointLiesOnARoofOrInARoomTheGroundCannotReach) {
+    object("House", {30, 5, 30}).addComponent<nf::BoxCollider>().size = {20, 10, 20};
+    AgentRandom& random = points();
+    const auto& mesh = nav().triangulation().vertices;
+    ASSERT_TRUE(std::any_of(mesh.begin(), mesh.end(), [](nf::Vec3 v) { return v.y > 9; }))
+        << "the roof is walkable";
+    for (int i = 0; i < 500; ++i) {
+        const nf::Vec3 p = random.getRandomPos();
+        ASSERT_LT(p.y, 1) << "draw " << i << " on the roof";
+        ASSERT_FALSE(p.x > 20 && p.x < 40 && p.z > 20 && p.z < 40) << "draw " << i << " inside";
     }
 }
 

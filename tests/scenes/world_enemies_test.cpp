@@ -1,14 +1,19 @@
 // The world fights back: a minute of a player who stands still, run headless through the
 // shipped scene, read from the "game:" line of the --stats report. Standing still is not
 // harmless for the enemies either: the crosshair fires the gun by itself at an enemy under it.
+#include "enemies/Enemy.h"
 #include "enemies/EnemyController.h"
 #include "enemies/castleGarder.h"
+#include "platform/core/random.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scene.h"
 #include "player/Controllers.h"
 #include "shipped_run.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -74,6 +79,61 @@ template <class Shooter> float damageFromTenSecondsOfShooting() {
 TEST_F(WorldEnemies, SoldiersAndGuardsShootThePlayer) {
     EXPECT_GT(damageFromTenSecondsOfShooting<EnemyController>(), 0) << "the soldier never hit";
     EXPECT_GT(damageFromTenSecondsOfShooting<castleGarder>(), 0) << "the guard never hit";
+}
+
+// Far from the player every enemy but the castle guards (who keep to their posts) roams: over
+// three minutes of the shipped world, for several seeds, none stays within a metre of one place
+// for a minute and a half while the player is more than 60 m away. Enemies placed on roofs or
+// wall tops, or sent there from the ground, would stand for good. The player is kept alive, so
+// that the game runs on.
+TEST_F(WorldEnemies, NoEnemyFarFromThePlayerStandsStillForLong) {
+    constexpr float kFrame = 1.0f / 60; // [Units: s]
+    constexpr int kFramesPerLook = 60;  // a look each second
+    constexpr int kLooks = 180;
+    constexpr int kTooLong = 90; // [Units: looks]
+    constexpr float kFar = 60;   // [Units: m]
+    constexpr float kStill = 1;  // [Units: m]
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        nf::Engine engine;
+        nf::loadSceneFile(engine.scene(), nf::test::kScenes / "world.json");
+        nf::random().seed(seed);
+        Controllers* player = engine.scene().findFirst<Controllers>();
+        ASSERT_NE(player, nullptr);
+        // Where each enemy stood still since, and from when; kept by object, so a replacement
+        // starts afresh.
+        struct Stand {
+            nf::Ref<nf::GameObject> enemy;
+            nf::Vec3 at;
+            int since;
+        };
+        std::vector<Stand> stands;
+        std::vector<std::string> stuck;
+        for (int look = 0; look < kLooks; ++look) {
+            for (int i = 0; i < kFramesPerLook; ++i) {
+                engine.frame(kFrame);
+                player->healthBar = player->shieldBar = Controllers::kFullBar;
+            }
+            const nf::Vec3 playerAt = player->transform().position();
+            for (Enemy* enemy : engine.scene().findAll<Enemy>()) {
+                if (dynamic_cast<castleGarder*>(enemy))
+                    continue;
+                const nf::Vec3 at = enemy->transform().position();
+                auto stand = std::find_if(stands.begin(), stands.end(), [&](const Stand& s) {
+                    return s.enemy.get() == &enemy->gameObject();
+                });
+                if (stand == stands.end())
+                    stand = stands.insert(stands.end(), {&enemy->gameObject(), at, look});
+                if (glm::distance(at, stand->at) > kStill || glm::distance(at, playerAt) <= kFar) {
+                    stand->at = at;
+                    stand->since = look;
+                } else if (look - stand->since == kTooLong) {
+                    stuck.push_back(enemy->gameObject().name + " at " +
+                                    ::testing::PrintToString(std::vector<float>{at.x, at.y, at.z}));
+                }
+            }
+        }
+        EXPECT_TRUE(stuck.empty()) << "seed " << seed << ": " << ::testing::PrintToString(stuck);
+    }
 }
 
 } // namespace
