@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/navigation/nav_mesh_agent.h"
+#include "platform/reflect/instantiate.h"
 #include "platform/scene/transform.h"
 
 #include <charconv>
@@ -19,11 +20,22 @@ std::string shortText(float value) {
 } // namespace
 
 void Enemy::standUp() {
-    if (rb)
+    knockedDown_ = false;
+    if (findBody())
         rb->isKinematic = true;
     transform().setEulerAngles({0, transform().eulerAngles().y, 0});
     if (auto* agent = getComponent<nf::NavMeshAgent>())
         agent->setEnabled(true);
+}
+
+nf::GameObject& Enemy::spawnReplacement() {
+    nf::GameObject& copy =
+        nf::instantiate(gameObject(), transform().position(), transform().rotation());
+    // The copy takes the body's and the agent's state as they are now.
+    if (knockedDown_)
+        if (Enemy* fresh = copy.getComponent<Enemy>())
+            fresh->standUp();
+    return copy;
 }
 
 bool Enemy::findBody() {
@@ -42,6 +54,7 @@ void Enemy::pushEnemy(float carSpeed) {
         // An agent holds its object on the mesh and a kinematic body ignores forces: neither
         // would let the car's push show.
         if (rb->isKinematic) {
+            knockedDown_ = true;
             rb->isKinematic = false;
             if (auto* agent = getComponent<nf::NavMeshAgent>())
                 agent->setEnabled(false);

@@ -22,11 +22,13 @@ public:
 
     // A car hit the enemy at `carSpeed`: it is pushed up and forward by continuous forces of
     // carSpeed x kPushForcePerSpeed each and takes carSpeed as damage. An enemy whose agent
-    // carries a kinematic body is first let go (dynamic, agent off) so the push can throw it;
-    // standUp() takes it back kKnockedDownSeconds later.
+    // carries a kinematic body is first knocked down: let go (dynamic, agent off) so the push
+    // can throw it; standUp() takes it back kKnockedDownSeconds later.
     void pushEnemy(float carSpeed);
     // After a push: upright, kinematic again and back on its agent (called by name).
     void standUp();
+    // From a push that let the enemy go until it stands up.
+    bool knockedDown() const { return knockedDown_; }
 
     // Looks up `rb` (a debug line "error !" without one); the concrete enemies replace this
     // with their own start step.
@@ -35,4 +37,10 @@ public:
 protected:
     // Looks up `rb` on the own object; false when there is none.
     bool findBody();
+    // A copy of this enemy at its place, to take its place when it dies: it starts as the scene
+    // made it, standing on its agent, even when a car had knocked this one down.
+    nf::GameObject& spawnReplacement();
+
+private:
+    bool knockedDown_ = false;
 };

@@ -6,7 +6,6 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_mesh_agent.h"
-#include "platform/reflect/instantiate.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/transform.h"
@@ -179,7 +178,7 @@ void EnemyController::restartVerbals() {
 void EnemyController::createMoreSkeletons() {
     if (numOfSkeltonInGame >= maxSkeltonInGame)
         return;
-    nf::instantiate(gameObject(), transform().position(), transform().rotation());
+    spawnReplacement();
     numOfSkeltonInGame += 1;
     nf::logDebug(std::to_string(numOfSkeltonInGame));
 }

@@ -6,7 +6,6 @@
 #include "platform/core/random.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/physics.h"
-#include "platform/reflect/instantiate.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/transform.h"
 #include "player/Controllers.h"
@@ -91,6 +90,6 @@ void MeleeAnimal::kill() {
     }
     if (Controllers* target = player.get())
         (target->*kind_.pay)();
-    nf::instantiate(gameObject(), transform().position(), transform().rotation());
+    spawnReplacement();
     nf::destroy(&gameObject());
 }
