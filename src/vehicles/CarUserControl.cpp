@@ -108,6 +108,13 @@ void CarUserControl::getOut() {
         carupdateScript->setActive(false);
 }
 
+void CarUserControl::fixedUpdate() {
+    if (const nf::Rigidbody* body = getComponent<nf::Rigidbody>()) {
+        velocityBeforeStep_ = body->velocity();
+        spinBeforeStep_ = body->angularVelocity();
+    }
+}
+
 void CarUserControl::onCollisionEnter(const nf::Collision& collision) {
     if (!collision.gameObject)
         return;
@@ -120,7 +127,15 @@ void CarUserControl::onCollisionEnter(const nf::Collision& collision) {
     const carUpdateScript* driven = nf::findFirst<carUpdateScript>();
     if (!driven || !driven->m_Car)
         return;
+    const bool standing = !enemy->knockedDown();
     enemy->pushEnemy(driven->m_Car->carSpeed);
+    // From the next step on the body it hit is a free one of its own mass, which takes only a
+    // share of the car's speed.
+    if (standing && enemy->knockedDown())
+        if (nf::Rigidbody* body = getComponent<nf::Rigidbody>()) {
+            body->setVelocity(velocityBeforeStep_);
+            body->setAngularVelocity(spinBeforeStep_);
+        }
     if (carCrashEnemy)
         carCrashEnemy->play();
 }

@@ -48,8 +48,13 @@ public:
     // Gets in when the player's body is within `distance`; gets out when this car is driven.
     void enterCarButton();
 
+    // Notes how the car moves before the physics step, for a hit in it.
+    void fixedUpdate() override;
+
     // Logs the other object's name; an enemy hit while a car is driven is pushed with the
-    // driven car's speed and the crash sound plays.
+    // driven car's speed and the crash sound plays. A hit that knocks the enemy down leaves the
+    // car moving as before it: the enemy's body stood unmoved by anything until that push, and
+    // met the car as a wall would.
     void onCollisionEnter(const nf::Collision& collision) override;
 
 private:
@@ -58,4 +63,7 @@ private:
     void getIn();
     void getOut();
     void showOnFootControls(bool shown) const;
+
+    nf::Vec3 velocityBeforeStep_{0}; // [Units: m/s] of the car's body
+    nf::Vec3 spinBeforeStep_{0};     // [Units: rad/s]
 };

@@ -1,6 +1,7 @@
 // Enemies of the shipped world run over by the silver car beside the start: the player gets in
 // and drives north at full throttle, and an enemy is put in the car's lane ahead of it.
 #include "enemies/Enemy.h"
+#include "enemies/EnemyController.h"
 #include "enemies/WolfScript.h"
 #include "enemies/spiderScript.h"
 #include "platform/core/random.h"
@@ -76,6 +77,23 @@ private:
     nf::GameObject* car_ = nullptr;
     carUpdateScript* driving_ = nullptr;
 };
+
+TEST_F(WorldRunOver, TheCarKeepsMostOfItsSpeedThroughASoldierItKnocksDown) {
+    nf::Engine engine;
+    Ride ride(engine);
+    ride.seconds(4);
+    EnemyController* soldier = engine.scene().findFirst<EnemyController>();
+    ride.putAhead(*soldier, 12);
+    float before = ride.speed(); // [Units: km/h] in the last frame before the hit
+    for (int i = 0; i < 120 && !Ride::knockedDown(*soldier); ++i) {
+        before = ride.speed();
+        ride.frames(1);
+    }
+    ASSERT_TRUE(Ride::knockedDown(*soldier)) << "the car never reached the soldier";
+    ASSERT_GT(before, 50);
+    ride.seconds(0.3f);
+    EXPECT_GT(ride.speed(), before * 0.8f) << "from " << before << " km/h";
+}
 
 // Each kind in a world of its own: the kill, a second later its copy, and where the copy is
 // 10 and 30 s later.

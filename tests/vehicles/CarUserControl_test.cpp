@@ -149,4 +149,33 @@ TEST_F(CarSceneTest, DrivingIntoAnEnemyKnocksItUpAndHurtsItByTheSpeed) {
     EXPECT_GT(soldier.getComponent<nf::Rigidbody>()->velocity().y, 0.5f) << "knocked up";
 }
 
+// An enemy stands on its navigation agent with a kinematic body, which nothing moves until the
+// car's push lets it go: the car that knocks it down drives on at most of its speed, and the
+// enemy is thrown ahead of it.
+TEST_F(CarSceneTest, ACarKeepsMostOfItsSpeedThroughAnEnemyItKnocksDown) {
+    const Car car = addCar("Car", {0, 0.5f, 0});
+    frames(50); // settle on the springs
+    nf::GameObject& soldier = object("Soldier");
+    soldier.transform().setPosition({0, 0.9f, 25});
+    soldier.addComponent<nf::BoxCollider>().size = {0.6f, 1.8f, 0.6f};
+    auto& body = soldier.addComponent<nf::Rigidbody>();
+    body.mass = 80;
+    body.isKinematic = true;
+    auto& enemy = soldier.addComponent<DummyEnemy>();
+    car.control->enterCarButton();
+    car.driving->v = 1;
+
+    float before = 0; // [Units: km/h] in the last tick before the hit
+    for (int tick = 0; tick < 300 && enemy.taken.empty(); ++tick) {
+        before = car.controller->carSpeed;
+        frames(1);
+    }
+    ASSERT_FALSE(enemy.taken.empty()) << "the car never reached the enemy";
+    ASSERT_GT(before, 40);
+    EXPECT_FALSE(body.isKinematic) << "knocked down";
+    frames(10);
+    EXPECT_GT(car.controller->carSpeed, before * 0.8f) << "from " << before << " km/h";
+    EXPECT_GT(body.velocity().z, 5) << "thrown ahead";
+}
+
 } // namespace
