@@ -5,6 +5,7 @@
 #include "platform/navigation/nav_hash.h"
 #include "platform/navigation/nav_main_region.h"
 #include "platform/navigation/nav_tile_builder.h"
+#include "platform/navigation/nav_tile_check.h"
 
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
@@ -17,8 +18,6 @@ namespace nf {
 namespace {
 
 constexpr int kQueryNodes = 2048;
-// Detour's 32-bit polygon references share 22 bits between tile and polygon indices.
-constexpr int kTileAndPolyBits = 22;
 constexpr std::uint32_t kMagic = 0x564e464e; // "NFNV"
 constexpr std::uint32_t kFormatVersion = 1;
 
@@ -97,17 +96,18 @@ bool NavMesh::init(const dtNavMeshParams& params) {
            dtStatusSucceed(query_->init(mesh_.get(), kQueryNodes));
 }
 
-bool NavMesh::addTile(std::span<const std::uint8_t> data) {
+std::string NavMesh::addTile(std::span<const std::uint8_t> data) {
     auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data.size()), DT_ALLOC_PERM));
     if (!copy)
-        return false;
+        return "no memory for it";
     std::memcpy(copy, data.data(), data.size());
-    if (dtStatusFailed(
-            mesh_->addTile(copy, static_cast<int>(data.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+    std::string problem = navTileProblem({copy, data.size()}, *mesh_->getParams());
+    if (problem.empty() && dtStatusFailed(mesh_->addTile(copy, static_cast<int>(data.size()),
+                                                         DT_TILE_FREE_DATA, 0, nullptr)))
+        problem = "its place in the grid is taken";
+    if (!problem.empty())
         dtFree(copy);
-        return false;
-    }
-    return true;
+    return problem;
 }
 
 std::unique_ptr<NavMesh> NavMesh::build(const NavBuildInput& triangles,
@@ -124,7 +124,7 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavBuildInput& triangles,
         return nullptr;
 
     const int tileBits = std::bit_width(std::bit_ceil(static_cast<unsigned>(grid.tileCount()))) - 1;
-    if (tileBits >= kTileAndPolyBits - 8)
+    if (tileBits > kNavTileAndPolyBits - kNavMinPolyBits)
         return nullptr;
     dtNavMeshParams params{};
     params.orig[0] = grid.boundsMin.x;
@@ -133,14 +133,16 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavBuildInput& triangles,
     params.tileWidth = grid.tileWidth;
     params.tileHeight = grid.tileWidth;
     params.maxTiles = 1 << tileBits;
-    params.maxPolys = 1 << (kTileAndPolyBits - tileBits);
+    params.maxPolys = 1 << (kNavTileAndPolyBits - tileBits);
 
     std::unique_ptr<NavMesh> mesh(new NavMesh());
     if (!mesh->init(params))
         return nullptr;
     for (const auto& tile : tiles)
-        if (!mesh->addTile(tile))
+        if (const std::string problem = mesh->addTile(tile); !problem.empty()) {
+            logWarning("Navigation mesh: a built tile is refused, " + problem);
             return nullptr;
+        }
     markMainRegion(*mesh->mesh_);
     return mesh;
 }
@@ -167,35 +169,62 @@ std::vector<std::uint8_t> NavMesh::serialize() const {
     return out;
 }
 
-std::unique_ptr<NavMesh> NavMesh::deserialize(std::span<const std::uint8_t> bytes) {
+std::unique_ptr<NavMesh> NavMesh::deserialize(std::span<const std::uint8_t> bytes,
+                                              std::string* problemOut) {
+    std::string unused;
+    std::string& problem = problemOut ? *problemOut : unused;
+    problem.clear();
     Reader header(bytes);
     std::uint32_t magic = 0, version = 0;
     std::uint64_t checksum = 0;
-    if (!header.get(magic) || !header.get(version) || !header.get(checksum) || magic != kMagic ||
-        version != kFormatVersion)
+    if (!header.get(magic) || !header.get(version) || !header.get(checksum) || magic != kMagic) {
+        problem = "not a navigation mesh";
         return nullptr;
+    }
+    if (version != kFormatVersion) {
+        problem = "written in format " + std::to_string(version) + ", not " +
+                  std::to_string(kFormatVersion);
+        return nullptr;
+    }
     const auto body = bytes.subspan(sizeof magic + sizeof version + sizeof checksum);
     NavHash check;
     check.add(body);
-    if (check.value() != checksum)
+    if (check.value() != checksum) {
+        problem = "its checksum does not match";
         return nullptr;
+    }
 
     Reader in(body);
     dtNavMeshParams params{};
     std::uint32_t count = 0;
-    if (!in.get(params) || !in.get(count))
+    if (!in.get(params) || !in.get(count)) {
+        problem = "cut short";
+        return nullptr;
+    }
+    if (problem = navMeshParamsProblem(params, count); !problem.empty())
         return nullptr;
     std::unique_ptr<NavMesh> mesh(new NavMesh());
-    if (!mesh->init(params))
+    if (!mesh->init(params)) {
+        problem = "Detour refuses its parameters";
         return nullptr;
+    }
     for (std::uint32_t t = 0; t < count; ++t) {
         std::uint32_t size = 0;
         std::span<const std::uint8_t> data;
-        if (!in.get(size) || !in.take(size, data) || !mesh->addTile(data))
+        if (!in.get(size) || !in.take(size, data))
+            problem = "cut short";
+        else
+            problem = mesh->addTile(data);
+        if (!problem.empty()) {
+            problem =
+                "tile " + std::to_string(t + 1) + " of " + std::to_string(count) + ": " + problem;
             return nullptr;
+        }
     }
-    if (!in.atEnd())
+    if (!in.atEnd()) {
+        problem = "more bytes after its last tile";
         return nullptr;
+    }
     markMainRegion(*mesh->mesh_);
     return mesh;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 class dtNavMesh;
@@ -44,8 +45,11 @@ public:
     // Builds the mesh of `triangles`; null when nothing in them is walkable.
     static std::unique_ptr<NavMesh> build(const NavBuildInput& triangles,
                                           const NavBuildSettings& settings);
-    // The mesh that serialize() wrote; null when the bytes are not a whole, intact mesh.
-    static std::unique_ptr<NavMesh> deserialize(std::span<const std::uint8_t> bytes);
+    // The mesh that serialize() wrote; null when the bytes are not a whole, intact mesh, with
+    // why in `problem` when given. Every part is checked before Detour sees it, so damaged bytes
+    // whose checksum was made to match are refused too.
+    static std::unique_ptr<NavMesh> deserialize(std::span<const std::uint8_t> bytes,
+                                                std::string* problem = nullptr);
     std::vector<std::uint8_t> serialize() const;
 
     int tileCount() const;
@@ -73,7 +77,8 @@ public:
 private:
     NavMesh();
     bool init(const dtNavMeshParams& params);
-    bool addTile(std::span<const std::uint8_t> data);
+    // Checks a copy of `data` and gives it to Detour; why not, or an empty text.
+    std::string addTile(std::span<const std::uint8_t> data);
     const dtQueryFilter& filterOf(NavRegion region) const;
 
     struct MeshDeleter {

@@ -75,11 +75,15 @@ std::filesystem::path navMeshCacheFile(const std::filesystem::path& directory,
     return directory / ("navmesh-" + scene + "-" + digits + kExtension);
 }
 
-std::unique_ptr<NavMesh> loadCachedNavMesh(const std::filesystem::path& file) {
+std::unique_ptr<NavMesh> loadCachedNavMesh(const std::filesystem::path& file,
+                                           std::string* problem) {
     const FileRead read = readWholeFile(file, kMaxCacheBytes);
-    if (read.status != ReadStatus::Ok)
+    if (read.status != ReadStatus::Ok) {
+        if (problem)
+            *problem = "it cannot be read";
         return nullptr;
-    return NavMesh::deserialize(read.bytes);
+    }
+    return NavMesh::deserialize(read.bytes, problem);
 }
 
 void setBakedNavMeshDirectory(std::filesystem::path directory) {
@@ -101,10 +105,11 @@ std::unique_ptr<NavMesh> loadBakedNavMesh(const std::string& sceneName, std::uin
                    "): building it at load");
         return nullptr;
     }
-    std::unique_ptr<NavMesh> mesh = loadCachedNavMesh(file);
+    std::string problem;
+    std::unique_ptr<NavMesh> mesh = loadCachedNavMesh(file, &problem);
     if (!mesh)
-        logWarning("Navigation mesh: the baked " + file.string() +
-                   " does not read back intact: building it at load");
+        logWarning("Navigation mesh: the baked " + file.string() + " does not read back intact (" +
+                   problem + "): building it at load");
     else
         logDebug("Navigation mesh: the scene \"" + sceneName + "\" read from " + file.string());
     return mesh;

@@ -21,15 +21,17 @@ std::uint64_t navBuildKey(const NavBuildInput& input, const NavBuildSettings& se
 std::filesystem::path navMeshCacheFile(const std::filesystem::path& directory,
                                        const std::string& sceneName, std::uint64_t key);
 
-// The mesh in `file`, or null when there is none or it does not read back intact.
-std::unique_ptr<NavMesh> loadCachedNavMesh(const std::filesystem::path& file);
+// The mesh in `file`, or null when there is none or it does not read back intact (with why in
+// `problem` when given).
+std::unique_ptr<NavMesh> loadCachedNavMesh(const std::filesystem::path& file,
+                                           std::string* problem = nullptr);
 // Where the game's build left the meshes it baked for its scenes, in cache files named as above
 // (see `nightfall navmesh bake`), for the current engine; empty, the default, for none.
 void setBakedNavMeshDirectory(std::filesystem::path directory);
 const std::filesystem::path& bakedNavMeshDirectory();
-// The baked mesh of the scene for the build `key`; null, and a warning that says the mesh is
-// built at load, when the directory has none for this key or it does not read back intact.
-// Null without a word when no directory is set.
+// The baked mesh of the scene for the build `key`; null, and a warning line that says the mesh
+// is built at load, when the directory has none for this key or it does not read back intact
+// (the line says why). Null without a word when no directory is set.
 std::unique_ptr<NavMesh> loadBakedNavMesh(const std::string& sceneName, std::uint64_t key);
 
 // Writes `mesh` to `file` and removes the scene's older cache files beside it. A failure is

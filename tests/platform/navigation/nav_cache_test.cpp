@@ -1,4 +1,5 @@
 #include "nav_fixture.h"
+#include "nav_mesh_file.h"
 #include "platform/core/log.h"
 #include "platform/navigation/nav_mesh_cache.h"
 #include "platform/storage/scoped_data_dir.h"
@@ -72,12 +73,16 @@ TEST_F(NavCacheTest, SmallMeshIsNotCached) {
     EXPECT_TRUE(test::entries(dataDir.path()).empty());
 }
 
+// What became of a baked file: nothing, a flipped byte, or counts that overrun its tiles with
+// the checksum made to match again.
+enum class Damage { None, FlippedByte, CountsWithMatchingChecksum };
+
 // A yard baked by one load, then loaded again with the baked directory in use: after the crate
 // moved (stale), after the file was damaged, or as it was.
 struct BakedCase {
     const char* name;
     float crateXAtLoad;
-    bool damage;
+    Damage damage;
     const char* warning; // what the load says; null when it reads the baked mesh quietly
 };
 
@@ -97,11 +102,17 @@ TEST_P(BakedMeshTest, LoadReadsAMatchingBakeAndBuildsWhenItIsStaleOrDamaged) {
     ASSERT_EQ(nav().bakeInto(bakedDir), NavigationWorld::Baked::Written);
     const auto files = test::entries(bakedDir);
     ASSERT_EQ(files.size(), 1u);
-    if (GetParam().damage) {
-        std::string bytes = test::readFile(bakedDir / files[0]);
+    std::string bytes = test::readFile(bakedDir / files[0]);
+    if (GetParam().damage == Damage::FlippedByte)
         bytes[bytes.size() / 2] ^= 0x10;
-        test::writeFile(bakedDir / files[0], bytes);
+    if (GetParam().damage == Damage::CountsWithMatchingChecksum) {
+        NavMeshFile file({bytes.begin(), bytes.end()});
+        for (int t = 0; t < file.tiles(); ++t)
+            file.header(t).detailMeshCount |= 0xff0000;
+        const auto sealed = file.sealed();
+        bytes.assign(sealed.begin(), sealed.end());
     }
+    test::writeFile(bakedDir / files[0], bytes);
 
     setBakedNavMeshDirectory(bakedDir);
     crateX = GetParam().crateXAtLoad;
@@ -122,9 +133,13 @@ TEST_P(BakedMeshTest, LoadReadsAMatchingBakeAndBuildsWhenItIsStaleOrDamaged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bakes, BakedMeshTest,
-    ::testing::Values(BakedCase{"Matching", 3, false, nullptr},
-                      BakedCase{"Stale", -3, false, "matches its geometry and settings"},
-                      BakedCase{"Damaged", 3, true, "does not read back intact"}),
+    ::testing::Values(
+        BakedCase{"Matching", 3, Damage::None, nullptr},
+        BakedCase{"Stale", -3, Damage::None, "matches its geometry and settings"},
+        BakedCase{"Damaged", 3, Damage::FlippedByte,
+                  "does not read back intact (its checksum does not match): building it at load"},
+        BakedCase{"BadCounts", 3, Damage::CountsWithMatchingChecksum,
+                  "does not read back intact (tile 1 of 1: its counts do not add up to its size"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

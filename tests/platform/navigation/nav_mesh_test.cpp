@@ -1,9 +1,13 @@
 #include "nav_fixture.h"
+#include "nav_mesh_file.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_mesh.h"
 
+#include <cmath>
 #include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace nf::testing {
 namespace {
@@ -164,6 +168,178 @@ TEST(NavMeshTest, SerialisedMeshReadsBackAndDamageIsRefused) {
     EXPECT_EQ(NavMesh::deserialize(std::span(bytes).first(bytes.size() - 1)), nullptr);
     EXPECT_EQ(NavMesh::deserialize(std::span(bytes).first(10)), nullptr);
     EXPECT_EQ(NavMesh::deserialize({}), nullptr);
+}
+
+// A file whose checksum was made to match after the damage, as a file damaged on purpose has
+// it: every count, index and offset that Detour would trust is checked first, and the file is
+// refused with why.
+struct DamageCase {
+    const char* name;
+    std::function<void(NavMeshFile&)> damage;
+    const char* problem;
+};
+
+class DamagedMeshTest : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedMeshTest, IsRefusedWithWhyThoughItsChecksumMatches) {
+    const auto mesh = buildLevel(24);
+    ASSERT_NE(mesh, nullptr);
+    NavMeshFile file(mesh->serialize());
+    ASSERT_GT(file.tiles(), 4);
+    GetParam().damage(file);
+    std::string problem;
+    EXPECT_EQ(NavMesh::deserialize(file.sealed(), &problem), nullptr);
+    EXPECT_THAT(problem, ::testing::HasSubstr(GetParam().problem));
+}
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedMeshTest,
+    ::testing::Values(
+        DamageCase{"DetailMeshCountOfEveryTile",
+                   [](NavMeshFile& f) {
+                       for (int t = 0; t < f.tiles(); ++t)
+                           f.header(t).detailMeshCount |= 0xff0000;
+                   },
+                   "tile 1 of 9: its counts do not add up to its size of"},
+        DamageCase{"NegativeCount", [](NavMeshFile& f) { f.header(2).bvNodeCount = -4; },
+                   "tile 3 of 9: a negative count"},
+        DamageCase{"VertexIndex",
+                   [](NavMeshFile& f) {
+                       f.polys(0)[0].verts[1] = static_cast<unsigned short>(f.header(0).vertCount);
+                   },
+                   "polygon 0 names vertex"},
+        DamageCase{"CornerCount", [](NavMeshFile& f) { f.polys(0)[0].vertCount = 7; },
+                   "polygon 0 has 7 corners"},
+        DamageCase{"NeighbourIndex",
+                   [](NavMeshFile& f) {
+                       f.polys(0)[0].neis[0] =
+                           static_cast<unsigned short>(f.header(0).polyCount + 1);
+                   },
+                   "has a bad neighbour"},
+        DamageCase{"NeighbourTileCorner",
+                   [](NavMeshFile& f) { f.polys(0)[0].neis[0] = DT_EXT_LINK | 1; },
+                   "has a bad neighbour"},
+        DamageCase{"OffMeshPolygon",
+                   [](NavMeshFile& f) { f.polys(0)[0].setType(DT_POLYTYPE_OFFMESH_CONNECTION); },
+                   "polygon 0 is not ground"},
+        DamageCase{"DetailTrianglesPastTheData",
+                   [](NavMeshFile& f) {
+                       f.details(0)[0].triBase = static_cast<unsigned>(f.header(0).detailTriCount);
+                   },
+                   "has a detail mesh past the tile's detail data"},
+        DamageCase{"NoDetailTriangles", [](NavMeshFile& f) { f.details(0)[0].triCount = 0; },
+                   "has a detail mesh without triangles"},
+        DamageCase{"DetailVertexIndex", [](NavMeshFile& f) { f.detailTris(0)[0] = 200; },
+                   "has a detail triangle naming a vertex it lacks"},
+        DamageCase{"NoDetailEdgeOnTheBoundary",
+                   [](NavMeshFile& f) {
+                       for (int i = 0; i < f.header(0).detailTriCount; ++i)
+                           f.detailTris(0)[i * 4 + 3] = 0;
+                   },
+                   "has a detail mesh with no edge on its boundary"},
+        DamageCase{"NotConvex",
+                   [](NavMeshFile& f) {
+                       // A corner of the first polygon pulled in past its neighbours.
+                       const dtPoly& poly = f.polys(0)[0];
+                       float* corner = &f.verts(0)[poly.verts[0] * 3];
+                       const float* across = &f.verts(0)[poly.verts[2] * 3];
+                       for (int k : {0, 2})
+                           corner[k] = 0.9f * across[k] + 0.1f * corner[k];
+                   },
+                   "polygon 0 is not convex, or winds the wrong way"},
+        DamageCase{"NeighboursShareNoEdge",
+                   [](NavMeshFile& f) {
+                       // The first neighbour inside the tile moved to the next edge.
+                       for (int t = 0; t < f.tiles(); ++t)
+                           for (int p = 0; p < f.header(t).polyCount; ++p) {
+                               dtPoly& poly = f.polys(t)[p];
+                               for (int j = 0; j < poly.vertCount; ++j) {
+                                   unsigned short& next = poly.neis[(j + 1) % poly.vertCount];
+                                   if (poly.neis[j] != 0 && !(poly.neis[j] & DT_EXT_LINK) &&
+                                       next == 0) {
+                                       std::swap(poly.neis[j], next);
+                                       return;
+                                   }
+                               }
+                           }
+                   },
+                   "share no edge"},
+        DamageCase{"TileEdgeOffTheSide",
+                   [](NavMeshFile& f) {
+                       // An edge into the tile beyond +x said to lead into the one beyond -x.
+                       dtPoly& poly = f.polys(0)[0];
+                       for (int j = 0; j < poly.vertCount; ++j)
+                           if (poly.neis[j] == (DT_EXT_LINK | 0))
+                               poly.neis[j] = DT_EXT_LINK | 4;
+                   },
+                   "polygon 0 leads into the next tile from an edge off the tile's side"},
+        DamageCase{"VertexNotANumber", [](NavMeshFile& f) { f.verts(1)[4] = kNaN; },
+                   "tile 2 of 9: a vertex off the world"},
+        DamageCase{"BoundingVolumeLeaf",
+                   [](NavMeshFile& f) { f.nodes(0)[0].i = f.header(0).polyCount; },
+                   "bounding volume node 0 leads outside the tree"},
+        DamageCase{"BoundingVolumeEscape",
+                   [](NavMeshFile& f) { f.nodes(0)[0].i = -f.header(0).bvNodeCount - 1; },
+                   "bounding volume node 0 leads outside the tree"},
+        DamageCase{"TilePlace", [](NavMeshFile& f) { f.header(0).x = 0x7fffffff; },
+                   "its place in the grid (2147483647, 0) is not where its bounds lie"},
+        DamageCase{"TwoTilesInOnePlace",
+                   [](NavMeshFile& f) {
+                       // Tile 2 moved whole onto tile 1.
+                       dtMeshHeader& moved = f.header(1);
+                       const dtMeshHeader& kept = f.header(0);
+                       const Vec3 by(kept.bmin[0] - moved.bmin[0], 0, kept.bmin[2] - moved.bmin[2]);
+                       const auto shift = [&](float* v, int count) {
+                           for (int i = 0; i < count; ++i) {
+                               v[i * 3] += by.x;
+                               v[i * 3 + 2] += by.z;
+                           }
+                       };
+                       shift(f.verts(1), moved.vertCount);
+                       shift(f.detailVerts(1), moved.detailVertCount);
+                       shift(moved.bmin, 1);
+                       shift(moved.bmax, 1);
+                       moved.x = kept.x;
+                       moved.y = kept.y;
+                   },
+                   "tile 2 of 9: its place in the grid is taken"},
+        DamageCase{"TileCount", [](NavMeshFile& f) { f.tileCount() = 0; }, "0 tiles in room for"},
+        DamageCase{"RoomForTiles", [](NavMeshFile& f) { f.params().maxTiles = 1 << 20; },
+                   "room for 1048576 tiles"},
+        DamageCase{"Origin", [](NavMeshFile& f) { f.params().orig[1] = kNaN; }, "a bad origin"},
+        DamageCase{"TileSize", [](NavMeshFile& f) { f.params().tileWidth = 0; },
+                   "a bad tile size"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every word of the mesh parameters, the tile count and a tile's header set to values a hostile
+// file would hold, the checksum made to match: refused, or a mesh whose queries answer.
+TEST(NavMeshTest, HostileHeaderWordsAreRefusedOrGiveAMeshThatAnswers) {
+    const auto mesh = buildLevel(24);
+    ASSERT_NE(mesh, nullptr);
+    const std::vector<std::uint8_t> bytes = mesh->serialize();
+    const std::size_t tileHeader = NavMeshFile(bytes).tileAt(1);
+    std::vector<std::size_t> words;
+    for (std::size_t at = NavMeshFile::kParamsAt; at < NavMeshFile::kTilesAt; at += 4)
+        words.push_back(at);
+    for (std::size_t at = tileHeader; at < tileHeader + sizeof(dtMeshHeader); at += 4)
+        words.push_back(at);
+    Random random(3);
+    for (const std::size_t at : words)
+        for (const std::uint32_t value :
+             {0u, 1u, 0xffffffffu, 0x7fffffffu, 0x80000000u, 0x00ff0000u, 0x7fc00000u}) {
+            NavMeshFile file(bytes);
+            std::memcpy(&file.bytes()[at], &value, sizeof value);
+            const auto back = NavMesh::deserialize(file.sealed());
+            if (!back)
+                continue;
+            const NavMeshTriangulation t = back->triangulation(NavRegion::Main);
+            for (const int i : t.indices)
+                ASSERT_LT(static_cast<std::size_t>(i), t.vertices.size());
+            back->nearestPoint({3, 0, 3}, {10, 20, 10});
+            back->randomPoint(random);
+        }
 }
 
 } // namespace
