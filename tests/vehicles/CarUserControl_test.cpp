@@ -132,11 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Contacts, CarHitTest,
 TEST_F(CarSceneTest, DrivingIntoAnEnemyKnocksItUpAndHurtsItByTheSpeed) {
     const Car car = addCar("Car", {0, 0.5f, 0});
     frames(50); // settle on the springs
-    nf::GameObject& soldier = object("Soldier");
-    soldier.transform().setPosition({0, 1, 14});
-    soldier.addComponent<nf::BoxCollider>().size = {0.6f, 1.8f, 0.6f};
-    soldier.addComponent<nf::Rigidbody>().mass = 70;
-    auto& enemy = soldier.addComponent<DummyEnemy>();
+    DummyEnemy& enemy = enemyAhead(14, 70, false);
     car.control->enterCarButton();
     car.driving->v = 1;
 
@@ -146,7 +142,7 @@ TEST_F(CarSceneTest, DrivingIntoAnEnemyKnocksItUpAndHurtsItByTheSpeed) {
     EXPECT_GT(enemy.taken[0], 10) << "km/h at the contact";
     EXPECT_TRUE(car.crash->isPlaying());
     frames(1);
-    EXPECT_GT(soldier.getComponent<nf::Rigidbody>()->velocity().y, 0.5f) << "knocked up";
+    EXPECT_GT(enemy.getComponent<nf::Rigidbody>()->velocity().y, 0.5f) << "knocked up";
 }
 
 // An enemy stands on its navigation agent with a kinematic body, which nothing moves until the
@@ -155,13 +151,8 @@ TEST_F(CarSceneTest, DrivingIntoAnEnemyKnocksItUpAndHurtsItByTheSpeed) {
 TEST_F(CarSceneTest, ACarKeepsMostOfItsSpeedThroughAnEnemyItKnocksDown) {
     const Car car = addCar("Car", {0, 0.5f, 0});
     frames(50); // settle on the springs
-    nf::GameObject& soldier = object("Soldier");
-    soldier.transform().setPosition({0, 0.9f, 25});
-    soldier.addComponent<nf::BoxCollider>().size = {0.6f, 1.8f, 0.6f};
-    auto& body = soldier.addComponent<nf::Rigidbody>();
-    body.mass = 80;
-    body.isKinematic = true;
-    auto& enemy = soldier.addComponent<DummyEnemy>();
+    DummyEnemy& enemy = enemyAhead(25, 80, true);
+    const nf::Rigidbody& body = *enemy.getComponent<nf::Rigidbody>();
     car.control->enterCarButton();
     car.driving->v = 1;
 

@@ -113,6 +113,18 @@ protected:
         return {&root, &control, &controller, &motor, &camera, &update, &crash};
     }
 
+    // An enemy the size of a soldier standing `ahead` metres in front of a car at the origin,
+    // with a body of `mass` kg: kinematic, as a navigation agent carries it, or free.
+    DummyEnemy& enemyAhead(float ahead, float mass, bool kinematic) {
+        nf::GameObject& soldier = object("Soldier");
+        soldier.transform().setPosition({0, 0.9f, ahead});
+        soldier.addComponent<nf::BoxCollider>().size = {0.6f, 1.8f, 0.6f};
+        auto& body = soldier.addComponent<nf::Rigidbody>();
+        body.mass = mass;
+        body.isKinematic = kinematic;
+        return soldier.addComponent<DummyEnemy>();
+    }
+
     void frames(int n) {
         for (int i = 0; i < n; ++i)
             engine.frame(kTick);
