@@ -49,7 +49,11 @@ TEST_F(AutoplayRun, GoesRoundTheLobbyAndTheShopThenPlaysAndKills) {
     const nlohmann::json t = tally(out);
     ASSERT_TRUE(t.is_object()) << "the tally line is printed at exit:\n" << out;
     EXPECT_EQ(t["scenesVisited"]["shop"], 1) << t;
-    EXPECT_EQ(t["games"], 1) << t;
+    EXPECT_EQ(t["scenesVisited"]["lobby"], 2) << "the start, back from the shop, and no more\n"
+                                              << t;
+    // One game from the lobby; the world's enemies may kill the bot, and the restart is another.
+    EXPECT_GE(t["games"].get<int>(), 1) << t;
+    EXPECT_LE(t["games"].get<int>(), 1 + t["deaths"].get<int>()) << t;
     EXPECT_GT(t["coinsSpent"].get<int>(), 0) << "an upgrade was bought\n" << t;
     int kills = 0;
     for (const auto& [kind, n] : t["kills"].items())
