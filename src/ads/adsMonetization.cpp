@@ -7,16 +7,12 @@
 #include "platform/core/saturating.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
-#include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
+#include "progress/coin_balance.h"
 
 namespace {
 // Used when the settings name no game identifier of their own.
 constexpr const char* kDefaultGameId = "nightfall-strike";
-
-void addCoins(int coins) {
-    nf::preferences().setInt("coins", nf::addSaturated(nf::preferences().getInt("coins"), coins));
-}
 } // namespace
 
 nf::ContextPointer<adsMonetization> adsMonetization::mon;
@@ -139,12 +135,12 @@ void adsMonetization::adFinished(const std::string& placement, nf::ShowResult re
 void adsMonetization::grantFinishedReward(const std::string& placement) {
     // Coins go to the store before any display is touched: a missing display loses nothing.
     if (placement == placementRewardedVideo) {
-        addCoins(kRewardedCoins);
+        progress::addCoins(kRewardedCoins);
         if (auto* display = nf::findFirst<CoinBalanceDisplay>())
             display->updateTxt();
     } else if (placement == placementRewardedVideoX3Money) {
         // The game paid the earned coins once already; twice more makes three times in all.
-        addCoins(nf::addSaturated(money, money));
+        progress::addCoins(nf::addSaturated(money, money));
         if (auto* message = nf::findFirst<RewardMessageDisplay>())
             message->showReward(nf::addSaturated(money, nf::addSaturated(money, money)));
     }

@@ -5,8 +5,6 @@
 #include "lobby/MainController.h"
 #include "lobby/SpinWheel.h"
 #include "lobby/UseGun.h"
-#include "lobby/coin_balance.h"
-#include "lobby/gun_table.h"
 #include "persistence/save_system.h"
 #include "platform/ads/simulated_ad_driver.h"
 #include "platform/ads/simulated_ad_service.h"
@@ -15,6 +13,8 @@
 #include "platform/ui/ui_space.h"
 #include "player/controls/TouchField.h"
 #include "player/controls/TouchFieldController.h"
+#include "progress/coin_balance.h"
+#include "progress/upgrade_levels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,7 +82,7 @@ void AutoplayBot::play(float realSeconds) {
     for (float* timer : {&secondsToNextClick_, &secondsOfDetour_, &secondsToSideChange_})
         *timer -= realSeconds;
     tally_.stayed(place_, realSeconds);
-    if (const int coins = lobby::coinBalance(); coins != coins_) {
+    if (const int coins = progress::coinBalance(); coins != coins_) {
         tally_.purchases += coins < coins_;
         tally_.coinsMoved(coins_, coins);
         coins_ = coins;
@@ -166,9 +166,9 @@ void AutoplayBot::lookAtLobby(nf::Scene& scene, Situation& s) {
     s.wheelSpinning = wheel && wheel->IsSpin;
     const ChangeGun* stand = scene.findFirst<ChangeGun>();
     const int gun = stand ? stand->numOfGun : 0;
-    const int level = lobby::upgradeLevel(gun);
+    const int level = progress::upgradeLevel(gun);
     s.canAffordUpgrade =
-        level < lobby::kMaxUpgradeLevel && coins_ >= lobby::upgradePrice(gun, level);
+        level < progress::kMaxUpgradeLevel && coins_ >= progress::upgradePrice(gun, level);
     s.upgraded = upgraded_;
     s.spun = spun_;
     s.watchedFreeCoins = watchedFreeCoins_;

@@ -4,11 +4,11 @@
 #include "platform/app/game_figures.h"
 
 #include "enemies/EnemyCensus.h"
-#include "lobby/coin_balance.h"
 #include "persistence/save_system.h"
 #include "platform/scene/engine.h"
 #include "player/Controllers.h"
 #include "player/hud/CounterCanvas.h"
+#include "progress/coin_balance.h"
 #include "vehicles/CarUserControl.h"
 #include "weapons/gunAbstruct.h"
 #include "weapons/gun_in_hand.h"
@@ -92,7 +92,7 @@ const nf::GameFigure kFigures[] = {
      }},
     // The stored progress, in every scene: the coin balance, and the save record's gun-shop money
     // and gun in use (null before the first game has made a record).
-    {"coinsBalance", [](nf::Engine&) -> nlohmann::json { return lobby::coinBalance(); }},
+    {"coinsBalance", [](nf::Engine&) -> nlohmann::json { return progress::coinBalance(); }},
     {"money",
      [](nf::Engine&) {
          const auto record = saveSystem::inspectPlayer().record;

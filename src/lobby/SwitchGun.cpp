@@ -2,12 +2,13 @@
 
 #include "ads/adsMonetization.h"
 #include "lobby/ChangeGun.h"
-#include "lobby/gun_table.h"
 #include "lobby/lobby_ui.h"
 #include "platform/core/log.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
+#include "progress/gun_table.h"
+#include "progress/upgrade_levels.h"
 
 #include <string>
 
@@ -21,12 +22,12 @@ void setLabel(const nf::Ref<nf::Text>& label, std::string text) {
 } // namespace
 
 void SwitchGun::start() {
-    lobby::initialiseUpgradeLevels();
+    progress::initialiseUpgradeLevels();
     changeGun = nf::findFirst<ChangeGun>();
     setLabel(buyButton, "BUY");
     setLabel(countMoneyTxt, "");
     updateUTxt();
-    for (int gun = 0; gun < lobby::kGunCount; ++gun)
+    for (int gun = 0; gun < progress::gunCount(); ++gun)
         if (nf::GameObject* button = entry(gun))
             if (auto* clicked = button->getComponent<nf::Button>())
                 clicked->addListener([this, gun] { switchGun(gun); });
@@ -66,20 +67,21 @@ void SwitchGun::switchGun(int numOfGun) {
 }
 
 void SwitchGun::showUpgradeOf(int gun) {
-    if (gun < 0 || gun >= lobby::kGunCount)
+    if (!progress::isGunIndex(gun))
         return;
-    const int level = lobby::upgradeLevel(gun);
-    const bool atMax = std::to_string(level) == std::to_string(lobby::kMaxUpgradeLevel);
+    const int level = progress::upgradeLevel(gun);
+    const bool atMax = std::to_string(level) == std::to_string(progress::kMaxUpgradeLevel);
     setLabel(buyButton, atMax ? "MAX" : "BUY U" + std::to_string(level));
     updateCountMoneyTxt(atMax);
 }
 
 void SwitchGun::updateCountMoneyTxt(bool doneOrNo) {
     const int gun = selectedGun();
-    if (doneOrNo || gun < 0 || gun >= lobby::kGunCount)
+    if (doneOrNo || !progress::isGunIndex(gun))
         setLabel(countMoneyTxt, "MAX");
     else
-        setLabel(countMoneyTxt, std::to_string(lobby::upgradePrice(gun, lobby::upgradeLevel(gun))));
+        setLabel(countMoneyTxt,
+                 std::to_string(progress::upgradePrice(gun, progress::upgradeLevel(gun))));
 }
 
 void SwitchGun::updateTxt() {
@@ -88,16 +90,16 @@ void SwitchGun::updateTxt() {
 }
 
 void SwitchGun::unSelectAll() {
-    for (int gun = 0; gun < lobby::kGunCount; ++gun)
+    for (int gun = 0; gun < progress::gunCount(); ++gun)
         if (nf::GameObject* highlight = entryChild(gun, "select"))
             highlight->setActive(false);
 }
 
 void SwitchGun::updateUTxt() {
-    for (int gun = 0; gun < lobby::kGunCount; ++gun)
+    for (int gun = 0; gun < progress::gunCount(); ++gun)
         if (nf::GameObject* label = entryChild(gun, "UTxt"))
             if (auto* text = label->getComponent<nf::Text>())
-                text->setText("U" + std::to_string(lobby::upgradeLevel(gun)));
+                text->setText("U" + std::to_string(progress::upgradeLevel(gun)));
 }
 
 NF_COMPONENT(SwitchGun) {

@@ -1,12 +1,13 @@
 #include "lobby/UseGun.h"
 
 #include "lobby/ChangeGun.h"
-#include "lobby/gun_table.h"
 #include "lobby/lobby_ui.h"
 #include "persistence/save_system.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
+#include "progress/owned_guns.h"
 
+#include <iterator>
 #include <string>
 
 using lobby::playSound;
@@ -19,13 +20,13 @@ void UseGun::start() {
         backGroundAudio->loop = true;
         backGroundAudio->play();
     }
-    elementArr = {0,
-                  element1Price,
-                  element2Price,
-                  element3Price,
-                  element4Price,
-                  element5Price,
-                  element6Price};
+    elementArr.clear();
+    for (const progress::GunDef& gun : progress::gunTable())
+        elementArr.push_back(gun.purchasePrice);
+    const int ownPrices[] = {element1Price, element2Price, element3Price,
+                             element4Price, element5Price, element6Price};
+    for (size_t gun = 1; gun <= std::size(ownPrices); ++gun)
+        elementArr[gun] = ownPrices[gun - 1];
     gunArray = nf::findFirst<ChangeGun>();
     if (const auto record = saveSystem::loadPlayer()) {
         copyFromRecord(*record);
@@ -43,7 +44,7 @@ int UseGun::selectedGun() const {
 
 void UseGun::update() {
     const int n = selectedGun();
-    if (!label_ || n < 0 || n >= lobby::kGunCount)
+    if (!label_ || !progress::isGunIndex(n))
         return;
     const std::int32_t flag = gunsIHave && n < static_cast<int>(gunsIHave->size())
                                   ? (*gunsIHave)[static_cast<size_t>(n)]
@@ -64,12 +65,12 @@ void UseGun::useButton() {
     if (!label_)
         return;
     const int n = selectedGun();
-    if (n >= 1 && n < lobby::kGunCount &&
+    if (n >= 1 && progress::isGunIndex(n) &&
         label_->text == std::to_string(elementArr[static_cast<size_t>(n)])) {
         // The label turns only at the next frame, so a second click in this one (two fingers
         // lifted together) still reads the price: the record, not the label, says what is owned.
         const auto record = saveSystem::loadPlayer();
-        if (record && lobby::ownedGuns(*record)[static_cast<size_t>(n)] != 1 &&
+        if (record && progress::ownedGuns(*record)[static_cast<size_t>(n)] != 1 &&
             record->money >= elementArr[static_cast<size_t>(n)])
             BuyItem(n);
         playSound(clickAudio);
@@ -87,7 +88,7 @@ void UseGun::BuyItem(int element) {
         // Money and the owned gun go out in one record, so a crash can never give the gun
         // without taking its price.
         money = record->money - elementArr[static_cast<size_t>(element)];
-        gunsIHave = std::make_shared<std::vector<std::int32_t>>(lobby::ownedGuns(*record));
+        gunsIHave = std::make_shared<std::vector<std::int32_t>>(progress::ownedGuns(*record));
         (*gunsIHave)[static_cast<size_t>(element)] = 1;
         shotSensitivity = record->shotSensitivity;
         touchfieldSensitivity = record->touchfieldSensitivity;
@@ -107,7 +108,7 @@ void UseGun::UseItem() {
 
 void UseGun::copyFromRecord(const PlayerDATA& record) {
     money = record.money;
-    gunsIHave = std::make_shared<std::vector<std::int32_t>>(lobby::ownedGuns(record));
+    gunsIHave = std::make_shared<std::vector<std::int32_t>>(progress::ownedGuns(record));
     higherKills = record.higherKills;
     shotSensitivity = record.shotSensitivity;
     touchfieldSensitivity = record.touchfieldSensitivity;

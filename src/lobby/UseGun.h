@@ -7,8 +7,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/scene/component.h"
 #include "platform/ui/text.h"
+#include "progress/gun_table.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -32,14 +32,17 @@ public:
     float shotSensitivity = 0;
     float touchfieldSensitivity = 0;
 
-    // [Units: gun-shop money] the purchase prices of guns 1 to 6.
-    int element1Price = 450;
-    int element2Price = 2500;
-    int element3Price = 5000;
-    int element4Price = 20000;
-    int element5Price = 1300;
-    int element6Price = 50000;
-    std::array<int, 7> elementArr{}; // purchase price by gun index; gun 0 is free
+    // [Units: gun-shop money] the purchase prices of guns 1 to 6, the gun table's unless the
+    // scene sets its own.
+    int element1Price = progress::gunDef(1).purchasePrice;
+    int element2Price = progress::gunDef(2).purchasePrice;
+    int element3Price = progress::gunDef(3).purchasePrice;
+    int element4Price = progress::gunDef(4).purchasePrice;
+    int element5Price = progress::gunDef(5).purchasePrice;
+    int element6Price = progress::gunDef(6).purchasePrice;
+    // Purchase price by gun index, filled at start: the six above, the gun table's for the others
+    // (gun 0 is free).
+    std::vector<int> elementArr;
 
     nf::Ref<nf::GameObject> moneyImageToBuy; // shown only while the label is a price
     nf::Ref<nf::AudioSource> clickAudio;

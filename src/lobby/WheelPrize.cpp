@@ -1,6 +1,6 @@
 #include "lobby/WheelPrize.h"
 
-#include "lobby/coin_balance.h"
+#include "lobby/coin_display.h"
 #include "platform/core/log.h"
 #include "platform/core/saturating.h"
 #include "platform/scene/engine.h"
@@ -8,6 +8,7 @@
 #include "platform/storage/settings.h"
 #include "platform/web/web_request.h"
 #include "player/Controllers.h"
+#include "progress/coin_balance.h"
 
 void WheelPrize::claim(int coins) {
     nf::GameObject& holder = nf::Engine::current().persistentScene().createObject(kObjectName);
@@ -34,7 +35,7 @@ nf::Task WheelPrize::checkInternetConnection(std::function<void(bool)> action) {
 
 void WheelPrize::payPrize(bool isConnected) {
     if (isConnected) {
-        lobby::addCoins(coins_);
+        progress::addCoins(coins_);
         // A game that started before the answer keeps the balance it read then, and writes it
         // back at its next kill or pick-up: it must hold the prize too.
         if (Controllers* player = nf::findFirst<Controllers>())

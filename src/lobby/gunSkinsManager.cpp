@@ -1,28 +1,22 @@
 #include "lobby/gunSkinsManager.h"
 
 #include "lobby/ChangeGun.h"
-#include "lobby/coin_balance.h"
+#include "lobby/coin_display.h"
 #include "platform/core/currency_format.h"
 #include "platform/core/log.h"
 #include "platform/reflect/registry.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
-#include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
-
-#include <array>
-
-namespace {
-// [Units: coins] materials 1 to 8.
-constexpr std::array<int, 8> kSkinPrices = {15000, 25000, 5000, 10250, 7900, 20000, 16500, 18500};
-} // namespace
+#include "progress/coin_balance.h"
+#include "progress/skins.h"
 
 void gunSkinsManager::awake() {
     transform().setLocalScale(nf::Vec3(1));
     skinsCost.assign(materialsSkins.size() + 1, 0);
-    for (size_t material = 1; material <= kSkinPrices.size() && material < skinsCost.size();
-         ++material)
-        skinsCost[material] = kSkinPrices[material - 1];
+    for (size_t material = 1;
+         material <= progress::kSkinPrices.size() && material < skinsCost.size(); ++material)
+        skinsCost[material] = progress::kSkinPrices[material - 1];
     for (size_t i = 0; i < skinsObjects.size(); ++i)
         if (skinsObjects[i])
             if (auto* button = skinsObjects[i]->getComponent<nf::Button>())
@@ -32,25 +26,23 @@ void gunSkinsManager::awake() {
         if (buyButtonText[i])
             buyButtonText[i]->setText(nf::formatCurrency(skinsCost[i + 1], 1, locale));
 
-    nf::Preferences& store = nf::preferences();
-    if (store.hasKey(kSkinsKey)) {
-        skins = store.getString(kSkinsKey);
+    if (progress::skinsStored()) {
+        skins = progress::ownedSkins();
         for (size_t i = 0; i + 1 < skins.size() && i < skinsObjects.size(); ++i)
             if (skins[i + 1] == '1' && skinsObjects[i])
                 skinsObjects[i]->setActive(false);
-        gunMaterialsUse = store.getString(kAppliedKey);
-        for (size_t gun = 0; gun < gunMaterialsUse.size(); ++gun) {
-            const char digit = gunMaterialsUse[gun];
-            if (digit < '0' || digit > '9')
+        gunMaterialsUse = progress::appliedSkinsText();
+        const std::vector<std::optional<int>> applied = progress::appliedSkins(gunMaterialsUse);
+        for (size_t gun = 0; gun < applied.size(); ++gun) {
+            if (!applied[gun])
                 continue; // a damaged store: that gun keeps its authored material
-            MaterialsIndx = digit - '0';
+            MaterialsIndx = *applied[gun];
             changeSkinStart(static_cast<int>(gun));
         }
     } else {
-        store.setString(kSkinsKey, kFirstSkins);
-        store.setString(kAppliedKey, kFirstApplied);
-        skins = store.getString(kSkinsKey);
-        gunMaterialsUse = store.getString(kAppliedKey);
+        progress::initialiseSkins();
+        skins = progress::ownedSkins();
+        gunMaterialsUse = progress::appliedSkinsText();
     }
     MaterialsIndx = 0;
     nf::logDebug(skins);
@@ -73,18 +65,16 @@ void gunSkinsManager::buySkin(int skinNumber) {
     if (skinNumber < 1 || static_cast<size_t>(skinNumber) >= skinsCost.size())
         return;
     const auto material = static_cast<size_t>(skinNumber);
-    const int balance = lobby::coinBalance();
-    if (balance - skinsCost[material] < 0)
-        return;
     // The coins go before the skin is given, so a crash between the two never gives it free.
-    lobby::setCoinBalance(balance - skinsCost[material]);
+    if (!progress::spendCoins(skinsCost[material]))
+        return;
     lobby::refreshCoinDisplay();
     nf::logDebug(skins);
     if (skins.size() <= material)
         skins.resize(material + 1, '0');
     skins[material] = '1';
     nf::logDebug(skins);
-    nf::preferences().setString(kSkinsKey, skins);
+    progress::setOwnedSkins(skins);
     if (material - 1 < skinsObjects.size() && skinsObjects[material - 1])
         skinsObjects[material - 1]->setActive(false);
 }
@@ -116,7 +106,7 @@ void gunSkinsManager::changeSkinRunTime() {
     if (gunMaterialsUse.size() <= static_cast<size_t>(gun))
         gunMaterialsUse.resize(static_cast<size_t>(gun) + 1, '0');
     gunMaterialsUse[static_cast<size_t>(gun)] = static_cast<char>('0' + MaterialsIndx);
-    nf::preferences().setString(kAppliedKey, gunMaterialsUse);
+    progress::setAppliedSkins(gunMaterialsUse);
 }
 
 NF_COMPONENT(gunSkinsManager) {

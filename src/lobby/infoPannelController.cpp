@@ -1,33 +1,23 @@
 #include "lobby/infoPannelController.h"
 
 #include "platform/reflect/registry.h"
-#include "platform/storage/preferences.h"
-#include "player/Controllers.h"
+#include "progress/kill_totals.h"
 
 #include <string>
 
 bool infoPannelController::isUpLevel() {
-    nf::Preferences& store = nf::preferences();
-    const int reached = Controllers::levelForKills(store.getInt("allKills"));
-    if (store.getInt("level") >= reached)
-        return false;
-    store.setInt("level", reached);
-    return true;
+    const progress::LevelChange change = progress::raiseLevel();
+    return change.after > change.before;
 }
 
 void infoPannelController::start() {
-    nf::Preferences& store = nf::preferences();
-    if (!store.hasKey("topKills")) {
-        store.setInt("topKills", 0);
-        store.setInt("allKills", 0);
-        store.setInt("level", 1);
-    }
+    progress::initialiseKillTotals();
     if (level)
-        level->setText("LEVEL: " + std::to_string(store.getInt("level")));
+        level->setText("LEVEL: " + std::to_string(progress::storedLevel()));
     if (total)
-        total->setText("TOTAL KILLS: " + std::to_string(store.getInt("allKills")));
+        total->setText("TOTAL KILLS: " + std::to_string(progress::allKills()));
     if (top)
-        top->setText("TOP KILLS: " + std::to_string(store.getInt("topKills")));
+        top->setText("TOP KILLS: " + std::to_string(progress::topKills()));
 }
 
 NF_COMPONENT(infoPannelController) {

@@ -1,23 +1,21 @@
 #include "lobby/lobbyConrollewr.h"
 
 #include "ads/adsMonetization.h"
-#include "lobby/coin_balance.h"
 #include "platform/reflect/registry.h"
 #include "platform/render/quality_settings.h"
-#include "platform/storage/preferences.h"
+#include "progress/coin_balance.h"
 
 #include <string>
 
 void lobbyConrollewr::start() {
     nf::QualitySettings::setShadows(nf::ShadowQuality::All);
-    if (!nf::preferences().hasKey(lobby::kCoinsKey))
-        lobby::setCoinBalance(kFirstStartCoins);
+    progress::initialiseCoinBalance();
     updateTxt();
 }
 
 void lobbyConrollewr::updateTxt() {
     if (coinsText)
-        coinsText->setText(std::to_string(lobby::coinBalance()));
+        coinsText->setText(std::to_string(progress::coinBalance()));
 }
 
 void lobbyConrollewr::playButton() {

@@ -8,9 +8,6 @@
 
 class lobbyConrollewr : public nf::Component, public CoinBalanceDisplay {
 public:
-    // The balance a first start writes when "coins" is absent.
-    static constexpr int kFirstStartCoins = 10000;
-
     nf::Ref<nf::Text> coinsText; // the balance, no grouping and no currency sign
 
     // Shows the coin balance; called after every coin change in the lobby.

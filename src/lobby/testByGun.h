@@ -1,11 +1,12 @@
 #pragma once
 // The shop's name and description of the gun on the display stand, refreshed every frame from
-// the stand's selection. The seven names and descriptions are set when it is made.
+// the stand's selection. The names and descriptions, by gun index, are the gun table's, set when
+// it is made.
 #include "platform/scene/component.h"
 #include "platform/ui/text.h"
 
-#include <array>
 #include <string>
+#include <vector>
 
 class ChangeGun;
 
@@ -18,8 +19,8 @@ public:
     nf::Ref<ChangeGun> gunArray; // the scene's first display stand, found at start
 
     // By gun index: "Glock-17" to "RPG7", and a text of 14 to 21 lines each.
-    std::array<std::string, 7> names;
-    std::array<std::string, 7> descriptions;
+    std::vector<std::string> names;
+    std::vector<std::string> descriptions;
 
     void start() override;
     void update() override;

@@ -1,31 +1,33 @@
 #include "player/Controllers.h"
 
 #include "ads/adsMonetization.h"
-#include "persistence/save_system.h"
 #include "platform/audio/audio_settings.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
-#include "platform/core/random.h"
 #include "platform/core/saturating.h"
 #include "platform/reflect/registry.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/quality_settings.h"
 #include "platform/scene/engine.h"
-#include "platform/storage/preferences.h"
 #include "platform/time/time.h"
 #include "platform/ui/health_bar.h"
 #include "player/PlayerCrouch.h"
 #include "player/camera/MiniMapCamera.h"
 #include "player/controls/Joystick.h"
 #include "player/controls/TouchField.h"
-#include "player/controls/stored_sensitivity.h"
 #include "player/hud/CounterCanvas.h"
 #include "player/hud/levelUp.h"
 #include "player/hud/strike.h"
+#include "progress/coin_balance.h"
+#include "progress/game_start_record.h"
+#include "progress/kill_totals.h"
+#include "progress/skins.h"
 
 #include <algorithm>
 #include <glm/gtx/norm.hpp>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,7 +57,7 @@ void Controllers::start() {
     nf::Time::setTargetFrameRate(kTargetFrameRate);
     nf::QualitySettings::setShadows(nf::ShadowQuality::Disable);
     touchFieldGameObject = touchfield ? &touchfield->gameObject() : nullptr;
-    totalMoney = nf::preferences().getInt("coins");
+    totalMoney = progress::coinBalance();
     if (jumpAudio)
         jumpAudio->stop();
     nf::Time::setTimeScale(1);
@@ -78,32 +80,10 @@ void Controllers::start() {
 }
 
 void Controllers::ceackIfFirstTimePlayForSAVEOrLoad() {
-    if (auto record = saveSystem::loadPlayer()) {
-        copyRecord(*record);
-        // Never set (0), or not a number at all: 1, which the save below writes back.
-        shotSensitivity = storedSensitivity::usable(shotSensitivity);
-        touchfieldSensitivity = storedSensitivity::usable(touchfieldSensitivity);
-        saveSystem::savePlayer(*this);
-        LoadPlayer();
-        return;
-    }
-    money = kFirstPlayMoney;
-    gunToUse = 0;
-    gunsIHave = std::make_shared<std::vector<std::int32_t>>(gunsArray.size(), 0);
-    if (!gunsIHave->empty())
-        (*gunsIHave)[0] = 1; // the first gun is owned from the start
-    shotSensitivity = 1;
-    touchfieldSensitivity = 1;
-    higherKills = 0;
-    saveSystem::savePlayer(*this);
+    LoadPlayer(progress::gameStartRecord());
 }
 
-void Controllers::LoadPlayer() {
-    if (auto record = saveSystem::loadPlayer())
-        copyRecord(*record);
-}
-
-void Controllers::copyRecord(const PlayerDATA& record) {
+void Controllers::LoadPlayer(const PlayerDATA& record) {
     money = record.money;
     gunToUse = record.GunToUse;
     gunsIHave = record.gunsIHave;
@@ -113,17 +93,14 @@ void Controllers::copyRecord(const PlayerDATA& record) {
 }
 
 void Controllers::paintGunSkins() {
-    // One digit per gun index: the skin number of that gun. A position without a gun, a
-    // character that is not a digit or a skin number without a material leaves that gun as it
-    // is (the skins shop writes only valid strings, but the store may hold anything).
-    const std::string skins = nf::preferences().getString("gunMaterialsUse");
+    // A position without a gun, a character that is not a digit or a skin number without a
+    // material leaves that gun as it is (the skins shop writes only valid strings, but the store
+    // may hold anything).
+    const std::vector<std::optional<int>> skins = progress::appliedSkins();
     for (size_t i = 0; i < skins.size() && i < gunsArray.size(); ++i) {
-        if (skins[i] < '0' || skins[i] > '9')
+        if (!skins[i] || static_cast<size_t>(*skins[i]) >= materialsSkins.size() || !gunsArray[i])
             continue;
-        const auto skin = static_cast<size_t>(skins[i] - '0');
-        if (skin >= materialsSkins.size() || !gunsArray[i])
-            continue;
-        nf::setMaterialInHierarchy(*gunsArray[i], materialsSkins[skin]);
+        nf::setMaterialInHierarchy(*gunsArray[i], materialsSkins[static_cast<size_t>(*skins[i])]);
     }
 }
 
@@ -234,34 +211,33 @@ bool Controllers::refill(float& bar, nf::HealthBar* widget) {
 }
 
 void Controllers::addCoins() {
-    const int n = nf::random().range(kCoinPickUpPay.from, kCoinPickUpPay.to);
+    const int n = progress::drawPay(progress::kCoinPickUpPay);
     moneyEarnedThisTime = nf::addSaturated(moneyEarnedThisTime, n);
     totalMoney = nf::addSaturated(totalMoney, n);
     if (auto* counters = nf::findFirst<CounterCanvas>())
         counters->upCoinsCounter(n);
-    nf::preferences().setInt("coins", totalMoney);
+    progress::setCoinBalance(totalMoney);
 }
 
 void Controllers::saveMoneyWhenKillAndUpdateCounter() {
-    payKill(kSoldierPay);
+    payKill(progress::kSoldierPay);
 }
 
 void Controllers::saveMoneyWhenKillAndUpdateCounterSpider() {
-    payKill(kSpiderPay);
+    payKill(progress::kSpiderPay);
 }
 
 void Controllers::saveMoneyWhenKillAndUpdateCounterWolf() {
-    payKill(kWolfPay);
+    payKill(progress::kWolfPay);
 }
 
-void Controllers::payKill(PayRange base) {
-    const int draw = nf::random().range(base.from, base.to);
+void Controllers::payKill(progress::PayRange base) {
+    const int draw = progress::drawPay(base);
     const int streak = strike ? strike->addStrike() : 1;
     killSomebody(draw * streak);
 }
 
 void Controllers::killSomebody(int rand) {
-    nf::Preferences& prefs = nf::preferences();
     totalMoney = nf::addSaturated(totalMoney, rand);
     int kills = 0;
     if (counterCanvas) {
@@ -271,32 +247,18 @@ void Controllers::killSomebody(int rand) {
     }
     higherKills = kills;
     nf::logDebug("kills " + std::to_string(kills));
-    if (prefs.getInt("topKills") < kills)
-        prefs.setInt("topKills", kills);
-    prefs.setInt("allKills", nf::addSaturated(prefs.getInt("allKills"), 1));
-    prefs.setInt("coins", totalMoney);
+    progress::recordKill(kills);
+    progress::setCoinBalance(totalMoney);
     moneyEarnedThisTime = nf::addSaturated(moneyEarnedThisTime, rand);
     if (isUpLevel() && levelUp)
         levelUp->Up();
 }
 
-int Controllers::levelForKills(int allKills) {
-    // Only a damaged store holds a negative total; near -1334 the divisor would be 0.
-    const int kills = std::max(allKills, 0);
-    const int divisor = static_cast<int>(static_cast<float>(kills) * 0.015f) + 20;
-    return kills / divisor + 1;
-}
-
 bool Controllers::isUpLevel() {
-    nf::Preferences& prefs = nf::preferences();
-    const int level = levelForKills(prefs.getInt("allKills"));
-    const int stored = prefs.getInt("level");
-    if (level <= stored)
-        return false;
-    prefs.setInt("level", level);
-    // "level" reads 0 until a level was first stored (a fresh install): every player starts at
-    // level 1, so reaching it is no level-up.
-    return level > std::max(stored, kFirstLevel);
+    const progress::LevelChange level = progress::raiseLevel();
+    // The stored level reads 0 until a level was first stored (a fresh install): every player
+    // starts at level 1, so reaching it is no level-up.
+    return level.after > std::max(level.before, progress::kFirstLevel);
 }
 
 NF_COMPONENT(Controllers) {

@@ -5,7 +5,8 @@
 // background sound, minimap, gun skins). Every frame it keeps the body's orientation in line
 // with the camera rig; the movement joystick drives movePlayer() and joyStickSaveTransform().
 // Damage goes through the shield first, then health; at zero health the game stops. Kills and
-// coin pick-ups pay coins into the preferences store, and kills raise the stored level.
+// coin pick-ups pay coins, shown on the HUD and kept as the player's progress (progress/), and
+// kills raise the stored level.
 //
 // Other components find it by type (the first Controllers in the scene) and call its public
 // operations.
@@ -13,6 +14,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
+#include "progress/kill_pay.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,20 +42,6 @@ public:
     static constexpr float kSidewaysSpeed = 4;   // [Units: m/s] at a full stick sideways
     // [Units: N] along the body's up, as a continuous force over one physics step.
     static constexpr float kJumpForce = 700;
-    static constexpr std::int32_t kFirstPlayMoney = 70; // gun-shop money of a fresh save
-    static constexpr bool kSaveLogsPath = false;        // its saves write no path line (saveSystem)
-
-    // Coins paid per kill before the streak multiplier, and per coin pick-up: a whole-number
-    // draw from `from` to `to` - 1.
-    struct PayRange {
-        int from;
-        int to;
-    };
-    static constexpr PayRange kSoldierPay{50, 200}; // soldiers and castle guards
-    static constexpr PayRange kSpiderPay{20, 100};
-    static constexpr PayRange kWolfPay{70, 220};
-    static constexpr PayRange kCoinPickUpPay{100, 400}; // no streak multiplier
-    static constexpr int kFirstLevel = 1;               // the level of a player with no kills
 
     // Fields in declared order. References marked (editor) are set in the scene; the others are
     // found or loaded at start.
@@ -66,7 +54,7 @@ public:
     nf::Ref<nf::GameObject> touchFieldGameObject; // the look area's object, hidden at death
     nf::Ref<nf::Rigidbody> playerRigidBody;       // (editor) the body's rigid body
     std::int32_t moneyEarnedThisTime = 0;         // coins earned in this game
-    std::int32_t totalMoney = 0;                  // coin balance, kept in "coins"
+    std::int32_t totalMoney = 0;                  // coin balance, stored at every payment
     std::int32_t money = 0;                       // gun-shop money of the save record
     std::int32_t gunToUse = 0;                    // gun index (0 to 6) of the save record
     // Owned flags per gun index (1 = owned), shared with the save record; null when the record
@@ -112,27 +100,24 @@ public:
     bool initHealth();
     bool initShield();
 
-    // Coin pick-up: kCoinPickUpPay coins, no streak, no kill.
+    // Coin pick-up: progress::kCoinPickUpPay coins, no streak, no kill.
     void addCoins();
     // Kill payments: the base draw times the streak count, then the kill is booked.
     void saveMoneyWhenKillAndUpdateCounter();
     void saveMoneyWhenKillAndUpdateCounterSpider();
     void saveMoneyWhenKillAndUpdateCounterWolf();
 
-    // Raises "level" when "allKills" allows a higher one; true when it did.
+    // Raises the stored level when the kill total allows a higher one; true when it did
+    // (reaching the first level, where every player starts, is no level-up).
     bool isUpLevel();
-    // The level that `allKills` kills give: a / (truncate(a * 0.015f) + 20) + 1, in 32-bit
-    // float and integer arithmetic; a negative total counts as 0. The lobby's information panel
-    // uses the same rule.
-    static int levelForKills(int allKills);
 
 private:
     void ceackIfFirstTimePlayForSAVEOrLoad();
-    void LoadPlayer();
-    void copyRecord(const PlayerDATA& record);
+    // Copies the six fields of the save record.
+    void LoadPlayer(const PlayerDATA& record);
     void killSomebody(int rand);
     void stopGame();
-    void payKill(PayRange base);
+    void payKill(progress::PayRange base);
     bool refill(float& bar, nf::HealthBar* widget);
     void paintGunSkins();
     bool bodyTurns() const;

@@ -3,7 +3,4 @@
 // charging sound, and it has no per-shot movement.
 #include "weapons/firearmModel.h"
 
-class AK47 : public firearmModel {
-public:
-    AK47() : firearmModel(1) {}
-};
+class AK47 : public firearmModel {};

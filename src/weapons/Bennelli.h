@@ -9,7 +9,6 @@ class Bennelli : public firearmModel {
 public:
     nf::Ref<shotGunBullet> shot; // the pellet thrower on the gun's own object
 
-    Bennelli() : firearmModel(2) {}
     void start() override;
 
 protected:

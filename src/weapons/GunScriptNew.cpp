@@ -12,20 +12,35 @@
 #include "player/controls/ShotingJoyStick.h"
 #include "player/controls/TouchFieldController.h"
 #include "player/controls/shotButton.h"
+#include "progress/gun_table.h"
 #include "projectiles/gunBulletsCounterNew.h"
 #include "projectiles/muzzle_kick.h"
-#include "weapons/AK74_M4_8loadBulls.h"
-#include "weapons/M1911Loadbulls.h"
-#include "weapons/M249LoadBulls.h"
-#include "weapons/UziLoadBulls.h"
 #include "weapons/UziMoveBolt.h"
-#include "weapons/shotGunLoadBennelli.h"
+#include "weapons/magazineLoader.h"
+#include "weapons/registered_type.h"
 #include "weapons/shot_effects.h"
+
+#include <iterator>
 
 namespace {
 
+// The controller's own fields for each gun it fires, in gun-index order: the shot sound and the
+// magazine size. The rocket launcher has none.
+struct GunSlot {
+    nf::Ref<nf::AudioSource> GunScriptNew::*sound;
+    int GunScriptNew::*magazine;
+};
+constexpr GunSlot kSlots[] = {
+    {&GunScriptNew::M1911, &GunScriptNew::M1911numOfBulls},
+    {&GunScriptNew::AK74, &GunScriptNew::AK74numOfBulls},
+    {&GunScriptNew::Bennelli_M4, &GunScriptNew::Bennelli_M4numOfBulls},
+    {&GunScriptNew::M4_8, &GunScriptNew::M4_8numOfBulls},
+    {&GunScriptNew::M249, &GunScriptNew::M249numOfBulls},
+    {&GunScriptNew::Uzi, &GunScriptNew::UzinumOfBulls},
+};
+
 bool validGun(int index) {
-    return index >= 0 && index < GunScriptNew::kGuns;
+    return index >= 0 && index < static_cast<int>(std::size(kSlots));
 }
 
 } // namespace
@@ -41,12 +56,15 @@ void GunScriptNew::setUp() {
     shotJoystick = nf::findFirst<ShotingJoyStick>();
     shotButton = nf::findFirst<::shotButton>();
     gunBulletCounter = nf::findFirst<gunBulletsCounterNew>();
-    audioSources = {M1911, AK74, Bennelli_M4, M4_8, M249, Uzi};
+    audioSources.clear();
+    numOfBulls.clear();
+    for (const GunSlot& slot : kSlots) {
+        audioSources.push_back(this->*slot.sound);
+        numOfBulls.push_back(this->*slot.magazine);
+    }
     for (const nf::Ref<nf::AudioSource>& sound : audioSources)
         if (sound)
             sound->stop();
-    numOfBulls = {M1911numOfBulls, AK74numOfBulls, Bennelli_M4numOfBulls,
-                  M4_8numOfBulls,  M249numOfBulls, UzinumOfBulls};
     const int* magazine = selectedMagazine();
     SAVEnumOfBulls = magazine ? *magazine : 0;
     if (muzzleFlash)
@@ -55,7 +73,10 @@ void GunScriptNew::setUp() {
 }
 
 int* GunScriptNew::selectedMagazine() {
-    return validGun(gunToUse) ? &numOfBulls[static_cast<size_t>(gunToUse)] : nullptr;
+    // Before start-up the tables are empty.
+    return validGun(gunToUse) && static_cast<size_t>(gunToUse) < numOfBulls.size()
+               ? &numOfBulls[static_cast<size_t>(gunToUse)]
+               : nullptr;
 }
 
 void GunScriptNew::fixedUpdate() {
@@ -135,7 +156,7 @@ void GunScriptNew::playShotSound() {
     if (!validGun(gunToUse))
         return;
     if (const nf::AudioSource* sound = audioSources[static_cast<size_t>(gunToUse)].get())
-        playSoundCopy(*sound, gunToUse >= 4 ? kLongSoundGunLife : -1);
+        playSoundCopy(*sound, progress::gunDef(gunToUse).controllerShotSoundLife);
 }
 
 void GunScriptNew::Shoot() {
@@ -163,21 +184,7 @@ void GunScriptNew::moveUpRotation() {
 }
 
 magazineLoader* GunScriptNew::loaderOf(int index) const {
-    switch (index) {
-    case 0:
-        return getComponent<M1911Loadbulls>();
-    case 1:
-    case 3:
-        return getComponent<AK74_M4_8loadBulls>();
-    case 2:
-        return getComponent<shotGunLoadBennelli>();
-    case 4:
-        return getComponent<M249LoadBulls>();
-    case 5:
-        return getComponent<UziLoadBulls>();
-    default:
-        return nullptr;
-    }
+    return componentOfType<magazineLoader>(gameObject(), progress::gunDef(index).reloadAnimator);
 }
 
 void GunScriptNew::loadGunByGun() {
@@ -230,7 +237,7 @@ void GunScriptNew::changeGunInRunTime(int newGunToUse) {
     itsUzi = false;
     SAVEnumOfBulls = numOfBulls[static_cast<size_t>(newGunToUse)];
     nf::logDebug(std::to_string(newGunToUse) + " hhhhhhhhhhh");
-    if (newGunToUse == 5) {
+    if (progress::gunDef(newGunToUse).perShotAnimator == registeredTypeName<UziMoveBolt>()) {
         itsUzi = true;
         uzi = nf::findFirst<UziMoveBolt>();
     }

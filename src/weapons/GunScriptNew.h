@@ -10,7 +10,7 @@
 // world keeps it on an inactive object (see scripts/scenegen/guns.py).
 #include "platform/scene/component.h"
 
-#include <array>
+#include <vector>
 
 namespace nf {
 class AudioSource;
@@ -25,9 +25,7 @@ class UziMoveBolt;
 
 class GunScriptNew : public nf::Component {
 public:
-    static constexpr int kGuns = 6; // gun indices 0 to 5; the rocket launcher has none
-    static constexpr float kLongSoundGunLife = 1.5f; // [Units: s] shot-sound copy of guns 4 and 5
-    static constexpr float kImpactLifetime = 2;      // [Units: s]
+    static constexpr float kImpactLifetime = 2; // [Units: s]
     // [Units: s] a reload with no animator for the gun on this object: a magazine loader's
     // stroke at its defaults, 0.4 m out and home again at 1 m/s.
     static constexpr float kReloadWithoutAnimator = 0.8f;
@@ -45,10 +43,10 @@ public:
     float SAVEtimeToRatation = 0;            // [Units: s] kick length
     int gunToUse = 0; // selected gun, 0 to 5; an editor value outside them selects none
     nf::Ref<nf::AudioSource> M1911, AK74, Bennelli_M4, M4_8, M249, Uzi; // (editor) shot sounds
-    std::array<nf::Ref<nf::AudioSource>, kGuns> audioSources;
+    std::vector<nf::Ref<nf::AudioSource>> audioSources; // the six in gun-index order
     int M1911numOfBulls = 15, AK74numOfBulls = 30, Bennelli_M4numOfBulls = 1, M4_8numOfBulls = 45,
         M249numOfBulls = 100, UzinumOfBulls = 35; // magazine sizes of guns 0 to 5
-    std::array<int, kGuns> numOfBulls{};          // bullets left in each gun
+    std::vector<int> numOfBulls;                  // bullets left in each gun
     int SAVEnumOfBulls = 0;                       // magazine size of the selected gun
     bool callToLoadbullsFunction = false;         // the reload animator was started for this reload
     nf::Ref<gunBulletsCounterNew> gunBulletCounter;
@@ -86,7 +84,8 @@ private:
     int* selectedMagazine();
     void oneShot(bool moveBolt);
     void playShotSound();
-    // The reload animator of gun `index` on this object, or null.
+    // The reload animator of gun `index` on this object (the type its gun table row names), or
+    // null.
     magazineLoader* loaderOf(int index) const;
     // Fires the first shot of a burst, or counts down to the next one.
     void burst(bool firstBolt);

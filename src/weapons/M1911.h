@@ -9,7 +9,6 @@ class M1911 : public firearmModel {
 public:
     nf::Ref<M1911_M249MoveSlide> M1911_M249; // the slide animator on the gun's own object
 
-    M1911() : firearmModel(0) {}
     // Starts the magazine drop, restarting one that runs.
     void Load() override;
     void MoveBolt() override;

@@ -9,7 +9,6 @@ class M249 : public firearmModel {
 public:
     nf::Ref<M1911_M249MoveSlide> M1911_M249; // the slide animator on the gun's own object
 
-    M249() : firearmModel(4) {}
     void MoveBolt() override;
 
 protected:

@@ -3,7 +3,4 @@
 // charging sound, and it has no per-shot movement.
 #include "weapons/firearmModel.h"
 
-class M4 : public firearmModel {
-public:
-    M4() : firearmModel(3) {}
-};
+class M4 : public firearmModel {};

@@ -6,13 +6,16 @@
 #include "platform/time/time.h"
 #include "player/camera/CameraShake.h"
 #include "player/controls/shotButton.h"
+#include "progress/gun_table.h"
+#include "progress/upgrade_levels.h"
 #include "projectiles/recoilGun.h"
-#include "weapons/gun_levels.h"
 
 void RPG7::start() {
     itsRPJ = true;
-    gunNumber = gun_levels::kRocketLauncher + 1;
-    SAVEdifferenceBetweenBulls = differenceBetweenBulls = gun_levels::rocketReload(storedLevel());
+    const int gun = gunIndex();
+    gunNumber = gun + 1;
+    SAVEdifferenceBetweenBulls = differenceBetweenBulls =
+        progress::reloadTime(progress::gunDef(gun), progress::storedUpgradeLevel(gun));
     bulletsCount = SAVEnumOfBulls = 1;
     restartGunCounter();
 }

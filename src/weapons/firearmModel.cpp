@@ -1,7 +1,8 @@
 #include "weapons/firearmModel.h"
 
 #include "player/controls/shotButton.h"
-#include "weapons/gun_levels.h"
+#include "progress/gun_table.h"
+#include "progress/upgrade_levels.h"
 #include "weapons/magazineLoader.h"
 
 void firearmModel::findParts() {
@@ -10,8 +11,10 @@ void firearmModel::findParts() {
 
 void firearmModel::start() {
     findParts();
-    gunNumber = gunIndex_ + 1;
-    const gun_levels::Numbers n = gun_levels::firearm(gunIndex_, storedLevel());
+    const int gun = gunIndex();
+    gunNumber = gun + 1;
+    const progress::FirearmNumbers n =
+        progress::firearmNumbers(progress::gunDef(gun), progress::storedUpgradeLevel(gun));
     setNumbers(n.damage, n.range, n.interval, n.magazine);
     restartGunCounter();
 }

@@ -1,8 +1,8 @@
 #pragma once
-// What the six firearm models share: at start-up the gun's upgrade level becomes its numbers
-// (and a full magazine on the counter); on every frame tick the gun reloads when it is empty,
-// fires through the base while the fire button is held, or else resets its countdown so that the
-// next press fires at once.
+// What the firearm models share: at start-up the gun's upgrade level becomes its numbers, as the
+// row of the gun table that names the model's type says (and a full magazine on the counter); on
+// every frame tick the gun reloads when it is empty, fires through the base while the fire button
+// is held, or else resets its countdown so that the next press fires at once.
 #include "weapons/gunAbstruct.h"
 
 class magazineLoader;
@@ -18,14 +18,10 @@ public:
     void MoveBolt() override {}
 
 protected:
-    explicit firearmModel(int gunIndex) : gunIndex_(gunIndex) {}
     // Finds the gun's own animators; called first at start-up.
     virtual void findParts();
     // Whether the empty gun should call Load() this tick.
     virtual bool reloadDue() const;
     // After the base's Shot() on a tick the fire button is held (the shotgun's pellet volley).
     virtual void afterHeldTick() {}
-
-private:
-    int gunIndex_;
 };

@@ -9,17 +9,18 @@
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/engine.h"
-#include "platform/storage/preferences.h"
 #include "platform/time/time.h"
 #include "platform/ui/text.h"
 #include "player/Controllers.h"
 #include "player/controls/shotButton.h"
+#include "progress/gun_table.h"
 #include "projectiles/DestroyAfterTimeParticle.h"
 #include "projectiles/bullet_counter_text.h"
 #include "projectiles/dynamicCrosshair.h"
 #include "projectiles/gunBulletsCounter.h"
 #include "projectiles/imBloodEffect.h"
 #include "projectiles/recoilGun.h"
+#include "weapons/registered_type.h"
 #include "weapons/shot_effects.h"
 
 void gunAbstruct::awake() {
@@ -46,8 +47,8 @@ void gunAbstruct::setNumbers(int damagePerHit, int rangeMetres, float fireInterv
     bulletsCount = SAVEnumOfBulls = magazine;
 }
 
-int gunAbstruct::storedLevel() const {
-    return nf::preferences().getInt(std::to_string(gunNumber));
+int gunAbstruct::gunIndex() const {
+    return progress::gunIndexOfModel(registeredTypeName(*this));
 }
 
 void gunAbstruct::Shot() {

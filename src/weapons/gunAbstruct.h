@@ -84,8 +84,8 @@ public:
 protected:
     // The numbers of a firearm at start-up: both counts full, both intervals the fire interval.
     void setNumbers(int damagePerHit, int rangeMetres, float fireInterval, int magazine);
-    // The upgrade level stored under `gunNumber`'s key; 0 when absent.
-    int storedLevel() const;
+    // This model's gun in the gun table: the row whose model is this component's type.
+    int gunIndex() const;
 
 private:
     void shotSequence();

@@ -8,7 +8,6 @@ class uzi : public firearmModel {
 public:
     nf::Ref<UziMoveBolt> uziBolt; // the bolt animator on the gun's own object
 
-    uzi() : firearmModel(5) {}
     void MoveBolt() override;
 
 protected:

@@ -166,7 +166,7 @@ TEST_F(SoldierTest, AFatalHitPaysAndReplacesAfterTheDeathAnimation) {
     EXPECT_EQ(kills(), 0) << "payment waits for the death animation";
     runFor(0.1f);
     EXPECT_EQ(kills(), 1);
-    EXPECT_GE(player.moneyEarnedThisTime, Controllers::kSoldierPay.from);
+    EXPECT_GE(player.moneyEarnedThisTime, progress::kSoldierPay.from);
     EXPECT_EQ(nf::find("Soldier"), nullptr) << "the dead soldier is gone";
     nf::GameObject* copy = nf::find("Soldier(Clone)");
     ASSERT_NE(copy, nullptr) << "a fresh soldier took its place";

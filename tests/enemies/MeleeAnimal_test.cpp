@@ -80,7 +80,7 @@ TEST_F(AnimalTest, AnyDamageKillsASpiderWhichPaysAndIsReplaced) {
     EXPECT_EQ(kills(), 0);
     runFor(0.04f);
     EXPECT_EQ(kills(), 1);
-    EXPECT_GE(player.moneyEarnedThisTime, Controllers::kSpiderPay.from);
+    EXPECT_GE(player.moneyEarnedThisTime, progress::kSpiderPay.from);
     EXPECT_EQ(nf::find("Spider"), nullptr);
     ASSERT_NE(nf::find("Spider(Clone)"), nullptr);
     EXPECT_FALSE(nf::find("Spider(Clone)")->getComponent<spiderScript>()->isDie);
@@ -102,7 +102,7 @@ TEST_F(AnimalTest, AWolfDiesWhenItsHealthRunsOut) {
     EXPECT_EQ(wolf.health, -30);
     runFor(1.12f);
     EXPECT_EQ(kills(), 1);
-    EXPECT_GE(player.moneyEarnedThisTime, Controllers::kWolfPay.from);
+    EXPECT_GE(player.moneyEarnedThisTime, progress::kWolfPay.from);
     EXPECT_NE(nf::find("Wolf(Clone)"), nullptr);
 }
 

@@ -1,7 +1,6 @@
 #include "lobby/ChangeGun.h"
 #include "lobby/SwitchGun.h"
 #include "lobby/UseGun.h"
-#include "lobby/gun_table.h"
 #include "lobby/lobby_fixture.h"
 #include "lobby/shopController.h"
 #include "persistence/save_system.h"
@@ -9,6 +8,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "progress/gun_table.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -24,7 +24,7 @@ namespace {
 class GunShopTest : public LobbyTest {
 protected:
     GunShopTest() {
-        for (int gun = 0; gun < lobby::kGunCount; ++gun) {
+        for (int gun = 0; gun < progress::gunCount(); ++gun) {
             models.push_back(&child(standObject, "Model " + std::to_string(gun)));
             stand.gunsArray.emplace_back(models.back());
             nf::GameObject& entry = child(content, "Gun " + std::to_string(gun));
@@ -79,7 +79,7 @@ protected:
 
 TEST_F(GunShopTest, FirstStartSetsEveryLevelTo1AndSelectsGun0) {
     frames(1);
-    for (int gun = 0; gun < lobby::kGunCount; ++gun) {
+    for (int gun = 0; gun < progress::gunCount(); ++gun) {
         EXPECT_EQ(nf::preferences().getInt(std::to_string(gun + 1)), 1);
         EXPECT_EQ(levelLabels[static_cast<size_t>(gun)]->text, "U1");
         EXPECT_EQ(selected(gun), gun == 0);

@@ -200,7 +200,7 @@ TEST_F(ControllersPayTest, EachKillKindPaysItsOwnDraw) {
     struct Kind {
         const char* name;
         void (Controllers::*kill)();
-        Controllers::PayRange pay;
+        progress::PayRange pay;
     };
     prefs().setInt("coins", 1000);
     player.totalMoney = 1000;
@@ -305,23 +305,6 @@ TEST_F(ControllersPayTest, TopKillsRisesOnlyWhenThisGameBeatsIt) {
     panel.setActive(true);
     EXPECT_EQ(text.text, killsText.text);
     EXPECT_EQ(text.text, "13");
-}
-
-TEST(ControllersLevelTest, LevelsFollowTheKillTotal) {
-    struct Case {
-        int allKills;
-        int level;
-    };
-    for (Case c : {Case{0, 1}, Case{19, 1}, Case{20, 2}, Case{40, 3}, Case{60, 4}, Case{67, 4},
-                   Case{100, 5}, Case{200, 9}, Case{1000, 29}, Case{10000, 59},
-                   Case{-1340, 1}}) // a damaged store: no division by zero
-        EXPECT_EQ(Controllers::levelForKills(c.allKills), c.level) << c.allKills << " kills";
-    // The 32-bit float rule agrees with its integer form over every reachable total.
-    for (int a = 0; a <= 2'000'000; ++a)
-        if (Controllers::levelForKills(a) != a / (3 * a / 200 + 20) + 1) {
-            ADD_FAILURE() << "differs at " << a << " kills";
-            break;
-        }
 }
 
 TEST_F(ControllersTest, AReleasedStickHoldsTheBodyWhereItStoppedWhileItsHeightChanges) {

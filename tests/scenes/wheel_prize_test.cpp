@@ -123,7 +123,7 @@ TEST_F(WheelPrizeRun, APrizePaidDuringAGameOutlastsTheGamesNextKill) {
     Controllers* player = engine->scene().findFirst<Controllers>();
     ASSERT_TRUE(player);
     player->saveMoneyWhenKillAndUpdateCounter();
-    EXPECT_GE(coins(), 40000 + Controllers::kSoldierPay.from)
+    EXPECT_GE(coins(), 40000 + progress::kSoldierPay.from)
         << "the game's own balance holds the prize too";
 }
 

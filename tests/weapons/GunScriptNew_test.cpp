@@ -105,7 +105,7 @@ TEST_F(GunController, AGunChangeMidBurstKeepsTheFireIntervalAndTheKickLength) {
 }
 
 TEST_F(GunController, ASelectionOutsideTheTablesFiresNothingAndTouchesNoMagazine) {
-    const std::array<int, GunScriptNew::kGuns> full{15, 30, 1, 45, 100, 35};
+    const std::vector<int> full{15, 30, 1, 45, 100, 35};
     for (const int gun : {-1, 6, 1000}) {
         nf::GameObject& holder = object("Stray Controller", {0, 1.6f, 0});
         holder.setActive(false);

@@ -5,6 +5,7 @@
 #include "platform/ui/pointer_event.h"
 #include "platform/ui/rect_transform.h"
 #include "player/controls/stick_input.h"
+#include "progress/gun_table.h"
 
 nf::Vec2 ShotingJoyStick::AxisNormalized() const {
     return stickInput::shaped(InputVector);
@@ -14,7 +15,7 @@ void ShotingJoyStick::start() {
     stickInput::prepare(*this, Background, Handle);
     Pressed = false;
     const auto record = saveSystem::loadPlayer();
-    if (record && record->GunToUse == kRocketLauncherGun)
+    if (record && progress::isRocketLauncher(record->GunToUse))
         transform().setLocalScale(nf::Vec3{0});
 }
 

@@ -6,13 +6,13 @@
 #include "platform/ui/pointer_event.h"
 #include "player/controls/TouchFieldController.h"
 #include "player/controls/stick_input.h"
-#include "player/controls/stored_sensitivity.h"
+#include "progress/stored_sensitivity.h"
 
 void TouchField::start() {
     camRotation = nf::findFirst<TouchFieldController>();
     const auto record = saveSystem::loadPlayer();
-    sensitivity = record ? storedSensitivity::usable(record->touchfieldSensitivity)
-                         : storedSensitivity::kNeverSet;
+    sensitivity = record ? progress::usableSensitivity(record->touchfieldSensitivity)
+                         : progress::kSensitivityNeverSet;
 }
 
 void TouchField::update() {

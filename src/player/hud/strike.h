@@ -4,11 +4,12 @@
 // count drops to 0, kStreakGapSeconds after the last kill (game time: it waits while paused).
 #include "platform/scene/component.h"
 #include "platform/ui/text.h"
+#include "progress/kill_pay.h"
 
 class strike : public nf::Component {
 public:
     // [Units: s] of game time after a kill within which the next kill continues the streak.
-    static constexpr float kStreakGapSeconds = 3;
+    static constexpr float kStreakGapSeconds = progress::kStreakGapSeconds;
 
     nf::Ref<nf::GameObject> pannel;   // the streak banner
     nf::Ref<nf::Text> strikeCountTxt; // the count on the banner

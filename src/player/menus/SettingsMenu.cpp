@@ -8,7 +8,7 @@
 #include "platform/ui/dropdown.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "player/controls/stored_sensitivity.h"
+#include "progress/stored_sensitivity.h"
 
 #include <cstdio>
 
@@ -44,8 +44,8 @@ void SettingsMenu::start() {
     gunsIHave = record->gunsIHave;
     higherKills = record->higherKills;
     // A value that is no number would be shown as "nan" and written back with the next change.
-    shotSensitivity = storedSensitivity::finite(record->shotSensitivity);
-    touchfieldSensitivity = storedSensitivity::finite(record->touchfieldSensitivity);
+    shotSensitivity = progress::finiteSensitivity(record->shotSensitivity);
+    touchfieldSensitivity = progress::finiteSensitivity(record->touchfieldSensitivity);
     showValue(shotSensitivityCount, shotSensitivity);
     showValue(touchFieldSensitivityCount, touchfieldSensitivity);
     // Without notifying: showing the stored values is no change to write back.

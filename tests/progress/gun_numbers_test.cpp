@@ -1,10 +1,17 @@
 // The numbers of every gun at the upgrade levels that matter: none stored (0), the first, a
 // middle one and the last; and levels outside 0 to 10 taken as the nearest end.
-#include "weapons/gun_levels.h"
+#include "progress/gun_table.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+progress::FirearmNumbers firearm(int gun, int level) {
+    return progress::firearmNumbers(progress::gunDef(gun), level);
+}
+float rocketReload(int level) {
+    return progress::reloadTime(progress::gunDef(6), level);
+}
 
 struct LevelCase {
     int gun, level, damage, range;
@@ -26,7 +33,7 @@ const LevelCase kCases[] = {
 TEST(GunLevels, EveryFirearmAtLevelsNoneFirstMiddleAndLast) {
     for (const LevelCase& c : kCases) {
         SCOPED_TRACE("gun " + std::to_string(c.gun) + " level " + std::to_string(c.level));
-        const gun_levels::Numbers n = gun_levels::firearm(c.gun, c.level);
+        const progress::FirearmNumbers n = firearm(c.gun, c.level);
         EXPECT_EQ(n.damage, c.damage);
         EXPECT_EQ(n.range, c.range);
         EXPECT_NEAR(n.interval, c.interval, 1e-6f);
@@ -35,17 +42,17 @@ TEST(GunLevels, EveryFirearmAtLevelsNoneFirstMiddleAndLast) {
 }
 
 TEST(GunLevels, TheRocketLauncherReloadsFasterPerLevel) {
-    EXPECT_FLOAT_EQ(gun_levels::rocketReload(0), 4.0f);
-    EXPECT_FLOAT_EQ(gun_levels::rocketReload(1), 3.7f);
-    EXPECT_NEAR(gun_levels::rocketReload(4), 2.8f, 1e-6f);
-    EXPECT_NEAR(gun_levels::rocketReload(10), 1.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(rocketReload(0), 4.0f);
+    EXPECT_FLOAT_EQ(rocketReload(1), 3.7f);
+    EXPECT_NEAR(rocketReload(4), 2.8f, 1e-6f);
+    EXPECT_NEAR(rocketReload(10), 1.0f, 1e-6f);
 }
 
 TEST(GunLevels, ALevelOutsideTheRangeIsTakenAsTheNearestEnd) {
     // A hand-edited store must not give the shotgun an empty magazine (5 + L at L = -5).
-    EXPECT_EQ(gun_levels::firearm(2, -5).magazine, 5);
-    EXPECT_EQ(gun_levels::firearm(1, 99).magazine, 50);
-    EXPECT_NEAR(gun_levels::rocketReload(50), 1.0f, 1e-6f);
+    EXPECT_EQ(firearm(2, -5).magazine, 5);
+    EXPECT_EQ(firearm(1, 99).magazine, 50);
+    EXPECT_NEAR(rocketReload(50), 1.0f, 1e-6f);
 }
 
 } // namespace
