@@ -2,16 +2,14 @@
 their components. A model's muzzle points along its -z axis (held guns are turned to face the view),
 so its animators' "back" is +z. The parts that move (magazine, slide, bolt, pump, rocket) are
 objects of their own at the rest positions their animators expect, with their shapes below them."""
-from build import comp, obj, placed_sound, visual
+from collections import namedtuple
 
-# By gun index: shown name, object name, model component, level key is index + 1.
-NAMES = ["Glock-17", "AK-74", "Benelli-M4", "M4", "M249", "Uzi", "RPG7"]
-OBJECT_NAMES = NAMES
-MODEL_TYPES = ["M1911", "AK47", "Bennelli", "M4", "M249", "uzi", "RPG7"]
+from build import comp, obj, placed_sound, visual
+from gun_table import GUNS, ROCKET_LAUNCHER
+
 # A mark faces out of what it marks along its forward axis, the back of a quad: drawn both sides.
 EFFECT_MATERIALS = {"BulletHole": {"color": [0.05, 0.05, 0.05], "unlit": True, "doubleSided": True},
                     "Pellet": {"color": [1.0, 0.8, 0.35], "unlit": True}}
-SHOT_CLIPS = ["shot_glock", "shot_ak", "shot_benelli", "shot_m4", "shot_m249", "shot_uzi", "shot_rpg"]
 
 _Z = [90, 0, 0]  # a cylinder lying along z
 # The guns' effects draw their sparks from a fixed seed of their own, so that showing a gun or an
@@ -34,7 +32,8 @@ def _rifle_sights(z_front, z_rear, height):
             _box("Rear Sight", [0, height - 0.005, z_rear], [0.02, 0.02, 0.01], "GunMetal")]
 
 
-# Fixed shapes of each model, then its moving parts: (object name, rest position, shapes).
+# Fixed shapes of each gun's model, by its object name, then its moving parts: (object name, rest
+# position, shapes).
 MODELS = {
     "Glock-17": ([
         _box("Frame", [0, -0.005, -0.07], [0.026, 0.022, 0.16], "GunPolymer"),
@@ -183,24 +182,30 @@ def gun_model(name, pos=(0, 0, 0), rot=None, active=True, scale_up=1.0, comps=No
 GUNS_PATH = "thePlayer/Main Camera/Guns"
 EFFECTS = "Gun Effects"
 ROCKET = "rocketForShot"
-# Where each gun sits in front of the camera (x right, y up, z ahead) [m].
-HOLD = [(0.17, -0.16, 0.55), (0.15, -0.16, 0.5), (0.15, -0.16, 0.52), (0.15, -0.16, 0.5),
-        (0.16, -0.17, 0.52), (0.16, -0.15, 0.5), (0.18, -0.13, 0.45)]
-# The muzzle of each model, in its own coordinates (the muzzle points along -z).
-MUZZLE = [[0, 0.02, -0.17], [0, 0.01, -0.65], [0, 0.02, -0.67], [0, 0.02, -0.58], [0, 0.02, -0.65],
-          [0, 0.02, -0.25], [0, 0, -0.5]]
-# The kick of each gun: turn (deg; x as is, y and z spread) and push (m; x, y spread, z as is).
-KICK = [([4, 1.5, 1], [0.004, 0.004, 0.05]), ([2, 1, 0.5], [0.003, 0.003, 0.03]),
-        ([6, 2, 1], [0.006, 0.006, 0.08]), ([1.6, 0.8, 0.4], [0.003, 0.003, 0.025]),
-        ([1.2, 1, 0.4], [0.004, 0.004, 0.02]), ([1.8, 1.2, 0.6], [0.003, 0.003, 0.02]),
-        ([8, 2, 1], [0.01, 0.01, 0.12])]
-# The moved part of each gun's reload animator, and its sounds (out, in).
-RELOAD = [("M1911Loadbulls", "magazin", "Magazine", "magazinOut", "magazinIn"),
-          ("AK74_M4_8loadBulls", "mag", "Magazine", "magOut", "magIn"),
-          ("shotGunLoadBennelli", "pump", "Pump", "pumpOut", "pumpIn"),
-          ("AK74_M4_8loadBulls", "mag", "Magazine", "magOut", "magIn"),
-          ("M249LoadBulls", "magazin", "Box Magazine", "magazinOut", "magazinIn"),
-          ("UziLoadBulls", "magazin", "Magazine", "magazinOut", "magazinIn")]
+# How each gun is held, by its object name: where it sits in front of the camera (x right, y up,
+# z ahead) [m]; its muzzle in the model's own coordinates (the muzzle points along -z); its kick,
+# turn (deg; x as is, y and z spread) and push (m; x, y spread, z as is); the part of its model
+# that its reload animator moves; and whether it throws pellets from a Barrel Exit.
+Held = namedtuple("Held", "hold muzzle kick reload_part pellets", defaults=(None, False))
+HELD = {
+    "Glock-17": Held((0.17, -0.16, 0.55), [0, 0.02, -0.17], ([4, 1.5, 1], [0.004, 0.004, 0.05]), "Magazine"),
+    "AK-74": Held((0.15, -0.16, 0.5), [0, 0.01, -0.65], ([2, 1, 0.5], [0.003, 0.003, 0.03]), "Magazine"),
+    "Benelli-M4": Held((0.15, -0.16, 0.52), [0, 0.02, -0.67], ([6, 2, 1], [0.006, 0.006, 0.08]), "Pump",
+                       pellets=True),
+    "M4": Held((0.15, -0.16, 0.5), [0, 0.02, -0.58], ([1.6, 0.8, 0.4], [0.003, 0.003, 0.025]), "Magazine"),
+    "M249": Held((0.16, -0.17, 0.52), [0, 0.02, -0.65], ([1.2, 1, 0.4], [0.004, 0.004, 0.02]), "Box Magazine"),
+    "Uzi": Held((0.16, -0.15, 0.5), [0, 0.02, -0.25], ([1.8, 1.2, 0.6], [0.003, 0.003, 0.02]), "Magazine"),
+    "RPG7": Held((0.18, -0.13, 0.45), [0, 0, -0.5], ([8, 2, 1], [0.01, 0.01, 0.12])),
+}
+# The fields of each reload animator: the moved part, and its sounds (out, in).
+RELOAD_FIELDS = {"M1911Loadbulls": ("magazin", "magazinOut", "magazinIn"),
+                 "AK74_M4_8loadBulls": ("mag", "magOut", "magIn"),
+                 "shotGunLoadBennelli": ("pump", "pumpOut", "pumpIn"),
+                 "M249LoadBulls": ("magazin", "magazinOut", "magazinIn"),
+                 "UziLoadBulls": ("magazin", "magazinOut", "magazinIn")}
+# The fields of each per-shot animator: the moved part's field and object, and its two sounds.
+PER_SHOT_FIELDS = {"M1911_M249MoveSlide": ("slide", "Slide", "slideBack", "slideForward"),
+                   "UziMoveBolt": ("bolt", "Bolt", "boltBack", "boltForward")}
 
 
 def _sound(name, clip, volume=0.8):
@@ -216,8 +221,10 @@ def _flash(name="Muzzle Flash"):
         spreadAngle=30, additive=True, randomSeed=SPARK_SEED)])
 
 
-def _reload_parts(index, path):
-    kind, part_field, part, out_field, in_field = RELOAD[index]
+def _reload_parts(gun, path):
+    kind = gun.reload_animator
+    part_field, out_field, in_field = RELOAD_FIELDS[kind]
+    part = HELD[gun.object_name].reload_part
     pump = kind == "shotGunLoadBennelli"
     fields = {part_field: f"{path}/Model/{part}", out_field: f"{path}/Reload Out", in_field: f"{path}/Reload In"}
     if kind == "AK74_M4_8loadBulls":
@@ -229,53 +236,51 @@ def _reload_parts(index, path):
     return comps, sounds
 
 
-def _per_shot_parts(index, path):
-    if index in (0, 4):
-        part = "Slide"
-        return [comp("M1911_M249MoveSlide", slide=f"{path}/Model/{part}", slideBack=f"{path}/Bolt Back",
-                     slideForward=f"{path}/Bolt Forward")], True
-    if index == 5:
-        return [comp("UziMoveBolt", bolt=f"{path}/Model/Bolt", boltBack=f"{path}/Bolt Back",
-                     boltForward=f"{path}/Bolt Forward")], True
-    return [], False
+def _per_shot_parts(gun, path):
+    if not gun.per_shot_animator:
+        return [], False
+    part_field, part, back_field, forward_field = PER_SHOT_FIELDS[gun.per_shot_animator]
+    return [comp(gun.per_shot_animator, **{part_field: f"{path}/Model/{part}", back_field: f"{path}/Bolt Back",
+                                           forward_field: f"{path}/Bolt Forward"})], True
 
 
-def held_gun(index):
-    name = NAMES[index]
+def held_gun(gun):
+    name = gun.object_name
+    held = HELD[name]
     path = f"{GUNS_PATH}/{name}"
-    turn, push = KICK[index]
+    turn, push = held.kick
     comps = [comp("recoilGun", RecoilPositionTranform=f"{path}/Model", RecoilRotationTranform=f"{path}/Model",
                   PositionDampTime=12, RotationDampTime=14, Recoil1=9, Recoil3=10,
                   RecoilRotation=turn, RecoilKickBack=push)]
-    children = [_sound("Shot Sound", SHOT_CLIPS[index], 0.9)]
+    children = [_sound("Shot Sound", gun.shot_clip, 0.9)]
     # The Fire Point faces the model's +z, back at the player; what leaves the muzzle is turned
     # to face out of it, as the flash is, and the shotgun's pellets leave from its Barrel Exit.
-    out = [obj("Barrel Exit", rot=[0, 180, 0])] if index == 2 else []
-    extra = [obj("Fire Point", pos=MUZZLE[index], children=[_flash()] + out)]
-    if index == 6:
-        comps.insert(0, comp("RPG7", shotAudio=f"{path}/Shot Sound", impactEffects=f"{EFFECTS}/Impact",
+    out = [obj("Barrel Exit", rot=[0, 180, 0])] if held.pellets else []
+    extra = [obj("Fire Point", pos=held.muzzle, children=[_flash()] + out)]
+    if gun.kind == ROCKET_LAUNCHER:
+        comps.insert(0, comp(gun.model, shotAudio=f"{path}/Shot Sound", impactEffects=f"{EFFECTS}/Impact",
                              shotRocket=ROCKET, animationRocket=f"{path}/Model/rocketForShot Warhead"))
-        return obj(name, pos=HOLD[index], rot=[0, 180, 0], active=False, comps=comps,
+        return obj(name, pos=held.hold, rot=[0, 180, 0], active=False, comps=comps,
                    children=[gun_model(name, extra=extra, object_name="Model"), *children])
-    comps.insert(0, comp(MODEL_TYPES[index], shotAudio=f"{path}/Shot Sound", impactEffects=f"{EFFECTS}/Impact",
+    comps.insert(0, comp(gun.model, shotAudio=f"{path}/Shot Sound", impactEffects=f"{EFFECTS}/Impact",
                          muzzleFlash=f"{path}/Model/Fire Point/Muzzle Flash"))
-    reload_comps, reload_sounds = _reload_parts(index, path)
-    shot_comps, has_bolt = _per_shot_parts(index, path)
+    reload_comps, reload_sounds = _reload_parts(gun, path)
+    shot_comps, has_bolt = _per_shot_parts(gun, path)
     comps += reload_comps + shot_comps
     children += reload_sounds
     if has_bolt:
         children += [_sound("Bolt Back", "bolt", 0.4), _sound("Bolt Forward", "bolt", 0.4)]
-    if index == 2:
+    if held.pellets:
         comps.append(comp("shotGunBullet", spreadAngle=6, pelletFireVel=60, pellet=f"{EFFECTS}/Pellet",
                           BarrelExit=f"{path}/Model/Fire Point/Barrel Exit"))
-    return obj(name, pos=HOLD[index], rot=[0, 180, 0], active=False, comps=comps,
+    return obj(name, pos=held.hold, rot=[0, 180, 0], active=False, comps=comps,
                children=[gun_model(name, extra=extra, object_name="Model"), *children])
 
 
 def held_guns():
     """Held in front of the camera, lower right; the gun buttons show one of them at a time."""
-    for i in range(len(NAMES)):
-        yield held_gun(i)
+    for gun in GUNS:
+        yield held_gun(gun)
 
 
 def _burst(name, color, size, count, speed, lifetime, active=False, pos=None, extra=None, children=None, play=True):
@@ -340,7 +345,7 @@ def objects():
 def gun_controller():
     """The single-component controller, kept switched off beside the held guns: it reads the same
     fire button as the gun models, so switched on it would fire a second gun with every press."""
-    sounds = {field: f"{GUNS_PATH}/{NAMES[i]}/Shot Sound"
+    sounds = {field: f"{GUNS_PATH}/{GUNS[i].object_name}/Shot Sound"
               for i, field in enumerate(["M1911", "AK74", "Bennelli_M4", "M4_8", "M249", "Uzi"])}
     return obj("Gun Controller", active=False, comps=[comp("GunScriptNew", impactEffects=f"{EFFECTS}/Impact",
                                                            sensitivity=1.0, **sounds)])

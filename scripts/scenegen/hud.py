@@ -2,15 +2,10 @@
 from build import comp, obj
 import guns
 import world_map
+from gun_table import GUNS
+from hud_paths import CAR_CANVAS, HUD
 from ui import (ACCENT, BLUE, BUTTON, CLEAR, GREEN, PANEL, RED, WHITE, button, call, canvas, element,
                 image, label, round_button, stretch, text)
-
-HUD = "HUD"
-CAR_CANVAS = f"{HUD}/CarCanvas"
-# Hidden while a car is driven. The look area stays: the pause button lives on it.
-ON_FOOT_CONTROLS = [f"{HUD}/{name}" for name in ("MoveStick", "FireStick", "FireButton", "JumpButton",
-                                                  "ReloadButton", "CrouchButton", "PickupButton",
-                                                  "EnterCarButton", "Crosshair", "AmmoCounter", "ChangeGun")]
 
 # The on-screen controls the keyboard and the game controller both work, by field name.
 SHARED_BINDINGS = dict(
@@ -21,7 +16,7 @@ SHARED_BINDINGS = dict(
     pauseButtons=[f"{HUD}/PauseMenu/Resume", f"{HUD}/TouchField/PauseButton"],
     forwardButtons=[f"{HUD}/CarCanvas/Gas"], backButtons=[f"{HUD}/CarCanvas/Brake"],
     leftButtons=[f"{HUD}/CarCanvas/SteerLeft"], rightButtons=[f"{HUD}/CarCanvas/SteerRight"])
-GUN_BUTTONS = [f"{HUD}/ChangeGun/Gun {i + 1}" for i in range(len(guns.NAMES))]
+GUN_BUTTONS = [f"{HUD}/ChangeGun/Gun {i + 1}" for i in range(len(GUNS))]
 
 
 def controls():
@@ -96,13 +91,13 @@ def ammo_counter():
 def gun_buttons():
     """One button per gun, in gun index order; each lights its first child when its gun is shown."""
     buttons = []
-    for i, name in enumerate(guns.NAMES):
+    for i, name in enumerate(gun.display_name for gun in GUNS):
         # A long name takes a smaller font, so that it stays on one line of its button.
         buttons.append(button(f"Gun {i + 1}", None, (0, 0), (70 + 150 * i, 0), (140, 56), children=[
             element("Highlight", (0.5, 0), (0, 4), (120, 6), [image(ACCENT, raycast=False)], active=False),
             label("Label", f"{i + 1} {name}", size=(140, 56), font=22 if len(name) < 9 else 18, bold=True)]))
     return element("ChangeGun", (0.5, 1), (0, -110), (1050, 56), [
-        comp("changeGun", guns=[f"{guns.GUNS_PATH}/{name}" for name in guns.NAMES])], children=buttons)
+        comp("changeGun", guns=[f"{guns.GUNS_PATH}/{gun.object_name}" for gun in GUNS])], children=buttons)
 
 
 def minimap():

@@ -2,6 +2,7 @@
 from build import comp, obj, solid, visual
 import guns
 import props
+from gun_table import GUNS
 from ui import (ACCENT, BLUE, GREEN, PANEL, RED, WHITE, button, call, canvas, element, image, label, stretch)
 
 BACKDROP_MATERIALS = {
@@ -15,8 +16,9 @@ BACKDROP_MATERIALS = {
 
 
 def backdrop(gun_index_shown=0):
-    guns_on_stand = [guns.gun_model(name, pos=(0, 1.75, 0), rot=[0, 90, 0], scale_up=3.0, active=(i == gun_index_shown))
-                     for i, name in enumerate(guns.NAMES)]
+    guns_on_stand = [guns.gun_model(gun.object_name, pos=(0, 1.75, 0), rot=[0, 90, 0], scale_up=3.0,
+                                    active=(i == gun_index_shown))
+                     for i, gun in enumerate(GUNS)]
     return [
         obj("Main Camera", pos=[0, 2.6, -7.0], rot=[9, 0, 0], comps=[
             comp("Camera", fieldOfView=50, nearClip=0.1, farClip=100, clearFlags="solidColor",
@@ -63,7 +65,7 @@ def notice(name, message, close_calls=None, children=None):
                    ] + (children or []))
 
 
-GUN_STAND = [f"Gun Stand/{name}" for name in guns.NAMES]
+GUN_STAND = [f"Gun Stand/{gun.object_name}" for gun in GUNS]
 LOBBY = "Lobby Controllers"
 SHOP = "Shop Controllers"
 PANELS = "Menu/Panels"
@@ -74,16 +76,16 @@ SKIN_COLOURS = [props.GUN_MATERIALS[name]["color"] + [1] for name in props.SKINS
 
 
 def gun_list(name, anchor, pos, row_height, entry_size, font):
-    """The seven gun entries with their "select" highlight and "UTxt" level label."""
+    """The gun entries with their "select" highlight and "UTxt" level label."""
     entries = []
-    for i, gun in enumerate(guns.NAMES):
-        entries.append(button(f"Gun {i}", gun, (0.5, 1), (0, -row_height / 2 - i * row_height), entry_size,
+    for i, gun in enumerate(GUNS):
+        entries.append(button(f"Gun {i}", gun.display_name, (0.5, 1), (0, -row_height / 2 - i * row_height), entry_size,
                               font=font, children=[
                                   element("select", (0, 0.5), (-4, 0), (10, entry_size[1] - 14),
                                           [image(ACCENT, raycast=False)], active=(i == 0)),
                                   label("UTxt", "U1", (1, 0.5), (-36, 0), (64, 44), 26, ACCENT, bold=True),
                               ]))
-    return element(name, anchor, pos, (entry_size[0] + 40, row_height * 7), pivot=(0, 1), children=entries)
+    return element(name, anchor, pos, (entry_size[0] + 40, row_height * len(GUNS)), pivot=(0, 1), children=entries)
 
 
 def tab_column():

@@ -1,6 +1,6 @@
 """Cars, pick-up templates and gun models shared by the scenes."""
 from build import comp, obj, placed_sound, solid, visual
-from hud import CAR_CANVAS, ON_FOOT_CONTROLS
+from hud_paths import CAR_CANVAS, ON_FOOT_CONTROLS
 
 CAR_MATERIALS = {
     "CarRed": {"color": [0.78, 0.1, 0.08], "specular": 0.8, "shininess": 48},

@@ -6,6 +6,7 @@ import math
 import random
 
 from build import comp, obj, solid, visual
+from props import car
 
 TERRAIN = {
     "origin": [-320, 0, -480], "size": [640, 640], "cellSize": 4,
@@ -238,7 +239,6 @@ CARS = [
 
 
 def cars():
-    from props import car
     return [car(*spec) for spec in CARS]
 
 

@@ -1,6 +1,7 @@
 """The player's body, camera rig, guns and minimap camera in the game world."""
 from build import comp, obj, visual
 import guns
+from gun_table import GUNS
 
 SPAWN = [-35.0, 1.6, -300.0]  # on a cross street, looking north along it
 PLAYER_MASS = 2.5  # [kg] a 700 N push over one 0.02 s tick lifts it 5.6 m/s: a 1.6 m jump
@@ -11,7 +12,7 @@ def player():
         comp("Rigidbody", mass=PLAYER_MASS, drag=0.2, angularDrag=4.0),
         comp("SphereCollider", radius=0.5),
         comp("Controllers", cameraRotation="CameraRig", dieManu="HUD/DieMenu", playerRigidBody="thePlayer",
-             gunsArray=[f"thePlayer/Main Camera/Guns/{name}" for name in guns.OBJECT_NAMES],
+             gunsArray=[f"{guns.GUNS_PATH}/{gun.object_name}" for gun in GUNS],
              healthBar00="HUD/Bars/HealthBar", shieldBar01="HUD/Bars/ShieldBar",
              backGroundAudio="thePlayer/Background Music", jumpAudio="thePlayer/Jump Sound",
              materialsSkins=[f"Skin{i}" for i in range(9)]),
