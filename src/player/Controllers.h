@@ -9,11 +9,12 @@
 // kills raise the stored level.
 //
 // Other components find it by type (the first Controllers in the scene) and call its public
-// operations.
+// operations; the controls and the pick-ups, which it holds as fields, find it as the PlayerBody
+// it is.
 #include "platform/core/math.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/material.h"
-#include "platform/scene/component.h"
+#include "player/body/PlayerBody.h"
 #include "progress/kill_pay.h"
 
 #include <cstdint>
@@ -33,7 +34,7 @@ class MiniMapCamera;
 class TouchField;
 class PlayerCrouch;
 
-class Controllers : public nf::Component {
+class Controllers : public PlayerBody {
 public:
     // Initial and maximum health and shield, and the bar value at which refills refuse.
     static constexpr float kFullBar = 100;
@@ -86,22 +87,22 @@ public:
 
     // Jumps, only while the body turns (non-zero angular velocity) and game time runs; there is
     // no ground test.
-    void jumpPlayer();
+    void jumpPlayer() override;
     // Moves the body one frame from the movement stick (each frame while it is held), slower
     // while it crouches.
-    void movePlayer();
+    void movePlayer() override;
     // Holds the body at the position where the stick was released (each frame while it is not
     // held); height still changes, so it falls and jumps.
-    void joyStickSaveTransform();
+    void joyStickSaveTransform() override;
 
     // Takes `amount` of damage: from the shield while it is above 0, the excess to health.
     void TakeDamage(float amount);
     // Refill health or shield to SAVEMAXhealth; false (and no change) when already at kFullBar.
-    bool initHealth();
-    bool initShield();
+    bool initHealth() override;
+    bool initShield() override;
 
     // Coin pick-up: progress::kCoinPickUpPay coins, no streak, no kill.
-    void addCoins();
+    void addCoins() override;
     // Kill payments: the base draw times the streak count, then the kill is booked.
     void saveMoneyWhenKillAndUpdateCounter();
     void saveMoneyWhenKillAndUpdateCounterSpider();
@@ -110,6 +111,9 @@ public:
     // Raises the stored level when the kill total allows a higher one; true when it did
     // (reaching the first level, where every player starts, is no level-up).
     bool isUpLevel();
+
+    // higherKills.
+    int recordedKills() const override { return higherKills; }
 
 private:
     void ceackIfFirstTimePlayForSAVEOrLoad();

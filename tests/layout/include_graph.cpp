@@ -54,16 +54,24 @@ std::string folderOf(std::string_view path) {
     return second == std::string_view::npos ? "" : std::string(path.substr(0, second));
 }
 
+std::string subFolderOf(std::string_view path) {
+    if (isPlatform(path))
+        return folderOf(path);
+    const size_t last = path.rfind('/');
+    return last == std::string_view::npos ? "" : std::string(path.substr(0, last));
+}
+
 std::string findFolderCycle(const std::vector<SourceFile>& files,
-                            bool (*inGraph)(std::string_view folder)) {
+                            bool (*inGraph)(std::string_view folder),
+                            std::string (*nodeOf)(std::string_view path)) {
     // For each folder, the folders it includes, each with the first include that does it.
     std::map<std::string, std::map<std::string, std::string>> edges;
     for (const SourceFile& file : files) {
-        const std::string from = folderOf(file.path);
+        const std::string from = nodeOf(file.path);
         if (from.empty() || !inGraph(from))
             continue;
         for (const Include& include : file.includes) {
-            const std::string to = include.angled ? "" : folderOf(include.header);
+            const std::string to = include.angled ? "" : nodeOf(include.header);
             if (to.empty() || to == from || !inGraph(to))
                 continue;
             edges[from].try_emplace(to, file.path + ":" + std::to_string(include.line) +

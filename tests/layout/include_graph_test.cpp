@@ -30,6 +30,13 @@ TEST(IncludeGraph, FoldersAreThePlatformsFoldersAndTheGamesTopFolders) {
     EXPECT_EQ(nf::layout::folderOf("main.cpp"), "");
 }
 
+TEST(IncludeGraph, SubFoldersOfAGameFolderAreNodesOfTheirOwn) {
+    EXPECT_EQ(nf::layout::subFolderOf("player/hud/strike.h"), "player/hud");
+    EXPECT_EQ(nf::layout::subFolderOf("player/Controllers.h"), "player");
+    EXPECT_EQ(nf::layout::subFolderOf("platform/render/gl/gl_pass.cpp"), "platform/render");
+    EXPECT_EQ(nf::layout::subFolderOf("main.cpp"), "");
+}
+
 TEST(IncludeGraph, ACycleIsNamedInOrderWithTheIncludeOfEachStep) {
     const std::vector<SourceFile> files{
         file("a/one.cpp", "#include \"a/one.h\"\n#include \"b/two.h\"\n"),
@@ -51,6 +58,20 @@ TEST(IncludeGraph, IncludesWithinAFolderOrOneWayMakeNoCycle) {
     };
     EXPECT_EQ(nf::layout::findFolderCycle(files, gameFolder), "");
     EXPECT_NE(nf::layout::findFolderCycle(files, anyFolder), "");
+}
+
+TEST(IncludeGraph, AKnotBetweenAFolderAndItsSubFolderIsACycleOfSubFolders) {
+    const std::vector<SourceFile> files{
+        file("player/Controllers.cpp", "#include \"player/hud/strike.h\"\n"),
+        file("player/hud/strike.cpp", "#include \"player/hud/strike.h\"\n"),
+        file("player/hud/pickup.cpp", "#include \"player/Controllers.h\"\n"),
+        file("player/menus/pause.cpp", "#include \"player/Controllers.h\"\n"),
+    };
+    EXPECT_EQ(nf::layout::findFolderCycle(files, gameFolder, nf::layout::subFolderOf),
+              "player -> player/hud -> player\n"
+              "  player/Controllers.cpp:1 includes player/hud/strike.h\n"
+              "  player/hud/pickup.cpp:1 includes player/Controllers.h");
+    EXPECT_EQ(nf::layout::findFolderCycle(files, gameFolder), "") << "one folder as a whole";
 }
 
 TEST(IncludeGraph, ABackEndHeaderReachingGameCodeIsShownWithItsChain) {
@@ -92,6 +113,25 @@ TEST_F(SourceTree, PlatformFoldersIncludeEachOtherWithoutACycle) {
 
 TEST_F(SourceTree, GameFoldersIncludeEachOtherWithoutACycle) {
     EXPECT_EQ(nf::layout::findFolderCycle(*src, gameFolder), "");
+}
+
+TEST_F(SourceTree, TheSubFoldersOfAGameFolderIncludeEachOtherWithoutACycle) {
+    EXPECT_EQ(nf::layout::findFolderCycle(*src, gameFolder, nf::layout::subFolderOf), "");
+}
+
+// The player's progress and the save record are what every other game folder builds on.
+TEST_F(SourceTree, ProgressAndPersistenceIncludeNoOtherGameFolder) {
+    for (const SourceFile& file : *src) {
+        const std::string folder = nf::layout::folderOf(file.path);
+        if (folder != "progress" && folder != "persistence")
+            continue;
+        for (const auto& include : file.includes) {
+            const std::string to = include.angled ? "" : nf::layout::folderOf(include.header);
+            EXPECT_TRUE(to.empty() || nf::layout::isPlatform(to) || to == "persistence" ||
+                        to == folder)
+                << file.path << ":" << include.line << " includes " << include.header;
+        }
+    }
 }
 
 TEST_F(SourceTree, ThePlatformIncludesNoGameFolder) {

@@ -5,7 +5,7 @@
 #include "platform/scene/engine.h"
 #include "platform/ui/pointer_event.h"
 #include "platform/ui/rect_transform.h"
-#include "player/Controllers.h"
+#include "player/body/PlayerBody.h"
 #include "player/controls/stick_input.h"
 
 #include <algorithm>
@@ -18,7 +18,7 @@ nf::Vec2 Joystick::AxisNormalized() const {
 void Joystick::start() {
     stickInput::prepare(*this, Background, Handle);
     Pressed = false;
-    thePlayer = nf::findFirst<Controllers>();
+    thePlayer = nf::findFirst<PlayerBody>();
     if (walk) {
         walk->loop = true;
         walk->stop();

@@ -14,7 +14,7 @@ namespace nf {
 class AudioSource;
 class RectTransform;
 } // namespace nf
-class Controllers;
+class PlayerBody;
 
 class Joystick : public nf::Component {
 public:
@@ -27,10 +27,10 @@ public:
     std::int32_t PointerId = 0;            // pointer identifier of the press
     // (editor) the knob; the first child's rectangle when not set.
     nf::Ref<nf::RectTransform> Handle;
-    float HandleRange = 1;   // [Limit: >= 0] knob travel, a fraction of the base's half-width
-    nf::Vec2 InputVector{0}; // raw value, length at most 1; (0, 0) while released
-    nf::Ref<Controllers> thePlayer; // the player controller, found by type at start
-    nf::Ref<nf::AudioSource> walk;  // (editor) footstep sound, looped while held
+    float HandleRange = 1;         // [Limit: >= 0] knob travel, a fraction of the base's half-width
+    nf::Vec2 InputVector{0};       // raw value, length at most 1; (0, 0) while released
+    nf::Ref<PlayerBody> thePlayer; // the player controller, found by type at start
+    nf::Ref<nf::AudioSource> walk; // (editor) footstep sound, looped while held
 
     // The shaped value: (0, 0) in the dead zone, then growing four times as fast as the raw
     // value up to length 1. Each component in [-1, 1].

@@ -2,10 +2,10 @@
 
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
-#include "player/Controllers.h"
+#include "player/body/PlayerBody.h"
 
 void jumpButton::start() {
-    player = nf::findFirst<Controllers>();
+    player = nf::findFirst<PlayerBody>();
 }
 
 void jumpButton::onPointerDown(const nf::PointerEvent&) {

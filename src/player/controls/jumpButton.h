@@ -2,11 +2,11 @@
 // The jump button: a press makes the player controller jump.
 #include "platform/scene/component.h"
 
-class Controllers;
+class PlayerBody;
 
 class jumpButton : public nf::Component {
 public:
-    nf::Ref<Controllers> player; // the player controller, found by type at start
+    nf::Ref<PlayerBody> player; // the player controller, found by type at start
 
     void start() override;
     void onPointerDown(const nf::PointerEvent& event) override;

@@ -4,7 +4,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
-#include "player/Controllers.h"
+#include "player/body/PlayerBody.h"
 #include "player/hud/SimpleCollectibleScript.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@
 
 void pickupButton::start() {
     Pressed = false;
-    player = nf::findFirst<Controllers>();
+    player = nf::findFirst<PlayerBody>();
 }
 
 void pickupButton::onPointerDown(const nf::PointerEvent&) {

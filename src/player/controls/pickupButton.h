@@ -5,15 +5,15 @@
 // it), with the same effect as walking onto it. While game time is stopped nothing is taken.
 #include "platform/scene/component.h"
 
-class Controllers;
+class PlayerBody;
 
 class pickupButton : public nf::Component {
 public:
     // [Units: m] from the body's centre to the item's, in a straight line.
     static constexpr float kReach = 3;
 
-    bool Pressed = false;        // false at start; true from the first press on
-    nf::Ref<Controllers> player; // the player controller, found by type at start
+    bool Pressed = false;       // false at start; true from the first press on
+    nf::Ref<PlayerBody> player; // the player controller, found by type at start
 
     void start() override;
     void onPointerDown(const nf::PointerEvent& event) override;

@@ -2,14 +2,14 @@
 
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
-#include "player/Controllers.h"
+#include "player/body/PlayerBody.h"
 
 #include <string>
 
 void RecordKillings::onEnable() {
-    auto* player = nf::findFirst<Controllers>();
+    const auto* player = nf::findFirst<PlayerBody>();
     if (player && recordKillingsText)
-        recordKillingsText->setText(std::to_string(player->higherKills));
+        recordKillingsText->setText(std::to_string(player->recordedKills()));
 }
 
 NF_COMPONENT(RecordKillings) {

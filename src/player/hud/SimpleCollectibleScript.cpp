@@ -5,14 +5,14 @@
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
 #include "platform/time/time.h"
-#include "player/Controllers.h"
+#include "player/body/PlayerBody.h"
 #include "player/hud/collectiblesController.h"
 
 #include <string_view>
 
 void SimpleCollectibleScript::start() {
     cc = nf::findFirst<collectiblesController>();
-    player = nf::findFirst<Controllers>();
+    player = nf::findFirst<PlayerBody>();
     // Copies carry the template's name followed by a suffix, so the kind is read from the prefix.
     const std::string_view name = gameObject().name;
     if (name.starts_with("Shield"))
@@ -29,7 +29,7 @@ void SimpleCollectibleScript::update() {
 
 void SimpleCollectibleScript::onTriggerEnter(nf::Collider& other) {
     const nf::Transform* parent = other.gameObject().transform().parent();
-    if (parent && parent->gameObject().getComponent<Controllers>())
+    if (parent && parent->gameObject().getComponent<PlayerBody>())
         take();
 }
 
@@ -51,7 +51,7 @@ bool SimpleCollectibleScript::take() {
     return true;
 }
 
-bool SimpleCollectibleScript::takeBy(Controllers& taker, collectiblesController& spawner) {
+bool SimpleCollectibleScript::takeBy(PlayerBody& taker, collectiblesController& spawner) {
     switch (whatIsIt) {
     case Shield:
         if (!taker.initShield())

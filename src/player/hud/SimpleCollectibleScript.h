@@ -5,7 +5,7 @@
 #include "platform/scene/component.h"
 
 class collectiblesController;
-class Controllers;
+class PlayerBody;
 
 class SimpleCollectibleScript : public nf::Component {
 public:
@@ -18,7 +18,7 @@ public:
     // "Health", "Coin"); the value set in the scene stays for other names.
     int whatIsIt = Shield;
     nf::Ref<collectiblesController> cc; // the spawner, found by type at start
-    nf::Ref<Controllers> player;        // the player controller, found by type at start
+    nf::Ref<PlayerBody> player;         // the player controller, found by type at start
 
     void start() override;
     void update() override;
@@ -30,7 +30,7 @@ public:
 
 private:
     // Applies the item to the player and books it with the spawner; false when it stays.
-    bool takeBy(Controllers& taker, collectiblesController& spawner);
+    bool takeBy(PlayerBody& taker, collectiblesController& spawner);
 
     // Set when taken: the item goes only at the end of the frame, and a touch, or another press
     // of the pick-up button, may come first.

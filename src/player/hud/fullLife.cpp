@@ -3,7 +3,7 @@
 #include "platform/physics/collision.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
-#include "player/Controllers.h"
+#include "player/body/PlayerBody.h"
 
 namespace {
 constexpr const char* kPlayerBodyName = "thePlayer";
@@ -12,7 +12,7 @@ constexpr const char* kPlayerBodyName = "thePlayer";
 void fullLife::onCollisionEnter(const nf::Collision& collision) {
     if (!collision.gameObject || collision.gameObject->name != kPlayerBodyName)
         return;
-    if (auto* player = nf::findFirst<Controllers>()) {
+    if (auto* player = nf::findFirst<PlayerBody>()) {
         player->initHealth();
         player->initShield();
     }
