@@ -7,6 +7,7 @@
 #include "player/Controllers_scene.h"
 #include "player/hud/RecordKillings.h"
 
+#include <functional>
 #include <limits>
 #include <ostream>
 
@@ -77,30 +78,68 @@ TEST_F(ControllersTest, ARecordWithoutAGunArrayStartsTheGameAndIsKeptAsItWas) {
     EXPECT_TRUE(guns[0]->activeSelf());
 }
 
-TEST_F(ControllersTest, StartPreparesTheGame) {
-    prefs().setInt("coins", 1234);
-    nf::AudioSettings::setMasterVolume(0); // as a paused game left it
-    jumpSound.play();
-    nf::Time::setTimeScale(0.5f);
-    nf::QualitySettings::setShadows(true);
-    body.transform().setPosition({5, 2, -40});
+// What a previous game (or the lobby) left behind, and what the start of a game puts right.
+TEST_F(ControllersTest, StartRestoresWhatAPreviousGameLeft) {
+    struct Case {
+        const char* left;
+        std::function<void()> leave;
+        std::function<void()> restored;
+    };
+    const Case cases[] = {
+        {"the sound muted by a death", [] { nf::AudioSettings::setMasterVolume(0); },
+         [] { EXPECT_EQ(nf::AudioSettings::masterVolume(), 1); }},
+        {"game time stopped or slowed", [] { nf::Time::setTimeScale(0.5f); },
+         [] { EXPECT_EQ(nf::Time::timeScale(), 1); }},
+        {"another frame rate", [] { nf::Time::setTargetFrameRate(30); },
+         [] { EXPECT_EQ(nf::Time::targetFrameRate(), 120); }},
+        {"the lobby's shadows", [] { nf::QualitySettings::setShadows(true); },
+         [] { EXPECT_FALSE(nf::QualitySettings::shadowsEnabled()); }},
+        {"the death menu shown", [&] { dieMenu.setActive(true); },
+         [&] { EXPECT_FALSE(dieMenu.activeSelf()); }},
+        {"every gun put away, as the scene places them",
+         [&] {
+             for (nf::GameObject* gun : guns)
+                 gun->setActive(false);
+         },
+         [&] {
+             for (int g = 0; g < kGuns; ++g)
+                 EXPECT_EQ(guns[static_cast<size_t>(g)]->activeSelf(), g == 0) << "gun " << g;
+         }},
+        {"bars emptied by a death",
+         [&] {
+             healthWidget.UpdateBar(-12, 100);
+             shieldWidget.UpdateBar(-13, 100);
+         },
+         [&] {
+             EXPECT_EQ(healthWidget.current(), 100);
+             EXPECT_EQ(healthWidget.maximum(), 100);
+             EXPECT_EQ(shieldWidget.current(), 100);
+         }},
+        {"a coin balance changed in the lobby", [] { prefs().setInt("coins", 1234); },
+         [&] { EXPECT_EQ(player.totalMoney, 1234); }},
+        {"the body placed elsewhere",
+         [&] {
+             body.transform().setPosition({5, 2, -40});
+         },
+         [&] {
+             EXPECT_EQ(player.saveTransform, nf::Vec3(5, 2, -40)) << "held where it stands";
+             EXPECT_EQ(minimap.transform().position(), nf::Vec3(5, 50, -40)) << "map over it";
+         }},
+        {"the music stopped", [&] { backgroundMusic.loop = false; },
+         [&] {
+             EXPECT_TRUE(backgroundMusic.loop);
+             EXPECT_TRUE(backgroundMusic.isPlaying());
+         }},
+        {"the jump sound playing", [&] { jumpSound.play(); },
+         [&] { EXPECT_FALSE(jumpSound.isPlaying()) << "it does not play on its own at start"; }},
+    };
+    for (const Case& c : cases)
+        c.leave();
     startGame();
-    EXPECT_EQ(player.totalMoney, 1234);
-    EXPECT_EQ(nf::Time::timeScale(), 1);
-    EXPECT_EQ(nf::Time::targetFrameRate(), 120);
-    EXPECT_FALSE(nf::QualitySettings::shadowsEnabled());
-    EXPECT_FALSE(dieMenu.activeSelf());
-    for (int g = 0; g < kGuns; ++g)
-        EXPECT_EQ(guns[static_cast<size_t>(g)]->activeSelf(), g == 0) << "gun " << g;
-    EXPECT_EQ(healthWidget.current(), 100);
-    EXPECT_EQ(healthWidget.maximum(), 100);
-    EXPECT_EQ(shieldWidget.current(), 100);
-    EXPECT_EQ(player.saveTransform, nf::Vec3(5, 2, -40));
-    EXPECT_EQ(minimap.transform().position(), nf::Vec3(5, 50, -40));
-    EXPECT_TRUE(backgroundMusic.loop);
-    EXPECT_TRUE(backgroundMusic.isPlaying());
-    EXPECT_FALSE(jumpSound.isPlaying()) << "the jump sound does not play on its own at start";
-    EXPECT_EQ(nf::AudioSettings::masterVolume(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        c.restored();
+    }
 }
 
 TEST_F(ControllersTest, DamageGoesThroughTheShieldAndItsExcessToHealth) {
