@@ -1,7 +1,8 @@
 #pragma once
 // The fire stick: a stick like the movement stick, read by the gun controller (its shaped value
-// and whether it is held). It has no player and no sound. With the rocket launcher as the gun
-// in use in the save record it hides itself (scale 0) from the start of the game.
+// and whether it is held). It has no player and no sound. With the rocket launcher (the gun
+// table's, which is fired without this stick) as the gun in use in the save record it hides
+// itself (scale 0) from the start of the game.
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 
@@ -13,9 +14,6 @@ class RectTransform;
 
 class ShotingJoyStick : public nf::Component {
 public:
-    // The gun index of the rocket launcher, which is fired without this stick.
-    static constexpr std::int32_t kRocketLauncherGun = 6;
-
     // Fields in declared order.
     nf::Ref<nf::RectTransform> Background; // the stick's base: its own rectangle, found at start
     bool Pressed = false;                  // a finger holds the stick
