@@ -44,9 +44,8 @@ public:
     // be read back is refused with an error line (false). A failed file write is logged once by
     // the writer; the record then stays in memory for the rest of the run.
     static bool savePlayer(const PlayerDATA& data, bool logPath);
-    // Saves the six record fields of a component that carries them under the record's names:
-    // the player controller (at every game start, without the path line) and the settings panel
-    // (after the path as a debug line). Each says which in its kSaveLogsPath.
+    // Saves the six record fields of a component that carries them under the record's names
+    // (the settings panel), writing the path line first when its kSaveLogsPath says so.
     template <class Source> static bool savePlayer(const Source& player) {
         return savePlayer(PlayerDATA(player.money, player.gunsIHave, player.gunToUse,
                                      player.higherKills, player.shotSensitivity,
