@@ -61,7 +61,7 @@ void BM_SpawnDestroy(benchmark::State& state) {
         auto engine = std::make_unique<nf::Engine>();
         engine->scene().system<nf::NavigationWorld>().setMesh(groundMesh());
         std::vector<nf::GameObject*> spawned;
-        spawned.reserve(count);
+        spawned.reserve(static_cast<std::size_t>(count));
         state.ResumeTiming();
         for (int i = 0; i < count; ++i) {
             nf::GameObject& o = engine->scene().createObject("Soldier");
@@ -109,7 +109,7 @@ void BM_RawSpawnDestroy(benchmark::State& state) {
                     &groundMesh()->detour());
         nf::configureNavCrowd(*crowd);
         std::vector<std::unique_ptr<RawBody>> spawned;
-        spawned.reserve(count);
+        spawned.reserve(static_cast<std::size_t>(count));
         state.ResumeTiming();
         for (int i = 0; i < count; ++i) {
             auto raw = std::make_unique<RawBody>();

@@ -62,7 +62,7 @@ void BM_Raycast_Layer(benchmark::State& state) {
     RaycastScene scene;
     int hits = 0;
     for (auto _ : state)
-        for (int i = 0; i < kRays; ++i) {
+        for (std::size_t i = 0; i < scene.origins.size(); ++i) {
             nf::RaycastHit hit;
             hits += nf::Physics::raycast(scene.origins[i], scene.directions[i], kRayLength,
                                          nf::kDefaultRaycastLayers, hit);
@@ -79,7 +79,7 @@ void BM_Raycast_Raw(benchmark::State& state) {
     btDiscreteDynamicsWorld& world = scene.engine.scene().system<nf::PhysicsWorld>().bullet();
     int hits = 0;
     for (auto _ : state)
-        for (int i = 0; i < kRays; ++i) {
+        for (std::size_t i = 0; i < scene.origins.size(); ++i) {
             const btVector3 from = nf::toBt(scene.origins[i]);
             const btVector3 to = nf::toBt(scene.origins[i] + scene.directions[i] * kRayLength);
             btCollisionWorld::ClosestRayResultCallback callback(from, to);

@@ -23,10 +23,10 @@ void AgentRandom::setTriangulation(nf::NavMeshTriangulation triangulation) {
 AgentRandom::Draw AgentRandom::drawPoint() const {
     const std::vector<int>& indices = navMeshData.indices;
     const int n = static_cast<int>(indices.size());
-    const int t = nf::random().range(0, n - 3);
-    const nf::Vec3 a = navMeshData.vertices[indices[t]];
-    const nf::Vec3 b = navMeshData.vertices[indices[t + 1]];
-    const nf::Vec3 c = navMeshData.vertices[indices[t + 2]];
+    const auto t = static_cast<std::size_t>(nf::random().range(0, n - 3));
+    const nf::Vec3 a = navMeshData.vertices[static_cast<std::size_t>(indices[t])];
+    const nf::Vec3 b = navMeshData.vertices[static_cast<std::size_t>(indices[t + 1])];
+    const nf::Vec3 c = navMeshData.vertices[static_cast<std::size_t>(indices[t + 2])];
     const nf::Vec3 p = a + (b - a) * nf::random().value();
     return {p + (c - p) * nf::random().value(), a};
 }

@@ -407,7 +407,8 @@ TEST(NrbfReader, RejectsMalformedStreamsWithAClearMessage) {
 TEST(NrbfReader, EveryTruncationIsRejected) {
     const Bytes whole = hexFixture("first_play.hex");
     for (std::size_t length = 0; length < whole.size(); ++length) {
-        const PlayerRead result = read(Bytes(whole.begin(), whole.begin() + length));
+        const PlayerRead result =
+            read(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
         EXPECT_EQ(result.status, PlayerReadStatus::Malformed) << length;
         EXPECT_FALSE(result.error.empty()) << length;
     }

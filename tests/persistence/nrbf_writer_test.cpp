@@ -32,7 +32,8 @@ TEST(NrbfWriter, LongStringsGetMultiByteLengthPrefixes) {
     for (const Case& c : cases) {
         const Bytes bytes = writePlayerRecord(firstPlayRecord(), std::string(c.length, 'L'));
         // The library name's length follows the header (17 bytes), record type and id (5 bytes).
-        const Bytes prefix(bytes.begin() + 22, bytes.begin() + 22 + c.prefix.size());
+        const auto start = bytes.begin() + 22;
+        const Bytes prefix(start, start + static_cast<std::ptrdiff_t>(c.prefix.size()));
         EXPECT_EQ(prefix, c.prefix) << c.length;
         EXPECT_EQ(bytes[22 + c.prefix.size() + c.length], 0x05) << "class record follows";
     }

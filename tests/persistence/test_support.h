@@ -30,7 +30,8 @@ inline Bytes hexFixture(const std::string& name) {
                 continue;
             if (line[i] == '"') {
                 const std::size_t close = line.find('"', i + 1);
-                bytes.insert(bytes.end(), line.begin() + i + 1, line.begin() + close);
+                const std::string text = line.substr(i + 1, close - i - 1);
+                bytes.insert(bytes.end(), text.begin(), text.end());
                 i = close;
                 continue;
             }

@@ -229,7 +229,8 @@ TEST_F(WorldScene, EachGraphicsOptionSelectsTheLevelItNames) {
     ASSERT_EQ(dropdown->options, nf::QualitySettings::names());
     for (int option = static_cast<int>(dropdown->options.size()) - 1; option >= 0; --option) {
         dropdown->setValue(option);
-        EXPECT_EQ(nf::QualitySettings::qualityLevel(), option) << dropdown->options[option];
+        EXPECT_EQ(nf::QualitySettings::qualityLevel(), option)
+            << dropdown->options[static_cast<std::size_t>(option)];
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(WorldEnemies, NoEnemyFarFromThePlayerStandsStillForLong) {
     constexpr int kTooLong = 90; // [Units: looks]
     constexpr float kFar = 60;   // [Units: m]
     constexpr float kStill = 1;  // [Units: m]
-    for (const std::uint64_t seed : {1, 2, 3}) {
+    for (const std::uint64_t seed : {1u, 2u, 3u}) {
         nf::Engine engine;
         nf::loadSceneFile(engine.scene(), nf::test::kScenes / "world.json");
         nf::random().seed(seed);

@@ -97,7 +97,7 @@ bool NavMesh::init(const dtNavMeshParams& params) {
 }
 
 std::string NavMesh::addTile(std::span<const std::uint8_t> data) {
-    auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data.size()), DT_ALLOC_PERM));
+    auto* copy = static_cast<unsigned char*>(dtAlloc(data.size(), DT_ALLOC_PERM));
     if (!copy)
         return "no memory for it";
     std::memcpy(copy, data.data(), data.size());
@@ -123,7 +123,8 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavBuildInput& triangles,
     if (tiles.empty())
         return nullptr;
 
-    const int tileBits = std::bit_width(std::bit_ceil(static_cast<unsigned>(grid.tileCount()))) - 1;
+    const unsigned tileSlots = std::bit_ceil(static_cast<unsigned>(grid.tileCount()));
+    const int tileBits = static_cast<int>(std::bit_width(tileSlots)) - 1;
     if (tileBits > kNavTileAndPolyBits - kNavMinPolyBits)
         return nullptr;
     dtNavMeshParams params{};

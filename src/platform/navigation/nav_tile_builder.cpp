@@ -81,7 +81,8 @@ std::vector<std::vector<int>> binTriangles(const NavBuildInput& input,
     for (int t = 0; t < input.triangleCount(); ++t) {
         Vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
         for (int k = 0; k < 3; ++k) {
-            const Vec3 v = input.vertices[static_cast<size_t>(input.indices[t * 3 + k])];
+            const Vec3 v =
+                input.vertices[static_cast<size_t>(input.indices[static_cast<size_t>(t * 3 + k)])];
             lo = glm::min(lo, v);
             hi = glm::max(hi, v);
         }

@@ -72,7 +72,7 @@ Mesh makeBox() {
     for (const auto& [n, u, v] : faces) {
         std::array<std::uint32_t, 4> corner{};
         const std::array<Vec2, 4> uv{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
-        for (int i = 0; i < 4; ++i)
+        for (std::size_t i = 0; i < 4; ++i)
             corner[i] =
                 b.addVertex((n + (uv[i].x * 2 - 1) * u + (uv[i].y * 2 - 1) * v) * 0.5f, n, uv[i]);
         b.addQuad(corner[0], corner[1], corner[2], corner[3]);
@@ -136,7 +136,7 @@ Mesh makeQuad() {
     MeshBuilder b;
     const std::array<Vec2, 4> uv{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
     std::array<std::uint32_t, 4> corner{};
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i)
         corner[i] = b.addVertex(Vec3(uv[i] - 0.5f, 0), -kForward, uv[i]);
     b.addQuad(corner[0], corner[1], corner[2], corner[3]);
     return std::move(b).build("quad");

@@ -60,7 +60,8 @@ void Dropdown::lateUpdate() {
 
 void Dropdown::refreshCaption() {
     if (Text* caption = captionText.get())
-        caption->setText(options.empty() ? std::string() : options[clampIndex(value)]);
+        caption->setText(options.empty() ? std::string()
+                                         : options[static_cast<std::size_t>(clampIndex(value))]);
 }
 
 void Dropdown::onPointerClick(const PointerEvent&) {

@@ -67,7 +67,8 @@ const std::string& deeplyNested(int depth) {
 const std::string& deepArrayField(int depth) {
     static const std::string text =
         R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "speed": )" +
-        std::string(depth, '[') + std::string(depth, ']') + "}]}]}";
+        std::string(static_cast<std::size_t>(depth), '[') +
+        std::string(static_cast<std::size_t>(depth), ']') + "}]}]}";
     return text;
 }
 
