@@ -25,9 +25,9 @@ std::string take(const std::filesystem::path& file) {
 
 } // namespace
 
-GameRun runGameProgram(const std::vector<std::string>& args, const std::filesystem::path& scratch,
-                       const std::string& logVariable) {
-    std::string command = "NIGHTFALL_LOG=" + quoted(logVariable) + " " + quoted(NF_GAME_PROGRAM);
+GameRun runProgram(const std::string& program, const std::vector<std::string>& args,
+                   const std::filesystem::path& scratch, const std::string& logVariable) {
+    std::string command = "NIGHTFALL_LOG=" + quoted(logVariable) + " " + quoted(program);
     for (const std::string& arg : args)
         command += " " + quoted(arg);
     command += " >" + quoted((scratch / "stdout.txt").string()) + " 2>" +
@@ -38,6 +38,11 @@ GameRun runGameProgram(const std::vector<std::string>& args, const std::filesyst
     run.out = take(scratch / "stdout.txt");
     run.err = take(scratch / "stderr.txt");
     return run;
+}
+
+GameRun runGameProgram(const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                       const std::string& logVariable) {
+    return runProgram(NF_GAME_PROGRAM, args, scratch, logVariable);
 }
 
 } // namespace nf::test
