@@ -27,7 +27,8 @@ std::string take(const std::filesystem::path& file) {
 
 GameRun runProgram(const std::string& program, const std::vector<std::string>& args,
                    const std::filesystem::path& scratch, const std::string& logVariable) {
-    std::string command = "NIGHTFALL_LOG=" + quoted(logVariable) + " " + quoted(program);
+    std::string command =
+        "NIGHTFALL_LOG=" + quoted(logVariable) + " " NF_PROGRAM_LAUNCHER " " + quoted(program);
     for (const std::string& arg : args)
         command += " " + quoted(arg);
     command += " >" + quoted((scratch / "stdout.txt").string()) + " 2>" +
