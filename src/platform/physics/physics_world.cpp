@@ -243,7 +243,13 @@ void pushColliderPose(PhysicsWorld::Impl& im, ColliderProxy& p) {
     const Pose now = colliderFrame(c);
     if (now == p.pose)
         return;
+    // A sphere turned about its centre (a spinning pick-up) fills the same space: Bullet keeps
+    // it where it is, asleep, instead of testing it again against everything it overlaps.
+    const bool turnedInPlace =
+        now.position == p.pose.position && p.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
     p.pose = now;
+    if (turnedInPlace)
+        return;
     p.object->setWorldTransform(toBt(now.position, now.rotation));
     if (!p.body) // before the bounds move: Bullet pairs it with what it now reaches at once
         wakeStatic(im, p, true);

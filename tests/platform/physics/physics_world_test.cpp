@@ -50,6 +50,45 @@ TEST_F(PhysicsWorldTest, StaticsSleepAfterTheirFirstStepAndWakeWhenCodeMovesThem
     EXPECT_EQ(zoneEars.triggerExits[0], &sign);
 }
 
+TEST_F(PhysicsWorldTest, ASphereTurnedInPlaceStaysAsleepAndStillMeetsWhatComesIn) {
+    box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    auto& ball = object("Spinning Ball", {0, 0, 0}).addComponent<SphereCollider>();
+    ball.isTrigger = true;
+    auto& ballEars = ball.gameObject().addComponent<ContactRecorder>();
+    auto& crate = box("Spinning Crate", {6, 0, 0});
+    crate.isTrigger = true;
+    ticks(1);
+    ASSERT_TRUE(asleep(ball));
+    ASSERT_TRUE(asleep(crate));
+
+    struct Case {
+        Collider* collider;
+        Vec3 move;
+        bool awake;
+    };
+    for (const Case& c : {Case{&ball, Vec3(0), false}, Case{&crate, Vec3(0), true},
+                          Case{&ball, Vec3(0.5f, 0, 0), true}}) {
+        Transform& t = c.collider->transform();
+        t.rotate(kUp, 30, Space::World);
+        t.setPosition(t.position() + c.move);
+        world().syncTransforms();
+        EXPECT_EQ(asleep(*c.collider), !c.awake)
+            << c.collider->gameObject().name << " moved by " << c.move.x;
+        ticks(1);
+    }
+
+    // Asleep or not, a body that comes in is met.
+    GameObject& walker = object("Walker", {0.5f, 5, 0});
+    walker.addComponent<SphereCollider>().radius = 0.4f;
+    body(walker).setVelocity({0, -10, 0});
+    for (int i = 0; i < 40; ++i) {
+        ball.transform().rotate(kUp, 30, Space::World);
+        ticks(1);
+    }
+    ASSERT_EQ(ballEars.triggers.size(), 2u) << "the ground when it moved, then the walker";
+    EXPECT_EQ(&ballEars.triggers[1]->gameObject(), &walker);
+}
+
 TEST_F(PhysicsWorldTest, TenThousandBodiesLeaveAndThoseLeftStillMove) {
     constexpr int kCount = 10000;
     std::vector<GameObject*> crates;
