@@ -93,4 +93,25 @@ void BM_Raycast_Raw(benchmark::State& state) {
 }
 BENCHMARK(BM_Raycast_Raw);
 
+// The ground below one point, asked by 20 askers in one state of the world and then again in
+// the next, as the chasing animals ask for the ground below the player in each tick.
+void BM_Raycast_SharedInATick(benchmark::State& state) {
+    constexpr int kAskers = 20;
+    RaycastScene scene;
+    nf::PhysicsWorld& world = scene.engine.scene().system<nf::PhysicsWorld>();
+    size_t tick = 0;
+    for (auto _ : state) {
+        world.syncTransforms(); // the next tick
+        const nf::Vec3 below = scene.origins[tick++ % kRays];
+        for (int asker = 0; asker < kAskers; ++asker) {
+            nf::RaycastHit hit;
+            nf::Physics::raycast(below, {0, -1, 0}, nf::kInfiniteDistance,
+                                 nf::kDefaultRaycastLayers, hit);
+            benchmark::DoNotOptimize(hit);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kAskers);
+}
+BENCHMARK(BM_Raycast_SharedInATick);
+
 } // namespace

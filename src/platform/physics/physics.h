@@ -29,7 +29,9 @@ public:
     // The first collider along the ray within `maxDistance` [Units: m] (infinity allowed) on a
     // layer in `layerMask`; fills `hit` and returns true, or returns false and leaves `hit` as
     // a fresh RaycastHit. A ray starting inside a solid shape does not hit that shape. A zero
-    // direction hits nothing.
+    // direction hits nothing. The same ray asked again before the world changes (a tick, the
+    // frame end, a collider or body joining or leaving) is answered as the first time, without
+    // casting it again: a layer or trigger flag changed in between counts from that change on.
     static bool raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layerMask,
                         RaycastHit& hit, QueryTriggers triggers = QueryTriggers::Collide);
     // Every collider on a layer in `layerMask` that reaches within `radius` [Units: m] of

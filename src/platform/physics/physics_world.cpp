@@ -383,6 +383,7 @@ void PhysicsWorld::setGravity(Vec3 gravity) {
 }
 
 btDiscreteDynamicsWorld& PhysicsWorld::bullet() {
+    ++impl_->state; // whoever asks may change it
     return impl_->world;
 }
 
@@ -401,6 +402,7 @@ void PhysicsWorld::addCollider(Collider& collider) {
     ProxyAccess::proxy(collider) = p.get();
     im.colliders.push_back(std::move(p));
     im.anyPending = true;
+    ++im.state;
 }
 
 void PhysicsWorld::removeCollider(Collider& collider) {
@@ -414,6 +416,7 @@ void PhysicsWorld::removeCollider(Collider& collider) {
     ProxyAccess::proxy(collider) = nullptr;
     const std::unique_ptr<ColliderProxy> leaving = std::move(im.colliders[p->slot]);
     ++im.emptyColliderSlots;
+    ++im.state;
     dispatchContactEvents(exits); // the collider is still whole: it is being disabled
 }
 
@@ -435,6 +438,7 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
     ProxyAccess::proxy(rb) = p.get();
     im.bodies.push_back(std::move(p));
     im.anyPending = true;
+    ++im.state;
     // Colliders below it may now belong to it instead of a body further up, or to none.
     for (Collider* c : rb.gameObject().getComponentsInChildren<Collider>())
         if (ColliderProxy* cp = ProxyAccess::proxy(*c); cp && ProxyAccess::world(*c) == this)
@@ -457,6 +461,7 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
     ProxyAccess::proxy(rb) = nullptr;
     im.bodies[p->slot].reset();
     ++im.emptyBodySlots;
+    ++im.state;
 }
 
 size_t PhysicsWorld::colliderCount() const {
@@ -469,6 +474,7 @@ size_t PhysicsWorld::bodyCount() const {
 
 void PhysicsWorld::syncTransforms() {
     Impl& im = *impl_;
+    ++im.state;
     const auto setSlot = [](auto& proxy, size_t slot) { proxy.slot = slot; };
     closeUpSlots(im.bodies, im.emptyBodySlots, setSlot);
     closeUpSlots(im.colliders, im.emptyColliderSlots, setSlot);
@@ -500,6 +506,7 @@ void PhysicsWorld::fixedStep(float step) {
     for (PhysicsStepHook* hook : std::vector<PhysicsStepHook*>(im.hooks))
         hook->beforeStep(step);
     im.world.stepSimulation(step, 0, step);
+    ++im.state;
     clampFastBodies(im);
     sleepStatics(im);
     for (auto& p : im.bodies) {
@@ -553,6 +560,7 @@ PhysicsStepHook::~PhysicsStepHook() {
 
 void placePending(PhysicsWorld::Impl& im, const PhysicsWorld& world) {
     im.anyPending = false;
+    ++im.state;
     for (auto& p : im.colliders) {
         if (!p || !p->pending)
             continue;

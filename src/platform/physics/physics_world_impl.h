@@ -6,8 +6,10 @@
 #include "platform/physics/indexed_dynamics_world.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/raycast_hit.h"
 #include "platform/physics/rigidbody.h"
 
+#include <array>
 #include <btBulletDynamicsCommon.h>
 #include <cstdint>
 #include <memory>
@@ -96,6 +98,23 @@ struct BodyProxy {
     size_t slot = 0;         // place in the world's body list
 };
 
+// A ray cast and what it met, in one state of the world (see PhysicsWorld::Impl::state).
+struct RayQuery {
+    Vec3 origin{0};
+    Vec3 direction{0};
+    float maxDistance = 0;
+    LayerMask layerMask = 0;
+    QueryTriggers triggers = QueryTriggers::Collide;
+    const Rigidbody* ignore = nullptr;
+    bool operator==(const RayQuery&) const = default;
+};
+struct RayAnswer {
+    RayQuery query;
+    std::uint64_t state = 0;
+    bool found = false;
+    RaycastHit hit;
+};
+
 // A collider pair in contact or overlap after the last step, ids as (smaller, larger).
 struct TouchingPair {
     std::pair<std::uint64_t, std::uint64_t> key;
@@ -126,6 +145,13 @@ struct PhysicsWorld::Impl {
     float step = 0.02f; // [Units: s] of the last physics tick, for drag
 
     std::vector<TouchingPair> touching; // sorted by key
+
+    // Grows whenever what Bullet holds may change: a sync of poses, a step, a join or a leave,
+    // or platform code reaching Bullet itself. Between two changes a ray gives one answer, so
+    // the last few answers are kept: a crowd asking the same ray in a tick casts it once.
+    std::uint64_t state = 1;
+    std::array<RayAnswer, 4> recentRays{};
+    size_t nextRecentRay = 0;
 };
 
 // The collider that a contact or ray hit on a Bullet object belongs to: for a body's compound,

@@ -85,6 +85,37 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// Asks Bullet; fills `hit` and returns true when the ray meets something.
+bool castRay(PhysicsWorld::Impl& im, const PhysicsWorld& world, const RayQuery& query,
+             RaycastHit& hit) {
+    const auto [origin, direction, maxDistance, layerMask, triggers, ignore] = query;
+    const Vec3 unit = normalizedOrZero(direction);
+    if (unit == Vec3(0) || !(maxDistance > 0) || im.world.getNumCollisionObjects() == 0)
+        return false;
+    // An endless ray ends just past the farthest corner of the world's bounds.
+    btVector3 low, high;
+    im.broadphase.getBroadphaseAabb(low, high);
+    const Vec3 farCorner =
+        glm::max(glm::abs(toVec3(low) - origin), glm::abs(toVec3(high) - origin));
+    const float length = std::min(maxDistance, glm::length(farCorner) + kBeyondWorld);
+    const btVector3 from = toBt(origin);
+    const btVector3 to = toBt(origin + unit * length);
+    const btCollisionObject* ignored = ignore ? world.bulletBody(*ignore) : nullptr;
+    LayerRayCallback callback(layerMask, triggers, ignored);
+    im.world.rayTest(from, to, callback);
+    if (!callback.collider)
+        return false;
+    Collider& c = *callback.collider->collider;
+    BodyProxy* body = callback.collider->body;
+    hit.collider = &c;
+    hit.gameObject = &c.gameObject();
+    hit.rigidbody = body ? body->rigidbody : nullptr;
+    hit.distance = callback.m_closestHitFraction * length;
+    hit.point = origin + unit * hit.distance;
+    hit.normal = normalizedOrZero(toVec3(callback.normal));
+    return true;
+}
+
 } // namespace
 
 ColliderProxy* colliderAt(const btCollisionObject* object, int part, int index) {
@@ -117,31 +148,20 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, Layer
     Impl& im = *impl_;
     if (im.anyPending)
         placePending(im, *this);
-    const Vec3 unit = normalizedOrZero(direction);
-    if (unit == Vec3(0) || !(maxDistance > 0) || im.world.getNumCollisionObjects() == 0)
-        return false;
-    // An endless ray ends just past the farthest corner of the world's bounds.
-    btVector3 low, high;
-    im.broadphase.getBroadphaseAabb(low, high);
-    const Vec3 farCorner =
-        glm::max(glm::abs(toVec3(low) - origin), glm::abs(toVec3(high) - origin));
-    const float length = std::min(maxDistance, glm::length(farCorner) + kBeyondWorld);
-    const btVector3 from = toBt(origin);
-    const btVector3 to = toBt(origin + unit * length);
-    const btCollisionObject* ignored = ignore ? bulletBody(*ignore) : nullptr;
-    LayerRayCallback callback(layerMask, triggers, ignored);
-    im.world.rayTest(from, to, callback);
-    if (!callback.collider)
-        return false;
-    Collider& c = *callback.collider->collider;
-    BodyProxy* body = callback.collider->body;
-    hit.collider = &c;
-    hit.gameObject = &c.gameObject();
-    hit.rigidbody = body ? body->rigidbody : nullptr;
-    hit.distance = callback.m_closestHitFraction * length;
-    hit.point = origin + unit * hit.distance;
-    hit.normal = normalizedOrZero(toVec3(callback.normal));
-    return true;
+    const RayQuery query{origin, direction, maxDistance, layerMask, triggers, ignore};
+    for (const RayAnswer& answer : im.recentRays)
+        if (answer.state == im.state && answer.query == query) {
+            if (answer.found)
+                hit = answer.hit;
+            return answer.found;
+        }
+    RaycastHit found;
+    const bool any = castRay(im, *this, query, found);
+    im.recentRays[im.nextRecentRay] = {query, im.state, any, found};
+    im.nextRecentRay = (im.nextRecentRay + 1) % im.recentRays.size();
+    if (any)
+        hit = found;
+    return any;
 }
 
 void PhysicsWorld::overlapSphere(Vec3 center, float radius, LayerMask layerMask,

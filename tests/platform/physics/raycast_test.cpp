@@ -3,8 +3,11 @@
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/terrain_collider.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace nf::testing {
 namespace {
@@ -125,6 +128,55 @@ TEST_F(RaycastTest, ObjectsMovedByCodeAreWhereTheRayFindsThem) {
     EXPECT_EQ(ray({0, 0, 0}, {0, 0, 1}).gameObject->name, "Box");
     EXPECT_EQ(ray({0, 0, 15}, {0, 0, 1}).gameObject->name, "Crate");
     EXPECT_NEAR(player.transform().position().y, 5, 1e-5f) << "no gravity: it stays put";
+}
+
+TEST_F(RaycastTest, ARepeatedRayFollowsEveryChangeOfTheWorld) {
+    GameObject& crate = box("Crate", {0, 0, 6}).gameObject();
+    GameObject& door = box("Door", {0, 0, 4}).gameObject();
+    door.setActive(false);
+    ticks(1);
+    const auto firstHit = [&] {
+        const RaycastHit hit = ray({0, 0, 0}, {0, 0, 1});
+        return hit.gameObject ? hit.gameObject->name : std::string("nothing");
+    };
+    ASSERT_EQ(firstHit(), "Crate");
+    ASSERT_EQ(firstHit(), "Crate") << "asked again in the same state";
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        const char* then;
+    };
+    const std::vector<Change> changes{
+        {"joins", [&] { door.setActive(true); }, "Door"},
+        {"leaves", [&] { door.setActive(false); }, "Crate"},
+        {"moved, seen from the frame end",
+         [&] {
+             crate.transform().setPosition({0, 0, 30});
+             engine.frame(kTick / 4); // no physics tick in this frame
+         },
+         "Box"},
+        {"moved back, seen from the tick",
+         [&] {
+             crate.transform().setPosition({0, 0, 6});
+             ticks(1);
+         },
+         "Crate"},
+        {"destroyed",
+         [&] {
+             destroy(&crate);
+             ticks(1);
+         },
+         "Box"},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        EXPECT_EQ(firstHit(), change.then) << change.what;
+        EXPECT_EQ(firstHit(), change.then) << change.what << ", asked again";
+    }
+    EXPECT_EQ(ray({0, 0, 0}, {0, 0, 1}, 5).gameObject, nullptr) << "a shorter ray is another ray";
+    EXPECT_EQ(ray({0, 0, 0}, {0, 0, 1}, kInfiniteDistance, 0).gameObject, nullptr)
+        << "so is one with another mask";
 }
 
 TEST_F(RaycastTest, InactiveTemplatesTakeNoPartUntilACopyIsActivated) {
