@@ -20,6 +20,13 @@ int slotOf(Place place) {
     return -1;
 }
 
+nlohmann::ordered_json byKind(const PerEnemyKind<int>& values) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    for (const EnemyKindRow& row : kEnemyKinds)
+        json[std::string(row.plural)] = values[kindIndex(row.kind)];
+    return json;
+}
+
 template <class Array> nlohmann::ordered_json byScene(const Array& values) {
     return {{"lobby", values[0]}, {"world", values[1]}, {"shop", values[2]}};
 }
@@ -52,11 +59,7 @@ std::string Tally::line() const {
     const nlohmann::ordered_json json{
         {"games", games},
         {"deaths", deaths},
-        {"kills",
-         {{"soldiers", kills[0]},
-          {"guards", kills[1]},
-          {"spiders", kills[2]},
-          {"wolves", kills[3]}}},
+        {"kills", byKind(kills)},
         {"coinsEarned", coinsEarned},
         {"coinsSpent", coinsSpent},
         {"purchases", purchases},

@@ -3,7 +3,7 @@
 //   games          game-world loads (a restart is a new game)
 //   deaths         times the death menu came up
 //   kills          {"soldiers", "guards", "spiders", "wolves"}: enemies that began dying in view
-//                  of the bot's game, by kind
+//                  of the bot's game, by kind (keyed as kEnemyKinds name them)
 //   coinsEarned    rises of the coin balance (kills, pick-ups, adverts, the wheel, a first start)
 //   coinsSpent     falls of the coin balance (upgrades, skins)
 //   purchases      upgrades and guns bought
@@ -12,18 +12,17 @@
 //   scenesVisited  {"lobby", "world", "shop"}: loads of each scene
 //   secondsPerScene {"lobby", "world", "shop"}: [Units: s of frame time] spent in each
 #include "autoplay/autoplay_decision.h"
+#include "enemies/enemy_kinds.h"
 
 #include <array>
 #include <string>
 
 namespace autoplay {
 
-enum class EnemyKind { Soldier, Guard, Spider, Wolf };
-
 struct Tally {
     int games = 0;
     int deaths = 0;
-    std::array<int, 4> kills{}; // by EnemyKind
+    PerEnemyKind<int> kills{};
     long coinsEarned = 0;
     long coinsSpent = 0;
     int purchases = 0;

@@ -1,10 +1,6 @@
 #include "autoplay/autoplay_world_view.h"
 
-#include "enemies/EnemyCensus.h"
-#include "enemies/EnemyController.h"
-#include "enemies/WolfScript.h"
-#include "enemies/castleGarder.h"
-#include "enemies/spiderScript.h"
+#include "enemies/Enemy.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
@@ -22,8 +18,6 @@
 namespace autoplay {
 namespace {
 
-// [Units: m] above an enemy's root, where its body is thickest: the point aimed at.
-constexpr std::array<float, 4> kAimHeight{1.2f, 1.2f, 0.3f, 0.5f};
 constexpr float kRehuntSeconds = 5;     // [Units: s] of frames between two choices of enemy
 constexpr float kHighestAimRange = 120; // [Units: m] for guns without a range of their own
 constexpr float kLowestGround = -50;    // [Units: m] of height: below it the body fell off the map
@@ -38,10 +32,15 @@ struct Candidate {
     bool dying;
 };
 
-template <class Kind>
-void collect(const nf::Scene& scene, EnemyKind kind, std::vector<Candidate>& out) {
-    for (Kind* enemy : scene.findAll<Kind>())
-        out.push_back({enemy, kind, isDying(*enemy)});
+// Kind by kind in the order of the list of kinds.
+std::vector<Candidate> enemiesOf(const nf::Scene& scene) {
+    const std::vector<Enemy*> all = scene.findAll<Enemy>();
+    std::vector<Candidate> out;
+    for (const EnemyKindRow& row : kEnemyKinds)
+        for (Enemy* enemy : all)
+            if (enemy->kind() == row.kind)
+                out.push_back({enemy, row.kind, enemy->dying()});
+    return out;
 }
 
 bool onEnemy(const nf::GameObject* object) {
@@ -78,21 +77,17 @@ void WorldView::clear() {
     owned_.clear();
 }
 
-std::array<int, 4> WorldView::look(nf::Scene& scene, const std::array<int, 4>& kills, float seconds,
-                                   Situation& s) {
-    std::vector<Candidate> enemies;
-    collect<EnemyController>(scene, EnemyKind::Soldier, enemies);
-    collect<castleGarder>(scene, EnemyKind::Guard, enemies);
-    collect<spiderScript>(scene, EnemyKind::Spider, enemies);
-    collect<WolfScript>(scene, EnemyKind::Wolf, enemies);
+PerEnemyKind<int> WorldView::look(nf::Scene& scene, const PerEnemyKind<int>& kills, float seconds,
+                                  Situation& s) {
+    const std::vector<Candidate> enemies = enemiesOf(scene);
 
-    std::array<int, 4> fallen{};
+    PerEnemyKind<int> fallen{};
     std::vector<Seen> now;
     for (const Candidate& c : enemies) {
         const auto before = std::find_if(seen_.begin(), seen_.end(),
                                          [&](const Seen& seen) { return seen.enemy == c.enemy; });
         if (c.dying && before != seen_.end() && !before->dying)
-            ++fallen[static_cast<size_t>(c.kind)];
+            ++fallen[kindIndex(c.kind)];
         now.push_back({nf::Ref<nf::Component>(c.enemy), c.kind, c.dying});
     }
     seen_ = std::move(now);
@@ -147,7 +142,7 @@ std::array<int, 4> WorldView::look(nf::Scene& scene, const std::array<int, 4>& k
 
     // The enemy to hunt: kept for a while, then the nearest, weighed by the kills of its kind.
     auto aimPoint = [](const nf::Component& enemy, EnemyKind kind) {
-        return enemy.transform().position() + nf::Vec3(0, kAimHeight[static_cast<size_t>(kind)], 0);
+        return enemy.transform().position() + nf::Vec3(0, rowOf(kind).bodyHeight, 0);
     };
     nf::Component* hunted = hunted_.get();
     const auto huntedSeen = std::find_if(seen_.begin(), seen_.end(),
@@ -161,8 +156,7 @@ std::array<int, 4> WorldView::look(nf::Scene& scene, const std::array<int, 4>& k
             if (seen.dying)
                 continue;
             // Squared, so a kind seldom killed is sought out across the map.
-            const float kindKills =
-                1.0f + static_cast<float>(kills[static_cast<size_t>(seen.kind)]);
+            const float kindKills = 1.0f + static_cast<float>(kills[kindIndex(seen.kind)]);
             const float weight = kindKills * kindKills;
             const float score = glm::length(seen.enemy->transform().position() - body_) * weight;
             if (score < best) {

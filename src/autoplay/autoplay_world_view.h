@@ -4,9 +4,9 @@
 // pick-ups and the cars. It only reads: no game operation is called and nothing is written.
 #include "autoplay/autoplay_decision.h"
 #include "autoplay/autoplay_tally.h"
+#include "enemies/enemy_kinds.h"
 #include "platform/scene/object.h"
 
-#include <array>
 #include <vector>
 
 namespace nf {
@@ -21,8 +21,8 @@ public:
     // Fills the world's part of `s` from `scene` (scene 1), `seconds` [Units: s] after the last
     // call. `kills` weighs the choice of the enemy to hunt towards the kinds killed least.
     // Returns the enemies that began dying since the last call, by kind.
-    std::array<int, 4> look(nf::Scene& scene, const std::array<int, 4>& kills, float seconds,
-                            Situation& s);
+    PerEnemyKind<int> look(nf::Scene& scene, const PerEnemyKind<int>& kills, float seconds,
+                           Situation& s);
 
     // Where the player's body (or the driven car) is: for the bot's progress watch.
     nf::Vec3 bodyPosition() const { return body_; }

@@ -67,6 +67,8 @@ public:
     nf::Ref<nf::GameObject> coinsUp;      // (editor) carries the coin burst
     float healthSAVE = 100; // [Units: health points] health at start; the bar's divisor
 
+    bool dying() const override { return needToDie; }
+
     // Pose operations.
     // Run pose: rifle in hand, "runParameter" 1, shot distance back to the saved one.
     void runing();
@@ -81,6 +83,8 @@ public:
     virtual void Shot() = 0;
 
 protected:
+    explicit ArmedEnemy(EnemyKind kind) : Enemy(kind) {}
+
     // The odds of one Shoot tick: fire when random [1, fireDraw) gives 2, aim a fired shot when
     // random [1, aimDraw) gives 4; an aimed shot that meets the player's body hurts by random
     // [10, 20).

@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/reflect/instantiate.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 
 #include <charconv>
@@ -18,6 +19,10 @@ std::string shortText(float value) {
 }
 
 } // namespace
+
+Enemy* Enemy::owning(const nf::GameObject& part) {
+    return part.getComponentInParent<Enemy>();
+}
 
 void Enemy::standUp() {
     knockedDown_ = false;

@@ -1,10 +1,15 @@
 #pragma once
-// What every enemy has in common: the damage interface that guns, shotgun pellets, rockets and
-// cars call on whatever enemy they hit, and the knock-back of a car running it over. Soldiers,
-// castle guards, spiders and wolves derive from it; callers find the Enemy on the object their
-// ray or contact hit (or on the root of a hit-box, see imSkeletonCollider).
+// What every enemy has in common: its kind, whether it is dying, the damage interface that guns,
+// shotgun pellets, rockets and cars call on whatever enemy they hit, and the knock-back of a car
+// running it over. Soldiers, castle guards, spiders and wolves derive from it; every ray or
+// contact finds the enemy it met with Enemy::owning.
+#include "enemies/enemy_kinds.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/component.h"
+
+namespace nf {
+class GameObject;
+}
 
 class Enemy : public nf::Component {
 public:
@@ -16,6 +21,15 @@ public:
     static constexpr float kKnockedDownSeconds = 1.5f;
 
     nf::Ref<nf::Rigidbody> rb; // the enemy's own rigid body, looked up on its object
+
+    // The enemy that a collider's object belongs to: the nearest Enemy on it or above it (an
+    // enemy's colliders sit on hit-boxes below its root, and an enemy placed under a grouping
+    // object still owns its parts); null for an object that is no enemy's.
+    static Enemy* owning(const nf::GameObject& part);
+
+    EnemyKind kind() const { return kind_; }
+    // From its fatal hit until it is gone: it does nothing more, and counts as alive no more.
+    virtual bool dying() const = 0;
 
     // Applies `damage` (health points, >= 0); what follows is each enemy's own behaviour.
     virtual void TakeDamage(float damage) = 0;
@@ -35,6 +49,8 @@ public:
     void start() override;
 
 protected:
+    explicit Enemy(EnemyKind kind) : kind_(kind) {}
+
     // Looks up `rb` on the own object; false when there is none.
     bool findBody();
     // A copy of this enemy at its place, to take its place when it dies: it starts as the scene
@@ -42,5 +58,6 @@ protected:
     nf::GameObject& spawnReplacement();
 
 private:
+    const EnemyKind kind_;
     bool knockedDown_ = false;
 };

@@ -35,7 +35,7 @@ float drawDistance(int from, int to) {
 
 } // namespace
 
-EnemyController::EnemyController() {
+EnemyController::EnemyController() : ArmedEnemy(EnemyKind::Soldier) {
     soldiers().push_back(this);
 }
 

@@ -36,6 +36,8 @@ public:
     nf::Ref<nf::Animator> ani;       // own animation controller ("atk", "die")
     bool isDie = false;              // killed; stops the behaviour
 
+    bool dying() const override { return isDie; }
+
     // Roam, Chase or Bite by the distance to the player; the path is cleared while dying.
     void fixedUpdate() override;
 
@@ -49,13 +51,14 @@ public:
 protected:
     // The numbers and switches that tell the kinds apart.
     struct Kind {
+        EnemyKind enemy;
         float reach;  // [Units: m] bites when closer than this
         int biteFrom; // bite damage: random [biteFrom, biteTo)
         int biteTo;
         bool chaseAtOnce; // sets the chase destination before the reach test too
         void (Controllers::*pay)();
     };
-    explicit MeleeAnimal(const Kind& kind) : kind_(kind) {}
+    explicit MeleeAnimal(const Kind& kind) : Enemy(kind.enemy), kind_(kind) {}
 
     // Placement on a random navigation point, the roaming target and the references.
     void startAnimal();

@@ -4,8 +4,8 @@
 #include "platform/reflect/registry.h"
 #include "player/Controllers.h"
 
-const MeleeAnimal::Kind WolfScript::kKind{3, 15, 30, false,
-                                          &Controllers::saveMoneyWhenKillAndUpdateCounterWolf};
+const MeleeAnimal::Kind WolfScript::kKind{
+    EnemyKind::Wolf, 3, 15, 30, false, &Controllers::saveMoneyWhenKillAndUpdateCounterWolf};
 
 void WolfScript::start() {
     health = static_cast<float>(nf::random().range(kHealthFrom, kHealthTo));

@@ -10,7 +10,7 @@
 #include "platform/time/time.h"
 #include "player/Controllers.h"
 
-castleGarder::castleGarder() {
+castleGarder::castleGarder() : ArmedEnemy(EnemyKind::Guard) {
     ShotDistance = SAVEShotDistance = kShotDistance;
 }
 

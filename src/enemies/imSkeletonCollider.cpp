@@ -6,9 +6,7 @@
 #include "platform/scene/transform.h"
 
 void imSkeletonCollider::start() {
-    // The nearest Enemy above the part: normally the hierarchy's root, but an enemy placed under
-    // a grouping object ("Soldiers") still owns its parts.
-    mySkeleton = gameObject().getComponentInParent<Enemy>();
+    mySkeleton = Enemy::owning(gameObject());
     if (!mySkeleton)
         nf::logDebug("error");
 }

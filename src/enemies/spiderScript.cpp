@@ -5,8 +5,8 @@
 #include "platform/reflect/registry.h"
 #include "player/Controllers.h"
 
-const MeleeAnimal::Kind spiderScript::kKind{2, 10, 30, true,
-                                            &Controllers::saveMoneyWhenKillAndUpdateCounterSpider};
+const MeleeAnimal::Kind spiderScript::kKind{
+    EnemyKind::Spider, 2, 10, 30, true, &Controllers::saveMoneyWhenKillAndUpdateCounterSpider};
 
 void spiderScript::start() {
     startAnimal();

@@ -33,16 +33,17 @@ template <int gunAbstruct::*count> nlohmann::json sumOverGuns(nf::Engine& engine
     });
 }
 
-// The enemies alive now, of one kind.
-template <int EnemyCensus::*kind> nlohmann::json alive(nf::Engine& engine) {
-    return EnemyCensus::of(engine.scene()).*kind;
-}
+// The enemies alive now, one figure for each kind, first on the line.
+[[maybe_unused]] const bool kEnemyFigures = [] {
+    for (const EnemyKindRow& row : kEnemyKinds)
+        nf::addGameFigure(std::string(row.plural),
+                          [kind = row.kind](nf::Engine& e) -> nlohmann::json {
+                              return EnemyCensus::of(e.scene()).aliveOf(kind);
+                          });
+    return true;
+}();
 
 const nf::GameFigure kFigures[] = {
-    {"soldiers", alive<&EnemyCensus::soldiers>},
-    {"guards", alive<&EnemyCensus::guards>},
-    {"spiders", alive<&EnemyCensus::spiders>},
-    {"wolves", alive<&EnemyCensus::wolves>},
     {"playerHealth",
      [](nf::Engine& e) {
          return fromPlayer(e, [](const Controllers& p) -> nlohmann::json { return p.healthBar; });

@@ -1,6 +1,6 @@
 #include "projectiles/ShotGunScript.h"
 
-#include "enemies/EnemyController.h"
+#include "enemies/Enemy.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics.h"
 #include "platform/reflect/registry.h"
@@ -58,8 +58,9 @@ void ShotGunScript::Shoot() {
                                       range, nf::kDefaultRaycastLayers, hit))
         return;
     nf::logDebug(hit.gameObject->name);
-    if (EnemyController* soldier = hit.gameObject->getComponent<EnemyController>())
-        soldier->TakeDamage(damage);
+    // Soldiers only: the other kinds take no damage from it.
+    if (Enemy* enemy = Enemy::owning(*hit.gameObject); enemy && enemy->kind() == EnemyKind::Soldier)
+        enemy->TakeDamage(damage);
 }
 
 void ShotGunScript::moveUpRotation() {

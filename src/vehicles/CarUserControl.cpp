@@ -119,8 +119,7 @@ void CarUserControl::onCollisionEnter(const nf::Collision& collision) {
     if (!collision.gameObject)
         return;
     nf::logDebug(collision.gameObject->name);
-    // The contact is with one of the enemy's hit-boxes, below the object that carries it.
-    Enemy* enemy = collision.gameObject->getComponentInParent<Enemy>();
+    Enemy* enemy = Enemy::owning(*collision.gameObject);
     if (!enemy)
         return;
     // The push takes the speed of whichever car is driven: the one with an active update object.

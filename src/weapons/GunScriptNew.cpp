@@ -1,6 +1,6 @@
 #include "weapons/GunScriptNew.h"
 
-#include "enemies/EnemyController.h"
+#include "enemies/Enemy.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics.h"
@@ -165,9 +165,9 @@ void GunScriptNew::Shoot() {
                               nf::kDefaultRaycastLayers, hit))
         return;
     nf::logDebug(hit.gameObject->name);
-    if (EnemyController* soldier = hit.gameObject->getComponent<EnemyController>();
-        soldier && soldier->health > 0)
-        soldier->TakeDamage(damage);
+    // Soldiers only, and a dead one ignores the hit.
+    if (Enemy* enemy = Enemy::owning(*hit.gameObject); enemy && enemy->kind() == EnemyKind::Soldier)
+        enemy->TakeDamage(damage);
     if (const nf::GameObject* impact = impactEffects.get())
         spawnAtHit(*impact, hit, kImpactLifetime);
 }

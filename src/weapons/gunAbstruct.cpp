@@ -127,9 +127,7 @@ void gunAbstruct::hitEnemy() {
     if (!nf::Physics::raycast(cam->transform().position(), cam->transform().forward(),
                               static_cast<float>(range), nf::kDefaultRaycastLayers, hit))
         return;
-    // Enemies carry their colliders on hit-boxes below the root: the nearest Enemy above the
-    // collider's object is the one that was hit (the root itself when it has the collider).
-    if (Enemy* enemy = hit.gameObject->getComponentInParent<Enemy>()) {
+    if (Enemy* enemy = Enemy::owning(*hit.gameObject)) {
         ++enemyHits;
         enemy->TakeDamage(static_cast<float>(damage));
         if (const nf::GameObject* blood = bloodEffect.get())

@@ -8,6 +8,7 @@
 #include "enemies/EnemyController.h"
 #include "enemies/WolfScript.h"
 #include "enemies/castleGarder.h"
+#include "enemies/imSkeletonCollider.h"
 #include "enemies/spiderScript.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
@@ -112,6 +113,20 @@ protected:
         nf::GameObject& root = enemyRoot(name, at);
         root.addComponent<nf::AudioSource>();
         return root.addComponent<Animal>();
+    }
+
+    // A hit-box under `enemy` as the scenes give it ("Hit Boxes/Body Box" on the enemy layer): a
+    // box collider `size` [Units: m] tall and wide around its middle, `height` above the root,
+    // passing damage to the enemy.
+    nf::GameObject& hitBox(Enemy& enemy, nf::Vec3 size, float height) {
+        nf::GameObject& boxes =
+            object("Hit Boxes", enemy.transform().position(), &enemy.gameObject());
+        nf::GameObject& box = object("Body Box", enemy.transform().position(), &boxes);
+        boxes.layer = box.layer = Enemy::kEnemyLayer;
+        box.transform().setLocalPosition({0, height, 0});
+        box.addComponent<nf::BoxCollider>().size = size;
+        box.addComponent<imSkeletonCollider>();
+        return box;
     }
 
     // Puts an enemy at `at` facing +z, and the player `distance` away along `direction`

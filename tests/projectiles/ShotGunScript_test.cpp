@@ -22,4 +22,20 @@ TEST_F(ShotGun, HoldingTheButtonForThreeTenthsOfASecondFiresThreeTimes) {
     EXPECT_NEAR(gun.transform().localEulerAngles().x, 0, 1e-3f) << "the kick levels out";
 }
 
+TEST_F(ShotGun, HurtsASoldierThroughItsHitBoxesAndNoOtherKind) {
+    auto& gun = object("Shotgun", {0, 1.6f, 0}).addComponent<ShotGunScript>();
+    gun.fpsCam = camera;
+    gun.flashButton = fireButton;
+    auto [soldier, wolf] = soldierAndWolf();
+    standAhead(soldier, wolf, 3);
+    const float soldierHealth = soldier.health;
+    hold(1);
+    EXPECT_EQ(soldier.health, soldierHealth - gun.damage) << "the ray met its hit-box";
+
+    standAhead(wolf, soldier, 3);
+    const float wolfHealth = wolf.health;
+    hold(1);
+    EXPECT_EQ(wolf.health, wolfHealth) << "a wolf is not hurt by it";
+}
+
 } // namespace

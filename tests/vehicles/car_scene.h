@@ -37,6 +37,8 @@ inline constexpr float kTick = 0.02f; // [Units: s] one frame and one physics ti
 // An enemy that only remembers the damage it took.
 class DummyEnemy : public Enemy {
 public:
+    DummyEnemy() : Enemy(EnemyKind::Soldier) {}
+    bool dying() const override { return false; }
     void TakeDamage(float damage) override { taken.push_back(damage); }
     std::vector<float> taken;
 };

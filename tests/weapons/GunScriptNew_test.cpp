@@ -133,4 +133,17 @@ TEST_F(GunController, ASelectionOutsideTheTablesFiresNothingAndTouchesNoMagazine
     }
 }
 
+TEST_F(GunController, HurtsASoldierThroughItsHitBoxesAndNoOtherKind) {
+    auto [soldier, wolf] = soldierAndWolf();
+    standAhead(soldier, wolf, 10);
+    const float soldierHealth = soldier.health;
+    EXPECT_EQ(holdTicks(1), 1);
+    EXPECT_EQ(soldier.health, soldierHealth - controller->damage) << "the ray met its hit-box";
+
+    standAhead(wolf, soldier, 10);
+    const float wolfHealth = wolf.health;
+    EXPECT_EQ(holdTicks(1), 1);
+    EXPECT_EQ(wolf.health, wolfHealth) << "a wolf is not hurt by it";
+}
+
 } // namespace

@@ -69,6 +69,28 @@ protected:
     }
     std::string counter() const { return counterText->text; }
 
+    // A soldier and a wolf with tall hit-boxes as the scenes give them (bodies on the enemy
+    // layer), started: their starts put them on random points. See standAhead.
+    struct SoldierAndWolf {
+        EnemyController& soldier;
+        WolfScript& wolf;
+    };
+    SoldierAndWolf soldierAndWolf() {
+        EnemyController& soldier = armed<EnemyController>("Soldier", {0, 0, 0});
+        hitBox(soldier, {1, 4, 1}, 1.6f);
+        WolfScript& wolf = animal<WolfScript>("Wolf", {0, 0, 0});
+        hitBox(wolf, {1, 4, 1}, 1.6f);
+        frames(1);
+        return {soldier, wolf};
+    }
+    // Puts `ahead` `distance` m ahead of the camera and `aside` 30 m to its side, then runs a
+    // frame: the colliders follow at the physics step.
+    void standAhead(Enemy& ahead, Enemy& aside, float distance) {
+        ahead.transform().setPosition({0, 0, distance});
+        aside.transform().setPosition({30, 0, distance});
+        frames(1);
+    }
+
     nf::Camera* camera = nullptr;
     shotButton* fireButton = nullptr;
     dynamicCrosshair* crosshair = nullptr;
