@@ -1,23 +1,18 @@
 #include "autoplay/AutoplayBot.h"
 
 #include "autoplay/autoplay_controls.h"
-#include "lobby/ChangeGun.h"
-#include "lobby/MainController.h"
-#include "lobby/SpinWheel.h"
-#include "lobby/UseGun.h"
-#include "persistence/save_system.h"
+#include "lobby/lobby_view.h"
 #include "platform/ads/simulated_ad_driver.h"
 #include "platform/ads/simulated_ad_service.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_space.h"
-#include "player/controls/TouchField.h"
-#include "player/controls/TouchFieldController.h"
-#include "progress/coin_balance.h"
-#include "progress/upgrade_levels.h"
+#include "player/controls/look_area_view.h"
+#include "progress/progress_view.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace autoplay {
 namespace {
@@ -35,16 +30,11 @@ constexpr float kGunChange = 60;         // [Units: s] between two gun changes
 constexpr float kSettleSeconds = 0.2f;   // [Units: s] after a load before the first touch
 
 Place placeOf(const nf::Scene& scene) {
-    switch (scene.buildIndex()) {
-    case UseGun::kLobbyScene:
-        return Place::Lobby;
-    case UseGun::kGameScene:
-        return Place::GameWorld;
-    case MainController::kShopScene:
-        return Place::Shop;
-    default:
-        return Place::Elsewhere;
-    }
+    const Screen screen = screenOf(scene);
+    return screen == Screen::Lobby       ? Place::Lobby
+           : screen == Screen::GameWorld ? Place::GameWorld
+           : screen == Screen::Shop      ? Place::Shop
+                                         : Place::Elsewhere;
 }
 
 std::vector<nf::Ref<nf::GameObject>> only(nf::GameObject* object) {
@@ -82,7 +72,7 @@ void AutoplayBot::play(float realSeconds) {
     for (float* timer : {&secondsToNextClick_, &secondsOfDetour_, &secondsToSideChange_})
         *timer -= realSeconds;
     tally_.stayed(place_, realSeconds);
-    if (const int coins = progress::coinBalance(); coins != coins_) {
+    if (const int coins = ProgressView::now().coins; coins != coins_) {
         tally_.purchases += coins < coins_;
         tally_.coinsMoved(coins_, coins);
         coins_ = coins;
@@ -114,7 +104,7 @@ void AutoplayBot::arrive(nf::Scene& scene) {
         secondsToGunChange_ = kGunChange;
         break;
     case Place::Lobby:
-        haveSaveRecord_ = saveSystem::inspectPlayer().record.has_value();
+        haveSaveRecord_ = LobbyView::saveRecordExists();
         break;
     case Place::Shop:
         visitedShop_ = true;
@@ -162,13 +152,10 @@ void AutoplayBot::lookAtLobby(nf::Scene& scene, Situation& s) {
     s.upgradePanelShown = shownAt(*engine_, "Menu/Panels/UpgradePanel");
     s.wheelPanelShown = shownAt(*engine_, "Menu/Panels/WheelPanel");
     s.freeCoinsPanelShown = shownAt(*engine_, "Menu/FreeCoinsPanel");
-    const SpinWheel* wheel = scene.findFirst<SpinWheel>();
-    s.wheelSpinning = wheel && wheel->IsSpin;
-    const ChangeGun* stand = scene.findFirst<ChangeGun>();
-    const int gun = stand ? stand->numOfGun : 0;
-    const int level = progress::upgradeLevel(gun);
-    s.canAffordUpgrade =
-        level < progress::kMaxUpgradeLevel && coins_ >= progress::upgradePrice(gun, level);
+    const LobbyView lobby = LobbyView::of(scene);
+    s.wheelSpinning = lobby.wheelSpinning;
+    const std::optional<int> upgradePrice = ProgressView::nextUpgradePrice(lobby.gunOnStand);
+    s.canAffordUpgrade = upgradePrice && coins_ >= *upgradePrice;
     s.upgraded = upgraded_;
     s.spun = spun_;
     s.watchedFreeCoins = watchedFreeCoins_;
@@ -176,34 +163,46 @@ void AutoplayBot::lookAtLobby(nf::Scene& scene, Situation& s) {
 }
 
 void AutoplayBot::lookAtShop(nf::Scene& scene, Situation& s) {
-    if (const UseGun* shop = scene.findFirst<UseGun>(); shop && shop->gunsIHave) {
-        const auto& owned = *shop->gunsIHave;
-        const int count = static_cast<int>(std::count(owned.begin(), owned.end(), 1));
+    const ShopView shop = ShopView::of(scene);
+    if (shop.open) {
+        const int count = static_cast<int>(std::count(shop.owned.begin(), shop.owned.end(), true));
         if (shopGunsOwned_ >= 0 && count > shopGunsOwned_)
             tally_.purchases += count - shopGunsOwned_;
         shopGunsOwned_ = count;
         tally_.gunsOwned = count;
-        for (size_t gun = 1; gun < owned.size() && gun < shop->elementArr.size(); ++gun)
-            if (owned[gun] != 1 && shop->elementArr[gun] <= shop->money &&
+        for (size_t gun = 1; gun < shop.owned.size() && gun < shop.prices.size(); ++gun)
+            if (!shop.owned[gun] && shop.prices[gun] <= shop.money &&
                 (s.shopGunToBuy < 0 ||
-                 shop->elementArr[gun] < shop->elementArr[static_cast<size_t>(s.shopGunToBuy)]))
+                 shop.prices[gun] < shop.prices[static_cast<size_t>(s.shopGunToBuy)]))
                 s.shopGunToBuy = static_cast<int>(gun);
     }
-    if (const ChangeGun* stand = scene.findFirst<ChangeGun>())
-        s.shopSelected = stand->numOfGun;
+    if (shop.gunOnStand)
+        s.shopSelected = *shop.gunOnStand;
     s.shopBought = shopBought_;
 }
 
 void AutoplayBot::lookAtWorld(nf::Scene& scene, float realSeconds, Situation& s) {
-    const auto fallen = world_.look(scene, tally_.kills, realSeconds, s);
+    countKills(world_.look(scene, tally_.kills, realSeconds, s));
+    if (world_.gunsOwned() >= 0)
+        tally_.gunsOwned = world_.gunsOwned();
+    lookAtGameMenus(s);
+    const nf::Vec3 body = world_.bodyPosition();
+    watchProgress(body);
+    watchRide(body, realSeconds, s);
+    watchSteering(s);
+    watchBlockedWalk(body, realSeconds, s);
+    chooseGun(realSeconds, s);
+}
+
+void AutoplayBot::countKills(const PerEnemyKind<int>& fallen) {
     for (size_t kind = 0; kind < fallen.size(); ++kind)
         if (fallen[kind] > 0) {
             tally_.kills[kind] += fallen[kind];
             progress();
         }
-    if (world_.gunsOwned() >= 0)
-        tally_.gunsOwned = world_.gunsOwned();
+}
 
+void AutoplayBot::lookAtGameMenus(Situation& s) {
     s.dead = shownAt(*engine_, "HUD/DieMenu");
     tally_.deaths += s.dead && !wasDead_;
     wasDead_ = s.dead;
@@ -211,14 +210,18 @@ void AutoplayBot::lookAtWorld(nf::Scene& scene, float realSeconds, Situation& s)
     s.tripleCoinsOffered = shownAt(*engine_, "HUD/DieMenu/X3Offer/Yes");
     s.paused = shownAt(*engine_, "HUD/PauseMenu");
     s.secondsInGame = secondsHere_;
+}
 
-    const nf::Vec3 body = world_.bodyPosition();
+void AutoplayBot::watchProgress(nf::Vec3 body) {
     // Across the ground: a fall is no progress.
     if (glm::length(nf::Vec2(body.x - progressAnchor_.x, body.z - progressAnchor_.z)) >
         kProgressDistance) {
         progressAnchor_ = body;
         progress();
     }
+}
+
+void AutoplayBot::watchRide(nf::Vec3 body, float realSeconds, Situation& s) {
     if (s.inCar) {
         if (!wasInCar_) {
             ++tally_.rides;
@@ -238,6 +241,12 @@ void AutoplayBot::lookAtWorld(nf::Scene& scene, float realSeconds, Situation& s)
             secondsSinceCar_ = 0;
         secondsSinceCar_ += realSeconds;
     }
+    s.secondsInCar = secondsInCar_;
+    s.secondsSinceCar = secondsSinceCar_;
+    s.carStalled = carStalled_;
+}
+
+void AutoplayBot::watchSteering(Situation& s) {
     if (s.inCar && wasInCar_ && lastSteer_ != 0) {
         // Steering right should turn the car's heading to the right.
         constexpr float kSeenTurn = 0.05f; // [Units: degrees] in a frame
@@ -248,10 +257,9 @@ void AutoplayBot::lookAtWorld(nf::Scene& scene, float realSeconds, Situation& s)
     lastCarYaw_ = world_.viewYaw();
     wasInCar_ = s.inCar;
     s.steerSign = steerScore_ >= 0 ? 1 : -1;
-    s.secondsInCar = secondsInCar_;
-    s.secondsSinceCar = secondsSinceCar_;
-    s.carStalled = carStalled_;
+}
 
+void AutoplayBot::watchBlockedWalk(nf::Vec3 body, float realSeconds, Situation& s) {
     // A walk that gets nowhere (a wall, a fence) is taken round by side-stepping for a while.
     secondsSinceMoveCheck_ += realSeconds;
     if (secondsSinceMoveCheck_ > kBlockedCheck) {
@@ -268,7 +276,9 @@ void AutoplayBot::lookAtWorld(nf::Scene& scene, float realSeconds, Situation& s)
     }
     s.strafeSide = strafeSide_;
     s.detour = secondsOfDetour_ > 0;
+}
 
+void AutoplayBot::chooseGun(float realSeconds, Situation& s) {
     secondsToGunChange_ -= realSeconds;
     const auto& owned = world_.ownedGuns();
     if (secondsToGunChange_ <= 0 && !owned.empty()) {
@@ -285,14 +295,12 @@ void AutoplayBot::act(const Action& a, float realSeconds) {
     stick_.pushStick(scene, world ? scene.findPath("HUD/MoveStick") : nullptr, a.move);
 
     nf::GameObject* area = world ? scene.findPath("HUD/TouchField") : nullptr;
-    const TouchField* field = area ? area->getComponent<TouchField>() : nullptr;
+    const std::optional<LookAreaView> field = LookAreaView::of(area);
     if (glm::length(lookOffset_) > kLookReach) {
         look_.release(scene); // lifted, to be put down again at the area's centre
         lookOffset_ = nf::Vec2(0);
     } else if (field && realSeconds > 0) {
-        // A drag of one pixel held one frame turns the rig kTurnRate x sensitivity x frame time.
-        const float degreesPerPixel =
-            TouchFieldController::kTurnRate * field->sensitivity * realSeconds;
+        const float degreesPerPixel = field->turnPerPixel * realSeconds;
         const nf::Vec2 drag{a.turn.x / degreesPerPixel, -a.turn.y / degreesPerPixel};
         // A first call only puts the finger down; while another binding's finger holds the
         // area (the desktop bindings keep one on it), that finger is dragged instead.

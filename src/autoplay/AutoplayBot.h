@@ -48,6 +48,14 @@ private:
     void lookAtLobby(nf::Scene& scene, Situation& s);
     void lookAtShop(nf::Scene& scene, Situation& s);
     void lookAtWorld(nf::Scene& scene, float realSeconds, Situation& s);
+    // The parts of a look at the game world, in the order they run.
+    void countKills(const PerEnemyKind<int>& fallen);
+    void lookAtGameMenus(Situation& s);
+    void watchProgress(nf::Vec3 body);
+    void watchRide(nf::Vec3 body, float realSeconds, Situation& s);
+    void watchSteering(Situation& s);
+    void watchBlockedWalk(nf::Vec3 body, float realSeconds, Situation& s);
+    void chooseGun(float realSeconds, Situation& s);
     void act(const Action& action, float realSeconds);
     void click(Control control, int index);
     void releaseAll(nf::Scene& scene);

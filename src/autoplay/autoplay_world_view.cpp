@@ -1,15 +1,10 @@
 #include "autoplay/autoplay_world_view.h"
 
-#include "enemies/Enemy.h"
 #include "platform/physics/physics.h"
-#include "platform/render/camera.h"
-#include "platform/scene/game_object.h"
-#include "platform/scene/scene.h"
-#include "player/Controllers.h"
-#include "player/hud/SimpleCollectibleScript.h"
-#include "vehicles/CarUserControl.h"
-#include "weapons/gunAbstruct.h"
-#include "weapons/gun_in_hand.h"
+#include "player/hud/pick_up_view.h"
+#include "player/player_view.h"
+#include "vehicles/car_view.h"
+#include "weapons/gun_in_hand_view.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,30 +20,7 @@ constexpr float kFootLookAhead = 4;     // [Units: m] ahead of the body, where t
 constexpr float kCarLookAhead = 15;     // [Units: m] ahead of a driven car
 constexpr float kGroundProbeHeight = 5; // [Units: m] above the body's height, the probe's start
 constexpr float kGroundProbeDepth = 40; // [Units: m] of the probe down
-
-struct Candidate {
-    nf::Component* enemy;
-    EnemyKind kind;
-    bool dying;
-};
-
-// Kind by kind in the order of the list of kinds.
-std::vector<Candidate> enemiesOf(const nf::Scene& scene) {
-    const std::vector<Enemy*> all = scene.findAll<Enemy>();
-    std::vector<Candidate> out;
-    for (const EnemyKindRow& row : kEnemyKinds)
-        for (Enemy* enemy : all)
-            if (enemy->kind() == row.kind)
-                out.push_back({enemy, row.kind, enemy->dying()});
-    return out;
-}
-
-bool onEnemy(const nf::GameObject* object) {
-    for (const nf::Transform* t = object ? &object->transform() : nullptr; t; t = t->parent())
-        if (t->gameObject().layer == Enemy::kEnemyLayer)
-            return true;
-    return false;
-}
+constexpr size_t kSightChecks = 4;      // nearest enemies whose line of sight is tried
 
 Bearing bearingOf(nf::Vec3 eye, nf::Vec3 forward, nf::Vec3 target) {
     return {true, turnTowards(eye, forward, target), glm::length(target - eye)};
@@ -77,146 +49,161 @@ void WorldView::clear() {
     owned_.clear();
 }
 
-PerEnemyKind<int> WorldView::look(nf::Scene& scene, const PerEnemyKind<int>& kills, float seconds,
-                                  Situation& s) {
-    const std::vector<Candidate> enemies = enemiesOf(scene);
-
-    PerEnemyKind<int> fallen{};
-    std::vector<Seen> now;
-    for (const Candidate& c : enemies) {
-        const auto before = std::find_if(seen_.begin(), seen_.end(),
-                                         [&](const Seen& seen) { return seen.enemy == c.enemy; });
-        if (c.dying && before != seen_.end() && !before->dying)
-            ++fallen[kindIndex(c.kind)];
-        now.push_back({nf::Ref<nf::Component>(c.enemy), c.kind, c.dying});
-    }
-    seen_ = std::move(now);
-
-    const Controllers* player = scene.findFirst<Controllers>();
+PerEnemyKind<int> WorldView::look(const nf::Scene& scene, const PerEnemyKind<int>& kills,
+                                  float seconds, Situation& s) {
+    const PerEnemyKind<int> fallen = track(EnemyView::allOf(scene));
+    const std::optional<PlayerView> player = PlayerView::of(scene);
     if (!player)
         return fallen;
-    s.health = std::max(0.0f, player->healthBar) + std::max(0.0f, player->shieldBar);
-    owned_.clear();
-    if (player->gunsIHave)
-        for (size_t i = 0; i < player->gunsIHave->size(); ++i)
-            if ((*player->gunsIHave)[i] == 1)
-                owned_.push_back(static_cast<int>(i));
-    gunsOwned_ = static_cast<int>(owned_.size());
-    const gunAbstruct* gun = gunModelInHand(*player);
-    if (gun) {
-        s.magazine = gun->bulletsCount;
-        s.magazineSize = gun->SAVEnumOfBulls;
-        s.reloading = gun->needToLoadGun;
-    }
-
-    // The view: the first-person camera on foot, the car's bonnet while driving.
-    const nf::Transform* view = nullptr;
-    const auto cars = scene.findAll<CarUserControl>();
-    for (const CarUserControl* car : cars)
-        if (car->inCar) {
-            s.inCar = true;
-            view = &car->transform();
-        }
-    const nf::Transform& bodyT = player->transform();
-    if (!view) {
-        const auto* camera = gun && gun->playerCam ? gun->playerCam.get() : nullptr;
-        view = camera ? &camera->transform() : &bodyT;
-    }
-    const nf::Vec3 eye = view->position();
-    const nf::Vec3 forward = view->forward();
-    body_ = s.inCar ? eye : bodyT.position();
-    viewYaw_ = glm::degrees(std::atan2(forward.x, forward.z));
+    const std::optional<GunInHandView> gun = GunInHandView::of(scene);
+    readPlayer(*player, gun, s);
+    const std::vector<CarView> cars = CarView::allOf(scene);
+    const Eye eye = placeView(*player, gun, cars, s);
     s.fellOff = body_.y < kLowestGround;
-    {
-        // The ground a few metres ahead: none within reach is the edge of the map.
-        const nf::Vec3 flat = glm::length(nf::Vec3(forward.x, 0, forward.z)) > 0
-                                  ? glm::normalize(nf::Vec3(forward.x, 0, forward.z))
-                                  : nf::Vec3(0, 0, 1);
-        const nf::Vec3 ahead = body_ + flat * (s.inCar ? kCarLookAhead : kFootLookAhead) +
-                               nf::Vec3(0, kGroundProbeHeight, 0);
-        nf::RaycastHit ground;
-        s.edgeAhead =
-            !nf::Physics::raycast(ahead, {0, -1, 0}, kGroundProbeDepth, nf::kDefaultRaycastLayers,
-                                  ground, nf::QueryTriggers::Ignore);
-    }
-
-    // The enemy to hunt: kept for a while, then the nearest, weighed by the kills of its kind.
-    auto aimPoint = [](const nf::Component& enemy, EnemyKind kind) {
-        return enemy.transform().position() + nf::Vec3(0, rowOf(kind).bodyHeight, 0);
-    };
-    nf::Component* hunted = hunted_.get();
-    const auto huntedSeen = std::find_if(seen_.begin(), seen_.end(),
-                                         [&](const Seen& seen) { return seen.enemy == hunted; });
-    sinceHunt_ += seconds;
-    if (huntedSeen == seen_.end() || huntedSeen->dying || sinceHunt_ > kRehuntSeconds) {
-        sinceHunt_ = 0;
-        float best = std::numeric_limits<float>::max();
-        hunted = nullptr;
-        for (const Seen& seen : seen_) {
-            if (seen.dying)
-                continue;
-            // Squared, so a kind seldom killed is sought out across the map.
-            const float kindKills = 1.0f + static_cast<float>(kills[kindIndex(seen.kind)]);
-            const float weight = kindKills * kindKills;
-            const float score = glm::length(seen.enemy->transform().position() - body_) * weight;
-            if (score < best) {
-                best = score;
-                hunted = seen.enemy.get();
-            }
-        }
-        hunted_ = nf::Ref<nf::Component>(hunted);
-    }
-    // What is fought: the nearest enemy in the line of sight within the gun's range (of the few
-    // nearest), else the hunted one is walked to.
-    const float range = gun && gun->range > 0 ? static_cast<float>(gun->range) : kHighestAimRange;
-    std::vector<const Seen*> near;
-    for (const Seen& seen : seen_)
-        if (!seen.dying && glm::length(seen.enemy->transform().position() - body_) <= range)
-            near.push_back(&seen);
-    std::sort(near.begin(), near.end(), [&](const Seen* a, const Seen* b) {
-        return glm::length(a->enemy->transform().position() - body_) <
-               glm::length(b->enemy->transform().position() - body_);
-    });
-    constexpr size_t kSightChecks = 4;
-    for (size_t i = 0; i < near.size() && i < kSightChecks && !s.inCar; ++i) {
-        const nf::Vec3 target = aimPoint(*near[i]->enemy, near[i]->kind);
-        nf::RaycastHit hit;
-        if (nf::Physics::raycast(eye, target - eye, glm::length(target - eye) + 1,
-                                 nf::kDefaultRaycastLayers, hit, nf::QueryTriggers::Ignore) &&
-            onEnemy(hit.gameObject)) {
-            s.enemy = bearingOf(eye, forward, target);
-            s.enemyInView = true;
-            break;
-        }
-    }
-    if (hunted && !s.enemyInView) {
-        const auto kind = std::find_if(seen_.begin(), seen_.end(), [&](const Seen& seen) {
-                              return seen.enemy == hunted;
-                          })->kind;
-        s.enemy = bearingOf(eye, forward, aimPoint(*hunted, kind));
-    }
-
-    // The nearest pick-up, health and shield first while they are low.
-    float nearestPickUp = std::numeric_limits<float>::max();
-    for (const SimpleCollectibleScript* item : scene.findAll<SimpleCollectibleScript>()) {
-        const bool refill = item->whatIsIt != SimpleCollectibleScript::Coin;
-        const float d = glm::length(item->transform().position() - body_) *
-                        (s.health < kLowHealth && !refill ? 4.0f : 1.0f);
-        if (d < nearestPickUp) {
-            nearestPickUp = d;
-            s.pickUp = bearingOf(eye, forward, item->transform().position());
-        }
-    }
-    float nearestCar = std::numeric_limits<float>::max();
-    for (const CarUserControl* car : cars) {
-        const float d = glm::length(car->transform().position() - body_);
-        if (d < nearestCar) {
-            nearestCar = d;
-            s.car = bearingOf(eye, forward, car->transform().position());
-            s.nearCar = d < car->distance - 0.5f;
-        }
-    }
+    s.edgeAhead = edgeAhead(eye.forward, s.inCar);
+    hunt(kills, seconds);
+    aim(eye, gun, s);
+    seekPickUp(scene, eye, s);
+    seekCar(cars, eye, s);
     return fallen;
+}
+
+PerEnemyKind<int> WorldView::track(std::vector<EnemyView> enemies) {
+    PerEnemyKind<int> fallen{};
+    for (const EnemyView& enemy : enemies) {
+        const auto before = std::find_if(seen_.begin(), seen_.end(), [&](const EnemyView& seen) {
+            return seen.who == enemy.who.get();
+        });
+        if (enemy.dying && before != seen_.end() && !before->dying)
+            ++fallen[kindIndex(enemy.kind)];
+    }
+    seen_ = std::move(enemies);
+    return fallen;
+}
+
+void WorldView::readPlayer(const PlayerView& player, const std::optional<GunInHandView>& gun,
+                           Situation& s) {
+    s.health = std::max(0.0f, player.health) + std::max(0.0f, player.shield);
+    owned_ = player.ownedGuns;
+    gunsOwned_ = static_cast<int>(owned_.size());
+    if (gun) {
+        s.magazine = gun->magazine;
+        s.magazineSize = gun->magazineSize;
+        s.reloading = gun->reloading;
+    }
+}
+
+WorldView::Eye WorldView::placeView(const PlayerView& player,
+                                    const std::optional<GunInHandView>& gun,
+                                    const std::vector<CarView>& cars, Situation& s) {
+    Eye eye{player.body, player.forward};
+    if (gun && gun->camera)
+        eye = {gun->camera->position, gun->camera->forward};
+    for (const CarView& car : cars)
+        if (car.driven) {
+            s.inCar = true;
+            eye = {car.position, car.forward};
+        }
+    body_ = s.inCar ? eye.position : player.body;
+    viewYaw_ = glm::degrees(std::atan2(eye.forward.x, eye.forward.z));
+    return eye;
+}
+
+bool WorldView::edgeAhead(nf::Vec3 forward, bool inCar) const {
+    // The ground a few metres ahead: none within reach is the edge of the map.
+    const nf::Vec3 flat = glm::length(nf::Vec3(forward.x, 0, forward.z)) > 0
+                              ? glm::normalize(nf::Vec3(forward.x, 0, forward.z))
+                              : nf::Vec3(0, 0, 1);
+    const nf::Vec3 ahead = body_ + flat * (inCar ? kCarLookAhead : kFootLookAhead) +
+                           nf::Vec3(0, kGroundProbeHeight, 0);
+    nf::RaycastHit ground;
+    return !nf::Physics::raycast(ahead, {0, -1, 0}, kGroundProbeDepth, nf::kDefaultRaycastLayers,
+                                 ground, nf::QueryTriggers::Ignore);
+}
+
+void WorldView::hunt(const PerEnemyKind<int>& kills, float seconds) {
+    const nf::Component* hunted = hunted_.get();
+    const auto huntedSeen = std::find_if(seen_.begin(), seen_.end(),
+                                         [&](const EnemyView& seen) { return seen.who == hunted; });
+    sinceHunt_ += seconds;
+    if (huntedSeen != seen_.end() && !huntedSeen->dying && sinceHunt_ <= kRehuntSeconds)
+        return;
+    sinceHunt_ = 0;
+    float best = std::numeric_limits<float>::max();
+    hunted = nullptr;
+    for (const EnemyView& seen : seen_) {
+        if (seen.dying)
+            continue;
+        // Squared, so a kind seldom killed is sought out across the map.
+        const float kindKills = 1.0f + static_cast<float>(kills[kindIndex(seen.kind)]);
+        const float weight = kindKills * kindKills;
+        const float score = glm::length(seen.position - body_) * weight;
+        if (score < best) {
+            best = score;
+            hunted = seen.who.get();
+        }
+    }
+    hunted_ = nf::Ref<const nf::Component>(hunted);
+}
+
+const EnemyView* WorldView::inSight(const Eye& eye, float range) const {
+    std::vector<const EnemyView*> near;
+    for (const EnemyView& seen : seen_)
+        if (!seen.dying && glm::length(seen.position - body_) <= range)
+            near.push_back(&seen);
+    std::sort(near.begin(), near.end(), [&](const EnemyView* a, const EnemyView* b) {
+        return glm::length(a->position - body_) < glm::length(b->position - body_);
+    });
+    for (size_t i = 0; i < near.size() && i < kSightChecks; ++i) {
+        const nf::Vec3 target = near[i]->aimPoint;
+        nf::RaycastHit hit;
+        if (nf::Physics::raycast(eye.position, target - eye.position,
+                                 glm::length(target - eye.position) + 1, nf::kDefaultRaycastLayers,
+                                 hit, nf::QueryTriggers::Ignore) &&
+            EnemyView::isEnemyPart(hit.gameObject))
+            return near[i];
+    }
+    return nullptr;
+}
+
+void WorldView::aim(const Eye& eye, const std::optional<GunInHandView>& gun, Situation& s) const {
+    // What is fought: the nearest enemy in sight, else the hunted one is walked to.
+    const float range = gun && gun->range > 0 ? static_cast<float>(gun->range) : kHighestAimRange;
+    if (const EnemyView* enemy = s.inCar ? nullptr : inSight(eye, range)) {
+        s.enemy = bearingOf(eye.position, eye.forward, enemy->aimPoint);
+        s.enemyInView = true;
+        return;
+    }
+    const auto hunted = std::find_if(seen_.begin(), seen_.end(), [&](const EnemyView& seen) {
+        return hunted_.get() && seen.who == hunted_.get();
+    });
+    if (hunted != seen_.end())
+        s.enemy = bearingOf(eye.position, eye.forward, hunted->aimPoint);
+}
+
+void WorldView::seekPickUp(const nf::Scene& scene, const Eye& eye, Situation& s) const {
+    // The nearest pick-up, health and shield first while they are low.
+    float nearest = std::numeric_limits<float>::max();
+    for (const PickUpView& item : PickUpView::allOf(scene)) {
+        const float d = glm::length(item.position - body_) *
+                        (s.health < kLowHealth && !item.refill ? 4.0f : 1.0f);
+        if (d < nearest) {
+            nearest = d;
+            s.pickUp = bearingOf(eye.position, eye.forward, item.position);
+        }
+    }
+}
+
+void WorldView::seekCar(const std::vector<CarView>& cars, const Eye& eye, Situation& s) const {
+    float nearest = std::numeric_limits<float>::max();
+    for (const CarView& car : cars) {
+        const float d = glm::length(car.position - body_);
+        if (d < nearest) {
+            nearest = d;
+            s.car = bearingOf(eye.position, eye.forward, car.position);
+            s.nearCar = d < car.entryRange - 0.5f;
+        }
+    }
 }
 
 } // namespace autoplay

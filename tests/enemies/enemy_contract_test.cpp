@@ -1,9 +1,12 @@
 // What every enemy answers whatever its kind: its kind and whether it is dying, which the census
-// of the living reads, and which enemy a collider belongs to, which every hit asks.
+// of the living and the enemies' view read, and which enemy a collider belongs to, which every
+// hit asks.
 #include "enemies/EnemyCensus.h"
+#include "enemies/enemy_view.h"
 #include "enemy_scene.h"
 
 #include <string>
+#include <vector>
 
 namespace enemy_test {
 namespace {
@@ -79,6 +82,50 @@ TEST_F(EnemyContract, AColliderBelongsToTheNearestEnemyOnItOrAboveIt) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Enemy::owning(*c.part), c.owner);
     }
+}
+
+TEST_F(EnemyContract, TheViewShowsTheEnemiesKindByKindWhereTheyStandAndWhereToAim) {
+    // Made in the reverse order of the kinds; the guard is dying.
+    std::vector<Enemy*> made;
+    for (auto row = kEnemyKinds.rbegin(); row != kEnemyKinds.rend(); ++row)
+        made.insert(made.begin(), &make(row->kind, {10, 0, 10}));
+    frames(1);
+    for (size_t i = 0; i < made.size(); ++i)
+        made[i]->transform().setPosition({static_cast<float>(i) * 5, 0, 20});
+    made[kindIndex(EnemyKind::Guard)]->TakeDamage(1000);
+
+    const std::vector<EnemyView> view = EnemyView::allOf(engine.scene());
+    ASSERT_EQ(view.size(), kEnemyKinds.size());
+    for (size_t i = 0; i < view.size(); ++i) {
+        const EnemyKindRow& row = kEnemyKinds[i];
+        SCOPED_TRACE(std::string(row.plural));
+        EXPECT_EQ(view[i].kind, row.kind);
+        EXPECT_EQ(view[i].who.get(), made[i]);
+        EXPECT_EQ(view[i].dying, row.kind == EnemyKind::Guard);
+        EXPECT_EQ(view[i].position, nf::Vec3(static_cast<float>(i) * 5, 0, 20));
+        EXPECT_EQ(view[i].aimPoint, view[i].position + nf::Vec3(0, row.bodyHeight, 0));
+    }
+}
+
+TEST_F(EnemyContract, ASightLineMeetsAnEnemyOnItsBodyOrAnyPartOfIt) {
+    Enemy& soldier = make(EnemyKind::Soldier, {0, 0, 0});
+    nf::GameObject& box = hitBox(soldier, {0.5f, 1.3f, 0.4f}, 1);
+    nf::GameObject& wall = object("Wall", {0, 0, 0});
+    nf::GameObject& sign = object("Sign", {0, 0, 0}, &wall);
+    struct Case {
+        const char* name;
+        const nf::GameObject* met;
+        bool enemy;
+    };
+    const Case cases[] = {
+        {"the enemy's body", &soldier.gameObject(), true},
+        {"its hit-box", &box, true},
+        {"a wall", &wall, false},
+        {"a part of a wall", &sign, false},
+        {"nothing", nullptr, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EnemyView::isEnemyPart(c.met), c.enemy) << c.name;
 }
 
 } // namespace

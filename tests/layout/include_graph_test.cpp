@@ -144,6 +144,22 @@ TEST_F(SourceTree, ThePlatformIncludesNoGameFolder) {
     }
 }
 
+// The bot sees what a player could see: the game folders' read-only views (their *_view.h
+// headers) and the list of enemy kinds, never a component and its fields.
+TEST_F(SourceTree, TheBotReadsTheGameOnlyThroughItsViews) {
+    for (const SourceFile& file : *src) {
+        if (nf::layout::folderOf(file.path) != "autoplay")
+            continue;
+        for (const auto& include : file.includes) {
+            const std::string to = include.angled ? "" : nf::layout::folderOf(include.header);
+            const bool view =
+                include.header.ends_with("_view.h") || include.header == "enemies/enemy_kinds.h";
+            EXPECT_TRUE(to.empty() || to == "autoplay" || nf::layout::isPlatform(to) || view)
+                << file.path << ":" << include.line << " includes " << include.header;
+        }
+    }
+}
+
 TEST_F(SourceTree, NoBackEndHeaderReachesGameCodeThroughAPlatformHeader) {
     std::vector<SourceFile> platform, game = nf::layout::readTree(NF_SOURCE_DIR "/app", "app/");
     for (const SourceFile& file : *src)
