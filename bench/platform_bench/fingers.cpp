@@ -11,22 +11,22 @@
 
 namespace {
 
-void press(std::int64_t fingers, nf::InputEvent::Kind kind) {
+void press(nf::Engine& engine, std::int64_t fingers, nf::InputEvent::Kind kind) {
     nf::Input::beginFrame();
     for (std::int64_t f = 0; f < fingers; ++f)
         nf::Input::apply(
             {.kind = kind,
              .finger = f,
              .position = {static_cast<float>(f % 1000), static_cast<float>(f / 1000)}});
-    nf::EventSystem::dispatchInput();
+    nf::EventSystem::dispatchInput(engine);
 }
 
 void BM_Fingers_DownAndUpInOneFrame(benchmark::State& state) {
     nf::Engine engine;
     for (auto _ : state) {
         nf::Input::reset();
-        press(state.range(0), nf::InputEvent::Kind::FingerDown);
-        press(state.range(0), nf::InputEvent::Kind::FingerUp);
+        press(engine, state.range(0), nf::InputEvent::Kind::FingerDown);
+        press(engine, state.range(0), nf::InputEvent::Kind::FingerUp);
         nf::Input::beginFrame();
         benchmark::DoNotOptimize(nf::Input::touchCount());
     }

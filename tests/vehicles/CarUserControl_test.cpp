@@ -75,10 +75,10 @@ TEST_F(CarSceneTest, WhileDrivingThePlayerHearsThroughTheCarsCamera) {
     frames(10);
     car.control->enterCarButton();
     frames(1);
-    EXPECT_EQ(nf::currentListener().position, car.camera->transform().position());
+    EXPECT_EQ(nf::currentListener(engine).position, car.camera->transform().position());
     car.control->enterCarButton();
     frames(1);
-    EXPECT_EQ(nf::currentListener().position, mainCamera.transform().position());
+    EXPECT_EQ(nf::currentListener(engine).position, mainCamera.transform().position());
 }
 
 TEST_F(CarSceneTest, TheEntryRangeIsStrict) {

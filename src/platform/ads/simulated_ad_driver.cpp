@@ -14,7 +14,7 @@ void SimulatedAdDriver::awake() {
 }
 
 void SimulatedAdDriver::onEnable() {
-    engine_ = &Engine::current();
+    engine_ = &gameObject().scene().engine();
     engine_->addHandOff(Engine::HandOff::Services, this,
                         [this](float realSeconds) { deliver(realSeconds); });
 }

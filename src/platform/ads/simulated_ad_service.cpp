@@ -167,11 +167,12 @@ void SimulatedAdService::error(const std::string& message) {
 }
 
 void SimulatedAdService::ensureDriver() {
-    if (driver_ || !Engine::hasCurrent())
+    if (driver_)
         return;
-    Scene& persistent = Engine::current().persistentScene();
-    auto& driver =
-        persistent.createObject(SimulatedAdDriver::kObjectName).addComponent<SimulatedAdDriver>();
+    GameObject* holder = createKeptObject(SimulatedAdDriver::kObjectName);
+    if (!holder)
+        return;
+    auto& driver = holder->addComponent<SimulatedAdDriver>();
     driver.attach(this);
     driver_ = &driver;
 }

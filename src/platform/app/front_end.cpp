@@ -70,7 +70,7 @@ protected:
 
     void handPointersToUi(Engine& engine) {
         engine.addHandOff(Engine::HandOff::Input, this,
-                          [](float) { EventSystem::dispatchInput(); });
+                          [&engine](float) { EventSystem::dispatchInput(engine); });
     }
 
     void drawFrame(Engine& engine, int width, int height) {

@@ -1,6 +1,5 @@
 #include "platform/audio/audio_listener.h"
 
-#include "platform/core/context.h"
 #include "platform/reflect/registry.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
@@ -19,22 +18,21 @@ struct ListenerSearch {
     std::int64_t searchedInFrame = -1;
 };
 
-AudioListener* activeListener() {
-    ListenerSearch& search = context().get<ListenerSearch>();
+AudioListener* activeListener(Engine& engine) {
+    ListenerSearch& search = engine.context().get<ListenerSearch>();
     AudioListener* listener = search.found.get();
     if (listener && listener->isActiveAndEnabled())
         return listener;
-    if (search.searchedInFrame != Time::frameCount()) {
-        search.searchedInFrame = Time::frameCount();
-        search.found = findFirst<AudioListener>();
+    if (search.searchedInFrame != engine.time().frameCount) {
+        search.searchedInFrame = engine.time().frameCount;
+        search.found = engine.findFirst<AudioListener>();
     }
     listener = search.found.get();
     return listener && listener->isActiveAndEnabled() ? listener : nullptr;
 }
 
 // The camera drawn last onto the screen, the one the player sees through; null without one.
-const Camera* screenCamera() {
-    Engine& engine = Engine::current();
+const Camera* screenCamera(Engine& engine) {
     const Camera* best = nullptr;
     for (Scene* scene : {&engine.persistentScene(), &engine.scene()})
         if (const RenderWorld* world = scene->findSystem<RenderWorld>())
@@ -46,10 +44,10 @@ const Camera* screenCamera() {
 
 } // namespace
 
-ListenerPose currentListener() {
-    const Component* ears = activeListener();
+ListenerPose currentListener(Engine& engine) {
+    const Component* ears = activeListener(engine);
     if (!ears)
-        ears = screenCamera();
+        ears = screenCamera(engine);
     if (!ears)
         return {};
     return {ears->transform().position(), ears->transform().right()};

@@ -8,10 +8,12 @@
 
 namespace nf {
 
+class Engine;
+
 class AudioListener : public Component {};
 
-// Where the listener is now. The search for a listener runs at most once a frame, and a found
-// one is kept while it stays active, so the many sources of a world may ask every frame.
-ListenerPose currentListener();
+// Where the engine's listener is now. The search for a listener runs at most once a frame, and
+// a found one is kept while it stays active, so the many sources of a world may ask every frame.
+ListenerPose currentListener(Engine& engine);
 
 } // namespace nf

@@ -3,7 +3,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_scene.h"
 #include "platform/reflect/registry.h"
-#include "platform/scene/scene.h"
+#include "platform/scene/engine.h"
 
 namespace nf {
 
@@ -38,7 +38,8 @@ void AudioSource::followScene() {
 VoicePlace AudioSource::place() const {
     if (!spatial)
         return {};
-    return placeSound(currentListener(), transform().position(), minDistance, maxDistance);
+    return placeSound(currentListener(gameObject().scene().engine()), transform().position(),
+                      minDistance, maxDistance);
 }
 
 void AudioSource::onEnable() {

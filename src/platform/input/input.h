@@ -5,7 +5,7 @@
 //
 // Fed once a frame by the app (see sdl_input.h) or by a recording (InputPlayer):
 //   Input::beginFrame();  then Input::apply(event) for each window event;
-// pointer changes go to the UI through EventSystem::dispatchInput().
+// pointer changes go to the UI through EventSystem::dispatchInput.
 //
 // Pointer ids: a touch's id is its place in touches(); the left mouse button is -1. A finger
 // takes the lowest free place and keeps it while it is down, so for a control that stored a

@@ -1,16 +1,13 @@
 #include "platform/physics/physics.h"
 
 #include "platform/physics/physics_world.h"
-#include "platform/scene/engine.h"
 
 namespace nf {
 namespace {
 
-// The running engine's one world, when something made it.
+// The running engine's one world, when it has one.
 template <class Query> void eachWorld(Query query) {
-    if (!Engine::hasCurrent())
-        return;
-    if (PhysicsWorld* world = Engine::current().scene().findSystem<PhysicsWorld>())
+    if (PhysicsWorld* world = PhysicsWorld::running())
         query(*world);
 }
 

@@ -6,7 +6,7 @@
 #include "platform/physics/continuous_collision.h"
 #include "platform/physics/physics_step_hook.h"
 #include "platform/physics/physics_world_impl.h"
-#include "platform/scene/scene.h"
+#include "platform/scene/engine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -328,12 +328,29 @@ Pose colliderFrame(const Collider& collider) {
     return {t.transformPoint(collider.center + ProxyAccess::shapeOrigin(collider)), t.rotation()};
 }
 
-PhysicsWorld::PhysicsWorld(Scene& scene) : SceneSystem(scene), impl_(std::make_unique<Impl>()) {}
+namespace {
+// The engine's world, kept in its context for the Physics queries, which game code calls
+// without an engine at hand.
+struct QueriedWorld {
+    PhysicsWorld* world = nullptr;
+};
+} // namespace
+
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : SceneSystem(scene), impl_(std::make_unique<Impl>()), context_(scene.engine().context()) {
+    context_.get<QueriedWorld>().world = this;
+}
 
 PhysicsWorld::~PhysicsWorld() {
     Impl& im = *impl_;
     for (PhysicsStepHook* hook : im.hooks)
         hook->world_ = nullptr;
+    if (QueriedWorld& queried = context_.get<QueriedWorld>(); queried.world == this)
+        queried.world = nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::running() {
+    return context().get<QueriedWorld>().world;
 }
 
 void PhysicsWorld::levelUnloading() {

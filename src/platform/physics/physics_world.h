@@ -30,6 +30,7 @@ class btRigidBody;
 namespace nf {
 
 class Collider;
+class Context;
 class PhysicsStepHook;
 class Rigidbody;
 
@@ -40,6 +41,10 @@ public:
 
     explicit PhysicsWorld(Scene& scene);
     ~PhysicsWorld() override;
+
+    // The world of the engine whose context is current, the one the Physics queries ask; null
+    // while that engine has none.
+    static PhysicsWorld* running();
 
     SystemStage stage() const override { return SystemStage::Physics; }
 
@@ -88,6 +93,7 @@ public:
 
 private:
     std::unique_ptr<Impl> impl_;
+    Context& context_; // of its engine, where the queries find it
 };
 
 } // namespace nf

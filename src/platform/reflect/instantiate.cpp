@@ -73,13 +73,13 @@ GameObject& cloneInto(Scene& scene, const GameObject& original, Transform* paren
 }
 
 GameObject& instantiate(const GameObject& original, Transform* parent) {
-    return clone(Engine::current().scene(), original, parent, true, nullptr);
+    return clone(original.scene().engine().scene(), original, parent, true, nullptr);
 }
 
 GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation,
                         Transform* parent) {
     const Pose pose{position, rotation};
-    return clone(Engine::current().scene(), original, parent, true, &pose);
+    return clone(original.scene().engine().scene(), original, parent, true, &pose);
 }
 
 } // namespace nf

@@ -10,8 +10,9 @@ class GameObject;
 class Transform;
 class Scene;
 
-// A copy of `original` in the current scene, named as the original plus "(Clone)", at a world
-// position and rotation, under `parent` when one is given.
+// A copy of `original` in the loaded scene of its engine (also of a prefab template or of an
+// object kept through loads), named as the original plus "(Clone)", at a world position and
+// rotation, under `parent` when one is given.
 GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation,
                         Transform* parent = nullptr);
 // A copy keeping the original's own local position and rotation.

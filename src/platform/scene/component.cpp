@@ -81,11 +81,12 @@ void Component::invokeRepeating(std::string_view method, float delaySeconds, flo
     entry->owner = this;
     entry->method = std::string(method);
     entry->call = std::move(call);
-    entry->due = Time::time() + std::max(0.0f, delaySeconds);
+    Engine& engine = owner_->scene().engine();
+    entry->due = engine.time().time + std::max(0.0f, delaySeconds);
     entry->repeating = periodSeconds >= 0;
     entry->period = std::max(0.0f, periodSeconds);
     invokes_.push_back(entry);
-    Engine::current().scheduler().add(std::move(entry));
+    engine.scheduler().add(std::move(entry));
 }
 
 void Component::cancelInvoke(std::string_view method) {
@@ -123,7 +124,7 @@ void Component::startCoroutine(Task task) {
     if (slot->task.done())
         return;
     tasks_.push_back(slot);
-    Engine::current().scheduler().add(std::move(slot));
+    owner_->scene().engine().scheduler().add(std::move(slot));
 }
 
 void Component::stopAllCoroutines() {

@@ -9,7 +9,10 @@
 
 namespace nf {
 namespace {
-Engine* currentEngine = nullptr;
+// The engine a context belongs to (none for the start-up context).
+struct OwningEngine {
+    Engine* engine = nullptr;
+};
 
 float millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start)
@@ -18,12 +21,11 @@ float millisecondsSince(std::chrono::steady_clock::time_point start) {
 } // namespace
 
 Engine::Engine()
-    : previousContext_(makeContextCurrent(&context_)), systems_(std::make_unique<SystemSet>()),
-      previous_(currentEngine) {
-    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, lock_, systems_.get());
-    scene_ = std::make_unique<Scene>("Untitled", -1, lock_, systems_.get());
+    : previousContext_(makeContextCurrent(&context_)), systems_(std::make_unique<SystemSet>()) {
+    context_.get<OwningEngine>().engine = this;
+    persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
+    scene_ = std::make_unique<Scene>(*this, "Untitled", -1);
     systems_->moveHome(*scene_);
-    currentEngine = this;
 }
 
 Engine::~Engine() {
@@ -32,24 +34,24 @@ Engine::~Engine() {
     scene_.reset();
     persistent_.reset();
     systems_->clear();
-    currentEngine = previous_;
     makeContextCurrent(previousContext_);
 }
 
 Engine& Engine::current() {
-    if (!currentEngine)
+    Engine* engine = nf::context().get<OwningEngine>().engine;
+    if (!engine)
         throw std::logic_error("no engine is running");
-    return *currentEngine;
+    return *engine;
 }
 
 bool Engine::hasCurrent() {
-    return currentEngine != nullptr;
+    return nf::context().get<OwningEngine>().engine != nullptr;
 }
 
 Scene& Engine::resetScene(std::string name) {
     systems_->levelUnloading();
     scene_.reset();
-    scene_ = std::make_unique<Scene>(std::move(name), -1, lock_, systems_.get());
+    scene_ = std::make_unique<Scene>(*this, std::move(name), -1);
     systems_->moveHome(*scene_);
     systems_->levelLoaded();
     return *scene_;
@@ -63,8 +65,7 @@ void Engine::loadSceneNow(int buildIndex) {
     scene_.reset();
     // A load is a pause anyway: what the old scene saved is on disk before the new one starts.
     waitForStoreWriter();
-    scene_ = std::make_unique<Scene>("Scene " + std::to_string(buildIndex), buildIndex, lock_,
-                                     systems_.get());
+    scene_ = std::make_unique<Scene>(*this, "Scene " + std::to_string(buildIndex), buildIndex);
     systems_->moveHome(*scene_);
     source_(buildIndex, *scene_);
     // The navigation mesh is built here, while loading, never in a tick.
@@ -107,22 +108,8 @@ void Engine::frame(float realDeltaSeconds) {
         loadSceneNow(pendingLoad_);
 }
 
-void Engine::addHandOff(HandOff point, const void* owner, HandOffStep step) {
-    handOffs_.push_back({point, owner, std::move(step)});
-}
-
-void Engine::removeHandOff(const void* owner) {
-    std::erase_if(handOffs_, [&](const HandOffEntry& entry) { return entry.owner == owner; });
-}
-
 void Engine::handOff(HandOff point) {
-    // A step may add or remove steps (a pressed button loads a scene): walk a copy.
-    const std::vector<HandOffEntry> steps = handOffs_;
-    locked([&] {
-        for (const HandOffEntry& entry : steps)
-            if (entry.point == point)
-                entry.step(time_.unscaledDeltaTime);
-    });
+    locked([&] { handOffs_.run(point, time_.unscaledDeltaTime); });
 }
 
 void Engine::advanceClock(float realDeltaSeconds) {
@@ -215,6 +202,12 @@ int activeSceneIndex() {
 }
 void quitApplication() {
     Engine::current().quit();
+}
+
+GameObject* createKeptObject(std::string name) {
+    if (!Engine::hasCurrent())
+        return nullptr;
+    return &Engine::current().persistentScene().createObject(std::move(name));
 }
 
 } // namespace nf

@@ -1,13 +1,16 @@
 #pragma once
 // The running game: the current scene, the scene of objects that survive loads, game time,
 // delayed calls, the order of one frame, and the context that holds what the facades keep
-// (input, screen, settings, stores, random source, services). The engine made last is current
-// until it goes; components reach it through the free functions below.
+// (input, screen, settings, stores, random source, services). The engine layer reaches an
+// engine through the object at hand (a component's scene, a scene's engine); game code may use
+// the free functions below, which forward to the engine of the running context.
 #include "platform/core/context.h"
+#include "platform/scene/hand_offs.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scheduler.h"
 #include "platform/time/time.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,14 +33,26 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The engine whose context is current: the one made last, until it goes. What the free
+    // functions below forward to; throws std::logic_error when no engine runs.
     static Engine& current();
     static bool hasCurrent();
 
+    // What the facades keep for this engine (see context.h).
+    Context& context() { return context_; }
     TimeState& time() { return time_; }
     Scheduler& scheduler() { return scheduler_; }
     Scene& scene() { return *scene_; }
     Scene& persistentScene() { return *persistent_; }
     WorldLock& worldLock() { return lock_; }
+
+    // The first active component of type T, in the persistent scene first, then the current
+    // one (load order).
+    template <class T> T* findFirst() {
+        if (T* t = persistent_->findFirst<T>())
+            return t;
+        return scene_->findFirst<T>();
+    }
 
     void setSceneSource(SceneSource source) { source_ = std::move(source); }
     // Loads a scene now (between frames): the old scene's objects go, survivors stay.
@@ -66,21 +81,22 @@ public:
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    // What code outside the components hands the frame at a named point of it (see frame):
-    //   Input     first: the UI's pointer events from touches and the mouse, and the desktop
-    //             bindings' virtual fingers from keys, at the same point;
-    //   Services  before update: what the services' workers finished (adverts, web requests).
-    // `realSeconds` is the frame's real time, so both go on at time scale 0. Steps of a point
-    // run in the order they were added; `owner` is the key that removes them again.
-    enum class HandOff { Input, Services };
-    using HandOffStep = std::function<void(float realSeconds)>;
-    void addHandOff(HandOff point, const void* owner, HandOffStep step);
-    void removeHandOff(const void* owner);
+    // What code outside the components hands the frame at a named point of it (see
+    // hand_offs.h and frame).
+    using HandOff = HandOffPoint;
+    using HandOffStep = HandOffs::Step;
+    void addHandOff(HandOff point, const void* owner, HandOffStep step) {
+        handOffs_.add(point, owner, std::move(step));
+    }
+    void removeHandOff(const void* owner) { handOffs_.remove(owner); }
 
     // Called after every scene load with the new scene (renderer, audio, navigation set-up).
     void addSceneLoadedListener(std::function<void(Scene&)> listener) {
         loadedListeners_.push_back(std::move(listener));
     }
+
+    // A stamp no transform of this engine has had yet (see Transform::changeStamp).
+    std::uint64_t newTransformStamp() { return ++lastTransformStamp_; }
 
 private:
     void advanceClock(float realDeltaSeconds);
@@ -110,8 +126,10 @@ private:
     // First made, last gone: everything below may use the facades that keep state in it.
     Context context_;
     Context* previousContext_;
-    // The clock lives in the context, where the Time facade reads it.
+    // The clock and the hand-off steps live in the context, where the Time facade reads the
+    // one and facades without an engine add to the other.
     TimeState& time_ = context_.get<TimeState>();
+    HandOffs& handOffs_ = context_.get<HandOffs>();
     Scheduler scheduler_;
     WorldLock lock_;
     // The engine's systems outlive both scenes: the scenes' components leave them as they go.
@@ -120,25 +138,16 @@ private:
     std::unique_ptr<Scene> scene_;
     SceneSource source_;
     std::vector<std::function<void(Scene&)>> loadedListeners_;
-    struct HandOffEntry {
-        HandOff point;
-        const void* owner;
-        HandOffStep step;
-    };
     void handOff(HandOff point);
-    std::vector<HandOffEntry> handOffs_;
     TickTimings* timings_ = nullptr;
+    std::uint64_t lastTransformStamp_ = 0;
     int pendingLoad_ = -1;
     bool quitRequested_ = false;
-    Engine* previous_ = nullptr;
 };
 
 // Finding, in the persistent scene first, then the current one (load order).
 template <class T> T* findFirst() {
-    Engine& e = Engine::current();
-    if (T* t = e.persistentScene().findFirst<T>())
-        return t;
-    return e.scene().findFirst<T>();
+    return Engine::current().findFirst<T>();
 }
 GameObject* find(std::string_view name);
 std::vector<GameObject*> findWithTag(std::string_view tag);
@@ -151,5 +160,8 @@ void dontDestroyOnLoad(GameObject& object);
 void loadScene(int buildIndex);
 int activeSceneIndex();
 void quitApplication();
+// A new root object in the scene of objects kept through loads, for the services that live in
+// the running engine's context (the ad service keeps its overlay there); null with no engine.
+GameObject* createKeptObject(std::string name);
 
 } // namespace nf

@@ -89,7 +89,7 @@ private:
     }
     void refreshActive();
 
-    Scene* scene_;
+    Scene* scene_;    // before the transform, which takes its first stamp from the scene's engine
     size_t slot_ = 0; // place in its scene's list of objects
     Transform transform_;
     bool activeSelf_ = true;

@@ -1,14 +1,14 @@
 #include "platform/scene/scene.h"
 
-#include "platform/time/time.h"
+#include "platform/scene/engine.h"
 
 #include <algorithm>
 
 namespace nf {
 
-Scene::Scene(std::string name, int buildIndex, WorldLock& lock, SystemSet* engineSystems)
-    : name_(std::move(name)), buildIndex_(buildIndex), lock_(lock),
-      systems_(std::make_unique<SystemSet>(this)), engineSystems_(engineSystems) {}
+Scene::Scene(Engine& engine, std::string name, int buildIndex)
+    : engine_(engine), name_(std::move(name)), buildIndex_(buildIndex), lock_(engine.worldLock()),
+      systems_(std::make_unique<SystemSet>(this)), engineSystems_(engine.systems()) {}
 
 Scene::~Scene() {
     unloading_ = true;
@@ -129,11 +129,13 @@ void Scene::setComponentEnabled(Component& c, bool enabled) {
 }
 
 void Scene::destroy(GameObject& object, float delaySeconds) {
-    pendingDestroy_.push_back({&object, nullptr, Time::time() + std::max(0.0f, delaySeconds)});
+    pendingDestroy_.push_back(
+        {&object, nullptr, engine_.time().time + std::max(0.0f, delaySeconds)});
 }
 
 void Scene::destroy(Component& component, float delaySeconds) {
-    pendingDestroy_.push_back({nullptr, &component, Time::time() + std::max(0.0f, delaySeconds)});
+    pendingDestroy_.push_back(
+        {nullptr, &component, engine_.time().time + std::max(0.0f, delaySeconds)});
 }
 
 void Scene::flushDestroyed(double now) {

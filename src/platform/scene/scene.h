@@ -16,16 +16,19 @@
 
 namespace nf {
 
+class Engine;
+
 class Scene {
 public:
-    // `lock` is the engine's world lock and `engineSystems` its systems, shared by every scene
-    // of that engine.
-    Scene(std::string name, int buildIndex, WorldLock& lock, SystemSet* engineSystems = nullptr);
+    // A scene of `engine`, which makes every scene: they share its world lock and its systems.
+    Scene(Engine& engine, std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return name_; }
+    // The engine this scene belongs to: its clock, delayed calls, systems and context.
+    Engine& engine() const { return engine_; }
     // True while the scene is being torn down (its objects go without hearing about each other).
     bool unloading() const { return unloading_; }
     // While it is locked, joining and leaving the tick lists and moving objects between scenes
@@ -128,9 +131,9 @@ private:
     void unlistByType(Component& c);
     template <class T> SystemSet& setFor() const {
         if constexpr (requires { T::kOnePerEngine; })
-            if (engineSystems_)
-                return *engineSystems_;
-        return *systems_;
+            return engineSystems_;
+        else
+            return *systems_;
     }
 
     struct PendingDestroy {
@@ -139,6 +142,7 @@ private:
         double due = 0; // game seconds
     };
 
+    Engine& engine_;
     std::string name_;
     int buildIndex_;
     WorldLock& lock_;
@@ -162,7 +166,7 @@ private:
     };
     mutable std::unordered_map<std::type_index, OwnType> ownTypes_; // by a component's own type
     std::unique_ptr<SystemSet> systems_;
-    SystemSet* engineSystems_;
+    SystemSet& engineSystems_;
     int batchDepth_ = 0;
     int liveComponents_ = 0;
     bool needsCompact_ = false;

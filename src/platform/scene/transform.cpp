@@ -1,5 +1,6 @@
 #include "platform/scene/transform.h"
 
+#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 
 #include <algorithm>
@@ -8,15 +9,15 @@
 #include <utility>
 
 namespace nf {
-namespace {
-// Shared by every transform, so a stamp never repeats for one transform across parents.
-std::uint64_t lastStamp = 0;
-} // namespace
 
-Transform::Transform(GameObject& owner) : owner_(owner), stamp_(++lastStamp) {}
+// Stamps come from the engine, shared by every transform of its scenes, so a stamp never
+// repeats for one transform across parents or scenes. The owner's scene is set before its
+// transform is made (see GameObject).
+Transform::Transform(GameObject& owner)
+    : owner_(owner), stamp_(owner.scene().engine().newTransformStamp()) {}
 
 void Transform::touch() {
-    markChanged(++lastStamp);
+    markChanged(owner_.scene().engine().newTransformStamp());
 }
 
 void Transform::markChanged(std::uint64_t stamp) {

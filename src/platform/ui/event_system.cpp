@@ -54,15 +54,9 @@ void deliver(GameObject& target, const PointerEvent& event, Hook hook, bool even
 
 } // namespace
 
-EventSystem& EventSystem::current() {
-    return Engine::current().scene().system<EventSystem>();
-}
-
-void EventSystem::dispatchInput() {
+void EventSystem::dispatchInput(Engine& engine) {
     std::vector<PointerAction> actions = Input::takePointerActions();
-    if (!Engine::hasCurrent())
-        return;
-    EventSystem& events = current();
+    EventSystem& events = engine.scene().system<EventSystem>();
     for (const PointerAction& a : actions) {
         switch (a.kind) {
         case PointerAction::Kind::Down:
@@ -80,7 +74,7 @@ void EventSystem::dispatchInput() {
 
 Graphic* EventSystem::raycast(Vec2 position) const {
     Graphic* top = nullptr;
-    walkShownUi(Engine::current(), [&](GameObject& object, const UiSpace& space) {
+    walkShownUi(scene().engine(), [&](GameObject& object, const UiSpace& space) {
         for (const auto& c : object.components()) {
             auto* graphic = dynamic_cast<Graphic*>(c.get());
             if (!graphic || !graphic->raycastTarget || !graphic->isActiveAndEnabled())

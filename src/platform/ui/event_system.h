@@ -19,6 +19,7 @@
 
 namespace nf {
 
+class Engine;
 class GameObject;
 class Graphic;
 
@@ -26,12 +27,10 @@ class EventSystem : public SceneSystem {
 public:
     using SceneSystem::SceneSystem;
 
-    // The event system of the running engine's current scene.
-    static EventSystem& current();
-    // Feeds the pointer changes Input gathered from the window since the last call. The front
-    // end has it run once a frame at the engine's input hand-off, the first step of
-    // Engine::frame, beside the desktop bindings.
-    static void dispatchInput();
+    // Feeds the pointer changes Input gathered from the window since the last call to the event
+    // system of the engine's current scene. The front end has it run once a frame at the
+    // engine's input hand-off, the first step of Engine::frame, beside the desktop bindings.
+    static void dispatchInput(Engine& engine);
 
     // Pointer positions in screen pixels, origin bottom-left, y up.
     void pointerDown(int pointerId, Vec2 position);

@@ -1,7 +1,7 @@
 #include "platform/web/web_request.h"
 
 #include "platform/core/context.h"
-#include "platform/scene/engine.h"
+#include "platform/scene/hand_offs.h"
 #include "platform/web/web_transport.h"
 
 #include <atomic>
@@ -14,15 +14,16 @@ struct WebRequest::Transfer {
     std::string error; // written by the transport before `finished`, read after it
 };
 
-// The requests of one engine still waiting for their hand-off; it registers itself at the
-// services hand-off with the first request and hands each finished transfer over. It lives in
-// the engine's context, which outlasts the engine's hand-off list, so it never unregisters.
+// The requests of one engine still waiting for their hand-off; with the first request it adds
+// its step at the services hand-off of the same context, and hands each finished transfer over.
+// The hand-off steps go with their context, so it never removes its own.
 class WebHandOff {
 public:
     void add(const std::shared_ptr<WebRequest>& request) {
-        if (!engine_ && Engine::hasCurrent()) {
-            engine_ = &Engine::current();
-            engine_->addHandOff(Engine::HandOff::Services, this, [this](float) { deliver(); });
+        if (!added_) {
+            added_ = true;
+            context().get<HandOffs>().add(HandOffPoint::Services, this,
+                                          [this](float) { deliver(); });
         }
         pending_.push_back(request);
     }
@@ -41,7 +42,7 @@ private:
         });
     }
 
-    Engine* engine_ = nullptr;
+    bool added_ = false;
     std::vector<std::weak_ptr<WebRequest>> pending_;
 };
 

@@ -33,8 +33,8 @@ protected:
         return *driver->getComponent<SimulatedAdDriver>()->view();
     }
     void tap(Vec2 at) {
-        EventSystem::current().pointerDown(0, at);
-        EventSystem::current().pointerUp(0, at);
+        engine.scene().system<EventSystem>().pointerDown(0, at);
+        engine.scene().system<EventSystem>().pointerUp(0, at);
     }
     void tapClose() { tap(view().closeButton()->getComponent<RectTransform>()->center()); }
     std::string closeLabel() {

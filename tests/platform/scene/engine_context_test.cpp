@@ -1,13 +1,16 @@
 // Two engines in one process share nothing: each has its own input, screen, quality and sound
 // settings, random source, stores and services, and one engine's changes never reach the other.
+// What an object asks of its engine goes to its own, whichever engine was made last.
 #include "platform/audio/audio_settings.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/input/key.h"
 #include "platform/input/screen.h"
+#include "platform/reflect/instantiate.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/render/quality_settings.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/test_components.h"
 #include "platform/storage/data_dir.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +61,19 @@ TEST(EngineContext, EachEngineHasItsOwnWorldsAndLock) {
     EXPECT_NE(&first.systems(), &second.systems());
     EXPECT_NE(&first.worldLock(), &second.worldLock());
     EXPECT_NE(&first.scene(), &second.scene());
+}
+
+TEST(EngineContext, AnObjectsDelayedCallsAndCopiesStayWithItsOwnEngine) {
+    Engine first;
+    Recorder& recorder = first.scene().createObject("A").addComponent<Recorder>();
+    Engine second; // current from here on
+    recorder.invoke("call", 0);
+    const GameObject& copy = instantiate(recorder.gameObject());
+    EXPECT_EQ(&copy.scene(), &first.scene()) << "a copy joins the loaded scene of its original";
+    second.frame(0.02f);
+    EXPECT_EQ(recorder.calls, 0) << "the engine made last runs none of the first one's calls";
+    first.frame(0.02f);
+    EXPECT_EQ(recorder.calls, 1);
 }
 
 } // namespace

@@ -10,10 +10,7 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-class EventSystemTest : public UiFixture {
-protected:
-    EventSystem& events() { return EventSystem::current(); }
-};
+using EventSystemTest = UiFixture;
 
 TEST_F(EventSystemTest, LaterSiblingsAndHigherCanvasesAreOnTop) {
     GameObject& low = canvas("Low", 0);
@@ -105,7 +102,7 @@ TEST_F(EventSystemTest, WindowInputReachesTheUiAtTimeScaleZero) {
     Input::apply({.kind = InputEvent::Kind::FingerDown, .finger = 77, .position = {1500, 300}});
     Input::apply({.kind = InputEvent::Kind::MouseDown, .button = 1, .position = {100, 300}});
     Input::apply({.kind = InputEvent::Kind::FingerUp, .finger = 77, .position = {1500, 300}});
-    EventSystem::dispatchInput();
+    EventSystem::dispatchInput(engine);
     EXPECT_EQ(right.events, (Events{"down 0", "up 0", "click 0"}));
     EXPECT_EQ(left.events, Events{"down -1"});
 }

@@ -5,6 +5,7 @@
 #include "platform/input/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_event.h"
 #include "platform/ui/rect_transform.h"
@@ -59,6 +60,7 @@ protected:
     }
 
     UiProbe& probe(GameObject& object) { return object.addComponent<UiProbe>(); }
+    EventSystem& events() { return engine.scene().system<EventSystem>(); }
 
     Engine engine;
 };

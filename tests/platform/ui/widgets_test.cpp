@@ -37,8 +37,8 @@ protected:
     UiProbe& receiver() { return *scene().find("Receiver")->getComponent<UiProbe>(); }
     template <class T> T& control() { return *scene().find("Control")->getComponent<T>(); }
     void click(Vec2 at) {
-        EventSystem::current().pointerDown(0, at);
-        EventSystem::current().pointerUp(0, at);
+        events().pointerDown(0, at);
+        events().pointerUp(0, at);
     }
 };
 
@@ -105,9 +105,9 @@ TEST_F(WidgetsTest, SliderFollowsThePointerAndPassesItsValueToItsCalls) {
     Slider& slider = control<Slider>();
     EXPECT_FLOAT_EQ(slider.value, 0.35f);
     // The slider spans x 460..1460: a press at 960 is the middle, a drag past the end clamps.
-    EventSystem::current().pointerDown(0, {960, 540});
-    EventSystem::current().pointerMove(0, {2000, 540});
-    EventSystem::current().pointerUp(0, {2000, 540});
+    events().pointerDown(0, {960, 540});
+    events().pointerMove(0, {2000, 540});
+    events().pointerUp(0, {2000, 540});
     EXPECT_EQ(receiver().events, (Events{"float 0.600000", "float 1.100000"}));
 
     float heard = 0;

@@ -136,7 +136,8 @@ public:
 
 TEST_F(DesktopBindingsTest, AKeyAndATouchReachTheUiAtTheSamePointBeforeTheTicks) {
     // What the front end adds: the UI's pointer events at the engine's input hand-off.
-    engine.addHandOff(Engine::HandOff::Input, this, [](float) { EventSystem::dispatchInput(); });
+    engine.addHandOff(Engine::HandOff::Input, this,
+                      [this](float) { EventSystem::dispatchInput(engine); });
     auto& witness = scene().createObject("Witness").addComponent<EarlyWitness>();
     witness.stick = &stickProbe;
     witness.pause = &pauseProbe;

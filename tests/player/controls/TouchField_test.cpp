@@ -53,7 +53,7 @@ TEST_F(TouchFieldTest, DragsTurnTheRigYawFreelyAndClampThePitchAtSixty) {
 
 TEST_F(TouchFieldTest, ALookWithTheMouseReadsTheMousePosition) {
     startGame();
-    nf::EventSystem::current().pointerDown(nf::kMousePointerId, {1200, 540});
+    engine.scene().system<nf::EventSystem>().pointerDown(nf::kMousePointerId, {1200, 540});
     nf::InputEvent move;
     move.kind = nf::InputEvent::Kind::MouseMove;
     move.position = {1250, 540};

@@ -77,7 +77,7 @@ private:
         event.finger = finger;
         event.position = at;
         nf::Input::apply(event);
-        nf::EventSystem::dispatchInput();
+        nf::EventSystem::dispatchInput(engine);
     }
 };
 
