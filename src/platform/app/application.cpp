@@ -188,7 +188,8 @@ int runApplication(const AppDescription& app, const AppOptions& options,
     try {
         int code = 0;
         {
-            // First the engine: what follows is kept in its context.
+            // First the engine: what follows is kept in its context, and what its last scene
+            // saved on its way out is on disk once it is gone.
             Engine engine;
             setDataFolderName(app.dataFolder);
             if (!options.dataDir.empty())
@@ -209,8 +210,6 @@ int runApplication(const AppDescription& app, const AppOptions& options,
             MainLoop loop(app, options, *front, engine);
             code = loop.run(content);
         }
-        // After the engine is gone, so what the last scene saved on its way out is on disk too.
-        waitForStoreWriter();
         return code;
     } catch (const CommandLineError& e) {
         // Found once the first scene is there: a --call naming what it does not hold.

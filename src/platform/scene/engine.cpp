@@ -1,7 +1,6 @@
 #include "platform/scene/engine.h"
 
 #include "platform/core/log.h"
-#include "platform/storage/write_behind.h"
 
 #include <algorithm>
 #include <chrono>
@@ -63,8 +62,7 @@ void Engine::loadSceneNow(int buildIndex) {
         throw std::runtime_error("no scene source is set");
     systems_->levelUnloading();
     scene_.reset();
-    // A load is a pause anyway: what the old scene saved is on disk before the new one starts.
-    waitForStoreWriter();
+    handOff(HandOff::SceneLoad);
     scene_ = std::make_unique<Scene>(*this, "Scene " + std::to_string(buildIndex), buildIndex);
     systems_->moveHome(*scene_);
     source_(buildIndex, *scene_);
@@ -101,7 +99,7 @@ void Engine::frame(float realDeltaSeconds) {
     locked([&] { stepSystems([&](SceneSystem& s) { s.frameStep(time_.deltaTime); }); });
     // Timed destruction, this frame's store changes to the writer thread, a requested load.
     eachScene([&](Scene& s) { s.flushDestroyed(time_.time); });
-    flushStoresAtFrameEnd();
+    handOff(HandOff::FrameEnd);
     if (timings_)
         timings_->frameMs.push_back(millisecondsSince(frameStart));
     if (pendingLoad_ >= 0)

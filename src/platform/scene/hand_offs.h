@@ -10,8 +10,11 @@ namespace nf {
 
 //   Input     first: the UI's pointer events from touches and the mouse, and the desktop
 //             bindings' virtual fingers from keys, at the same point;
-//   Services  before update: what the services' workers finished (adverts, web requests).
-enum class HandOffPoint { Input, Services };
+//   Services  before update: what the services' workers finished (adverts, web requests);
+//   FrameEnd  after timed destruction: the stores hand this frame's changes to their writer;
+//   SceneLoad between the old scene's going and the new one's reading: the stores put on disk
+//             what the old scene saved (a load is a pause anyway).
+enum class HandOffPoint { Input, Services, FrameEnd, SceneLoad };
 
 class HandOffs {
 public:

@@ -12,9 +12,9 @@
 namespace nf {
 namespace {
 
-// The folder's name is the program's (its AppDescription), one for the whole process.
+// The folder's name is the program's (its AppDescription).
 struct DataFolderName {
-    std::string name = "app";
+    std::optional<std::string> name;
 };
 
 struct DataDirectoryState {
@@ -24,6 +24,13 @@ struct DataDirectoryState {
 
 DataDirectoryState& state() {
     return context().get<DataDirectoryState>();
+}
+
+// An engine that named none uses the name given before any engine ran, else "app".
+std::string folderName() {
+    if (const auto& own = context().get<DataFolderName>().name)
+        return *own;
+    return startUpContext().get<DataFolderName>().name.value_or("app");
 }
 
 // An engine that chose none uses the one chosen before any engine ran (--data-dir, a test's
@@ -39,11 +46,11 @@ std::filesystem::path chosenOrDefault(const DataDirectoryState& current) {
 } // namespace
 
 void setDataFolderName(std::string name) {
-    startUpContext().get<DataFolderName>().name = std::move(name);
+    context().get<DataFolderName>().name = std::move(name);
 }
 
 std::filesystem::path defaultDataDirectory() {
-    const std::string& appFolder = startUpContext().get<DataFolderName>().name;
+    const std::string appFolder = folderName();
     // The XDG base directory rules say a relative XDG_DATA_HOME is to be ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && std::filesystem::path(xdg).is_absolute())

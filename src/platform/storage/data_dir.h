@@ -17,7 +17,8 @@ std::filesystem::path dataDirectory();
 // use again changes nothing.
 void setDataDirectory(std::filesystem::path directory);
 
-// The name of the program's own folder in the per-user data folders ("app" until set).
+// The name of the program's own folder in the per-user data folders, for the running engine
+// (or, before any engine, for the engines to come that name none): "app" until set.
 void setDataFolderName(std::string name);
 
 // $XDG_DATA_HOME/NAME when that variable holds an absolute path, else $HOME/.local/share/NAME,

@@ -1,6 +1,8 @@
 #include "platform/storage/write_behind.h"
 
+#include "platform/core/context.h"
 #include "platform/core/log.h"
+#include "platform/scene/hand_offs.h"
 
 #include <map>
 #include <optional>
@@ -15,15 +17,38 @@ struct StagedFile {
     std::string what;
 };
 
+// The stores of one context (an engine's, or the start-up context of the command-line tools).
+// An engine's go to the writer at the end of each of its frames, and are on disk before it reads
+// a new scene.
 struct WriteBehind {
-    // Hands over what is still staged, so nothing is lost at exit; the writer's own destructor
-    // then writes it before its thread stops.
-    ~WriteBehind() { handOver(); }
+    WriteBehind() {
+        HandOffs& handOffs = context().get<HandOffs>();
+        handOffs.add(HandOffPoint::FrameEnd, this, [this](float) { flush(); });
+        handOffs.add(HandOffPoint::SceneLoad, this, [this](float) { drain(); });
+    }
+    // What is still staged is written before the context goes, so what the last scene saved on
+    // its way out is on disk once its engine is gone.
+    ~WriteBehind() { drain(); }
 
+    // The staged files go to the writer, and what it reported since the last time is logged.
+    void flush() {
+        handOver();
+        logReports();
+    }
+    // The same, once the writer has written everything.
+    void drain() {
+        handOver();
+        writer.wait();
+        logReports();
+    }
     void handOver() {
         for (auto& [target, file] : staged)
             writer.submit(target, std::move(file.bytes), std::move(file.what));
         staged.clear();
+    }
+    void logReports() {
+        for (const StoreReport& report : writer.takeReports())
+            logLine(report.level, report.text);
     }
 
     StoreWriter writer;
@@ -42,13 +67,7 @@ struct WriteBehind {
 };
 
 WriteBehind& writeBehind() {
-    static WriteBehind state;
-    return state;
-}
-
-void logWriterReports() {
-    for (const StoreReport& report : writeBehind().writer.takeReports())
-        logLine(report.level, report.text);
+    return context().get<WriteBehind>();
 }
 
 } // namespace
@@ -98,14 +117,11 @@ FileRead readNewest(const std::filesystem::path& path, std::size_t maxBytes) {
 }
 
 void flushStoresAtFrameEnd() {
-    writeBehind().handOver();
-    logWriterReports();
+    writeBehind().flush();
 }
 
 void waitForStoreWriter() {
-    writeBehind().handOver();
-    writeBehind().writer.wait();
-    logWriterReports();
+    writeBehind().drain();
 }
 
 StoreWriter& storeWriter() {

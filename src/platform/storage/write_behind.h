@@ -5,6 +5,10 @@
 // changes of the last frame or two. Until a file's newest content is on disk, reads of it are
 // served from memory.
 //
+// Each context has its own: an engine's stores are staged and written in its context, handed to
+// the writer at its frame end and on disk before it reads a new scene (its hand-off points), and
+// on disk once it is gone. The command-line tools use the start-up context's.
+//
 // Everything here is for the main thread; only the writer behind it runs elsewhere.
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/store_writer.h"
@@ -31,15 +35,15 @@ void removeCrashLeftover(const std::filesystem::path& target);
 // The newest content of `path`: from memory while hasUnwritten(path), else readWholeFile.
 FileRead readNewest(const std::filesystem::path& path, std::size_t maxBytes);
 
-// Keeps `path` off the disk for the rest of the run, so that a file there that could not be set
-// aside is never written over. What is staged for it stays in memory, where readNewest finds it;
-// until something is staged it reads as missing.
+// Keeps `path` off the disk for the rest of the context's life (the run, for the game), so that
+// a file there that could not be set aside is never written over. What is staged for it stays in
+// memory, where readNewest finds it; until something is staged it reads as missing.
 void keepInMemoryOnly(const std::filesystem::path& path);
 // keepInMemoryOnly for every file in `folder` (a data directory that cannot be made).
 void keepFolderInMemoryOnly(const std::filesystem::path& folder);
 
-// The end of a frame: the staged files go to the writer thread, and what it reported since the
-// last hand-off is logged. Never waits on the disk.
+// What an engine does at its frame end: the staged files go to the writer thread, and what it
+// reported since the last hand-off is logged. Never waits on the disk.
 void flushStoresAtFrameEnd();
 
 // flushStoresAtFrameEnd, then blocks until everything is written (or has failed). For the moments

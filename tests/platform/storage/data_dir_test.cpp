@@ -1,4 +1,5 @@
 #include "platform/core/log.h"
+#include "platform/scene/engine.h"
 #include "platform/storage/data_dir.h"
 #include "platform/storage/scoped_data_dir.h"
 #include "platform/storage/settings.h"
@@ -57,6 +58,20 @@ TEST(DataDirectory, DefaultFollowsTheXdgRulesWithTheProgramsFolderName) {
     ScopedEnv xdg("XDG_DATA_HOME", "/xdg/data");
     EXPECT_EQ(defaultDataDirectory(), std::filesystem::path("/xdg/data/app"))
         << "a program that gives no name";
+}
+
+TEST(DataDirectory, AnEngineNamesItsOwnFolderAndTakesTheNameGivenBeforeItOtherwise) {
+    ScopedEnv xdg("XDG_DATA_HOME", "/xdg/data");
+    setDataFolderName("before");
+    {
+        Engine engine;
+        EXPECT_EQ(defaultDataDirectory(), std::filesystem::path("/xdg/data/before"));
+        setDataFolderName("inside");
+        EXPECT_EQ(defaultDataDirectory(), std::filesystem::path("/xdg/data/inside"));
+    }
+    EXPECT_EQ(defaultDataDirectory(), std::filesystem::path("/xdg/data/before"))
+        << "the engine's name went with it";
+    setDataFolderName("app");
 }
 
 TEST(DataDirectory, ChosenDirectoryIsCreatedOnFirstUse) {

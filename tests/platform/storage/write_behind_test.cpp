@@ -87,5 +87,26 @@ TEST_F(WriteBehindTest, ChangesOfTheLastFrameAreOnDiskAfterTheWait) {
     EXPECT_EQ(onDisk(), nlohmann::json::parse(R"({"coins":7})"));
 }
 
+TEST(WriteBehindPerEngine, AnEnginesChangesAreItsOwnAndOnDiskOnceItIsGone) {
+    test::ScopedDataDir dir;
+    const std::filesystem::path file = dir / "prefs.json";
+    {
+        Engine first;
+        preferences().setInt("coins", 1);
+        {
+            Engine second;
+            EXPECT_EQ(preferences().getInt("coins"), 0) << "the first engine's change is not here";
+            second.frame(0.02f);
+            waitForStoreWriter();
+            EXPECT_FALSE(std::filesystem::exists(file)) << "nor written by the second's frames";
+            EXPECT_EQ(storeWriter().writeCount(), 0u)
+                << "the second engine has a writer of its own";
+        }
+        EXPECT_FALSE(std::filesystem::exists(file)) << "staged in the first engine until its frame";
+    }
+    EXPECT_EQ(nlohmann::json::parse(readFile(file)), nlohmann::json::parse(R"({"coins":1})"))
+        << "the first engine's last change is on disk once it is gone";
+}
+
 } // namespace
 } // namespace nf
