@@ -1,5 +1,6 @@
 // Cost of the engine's frame with many components and many pending delayed calls.
 // Goal: linear growth — the /20000 case at most 2.2 times the /10000 case.
+#include "platform/app/platform_setup.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
 
@@ -21,7 +22,7 @@ NF_COMPONENT(Spinner) {
 }
 
 void BM_FrameTick(benchmark::State& state) {
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     const auto count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i)
         engine.scene().createObject("Spinner").addComponent<Spinner>();
@@ -34,7 +35,7 @@ BENCHMARK(BM_FrameTick)->Arg(10000)->Arg(20000);
 
 // Calls pending over the next ~100 s, repeating, so every tick finds a few due and re-arms them.
 void BM_DelayedCalls(benchmark::State& state) {
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     const auto count = static_cast<int>(state.range(0));
     auto& holder = engine.scene().createObject("Holder");
     for (int i = 0; i < count; ++i) {

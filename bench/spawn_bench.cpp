@@ -5,6 +5,7 @@
 // end of a frame, after its tick, so both sides step their worlds twice with the whole wave in
 // them and then remove it. The game should cost at most 1.5 times the
 // libraries alone at both sizes.
+#include "platform/app/platform_setup.h"
 #include "platform/navigation/nav_crowd.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/nav_mesh_agent.h"
@@ -58,7 +59,7 @@ void BM_SpawnDestroy(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto engine = std::make_unique<nf::Engine>();
+        auto engine = std::make_unique<nf::Engine>(nf::platformSetup());
         engine->scene().system<nf::NavigationWorld>().setMesh(groundMesh());
         std::vector<nf::GameObject*> spawned;
         spawned.reserve(static_cast<std::size_t>(count));

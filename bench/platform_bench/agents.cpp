@@ -2,6 +2,7 @@
 // when it arrives: through the navigation layer (agent components in an engine scene, one
 // engine frame of one physics step) and through Detour's crowd alone, set up alike. The layer
 // should cost at most 1.3 times the crowd alone.
+#include "platform/app/platform_setup.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_crowd.h"
 #include "platform/navigation/nav_mesh.h"
@@ -50,7 +51,7 @@ nf::Vec3 randomPoint(nf::Random& random) {
 }
 
 void BM_Agents_Layer(benchmark::State& state) {
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     engine.scene().system<nf::NavigationWorld>().setMesh(levelMesh());
     nf::Random random(kSeed);
     std::vector<nf::NavMeshAgent*> agents;

@@ -1,6 +1,7 @@
 // The sound of a world of 150 looping sources spread over 600 m, heard from its middle: the main
 // thread's frame (each source places its sound), and the sound card's pull of one block from the
 // mixer, where what is out of earshot is only moved on.
+#include "platform/app/platform_setup.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
@@ -35,7 +36,7 @@ struct LoudWorld {
         }
         engine.frame(kFrame);
     }
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
 };
 
 void BM_Audio_PlaceSourcesInAFrame(benchmark::State& state) {

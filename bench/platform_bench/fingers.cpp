@@ -2,6 +2,7 @@
 // them over: through Input and the UI's event system, in an engine. The cost should grow with N
 // (well under a microsecond a finger), not with N squared: 300,000 fingers took 37 s when each
 // new finger walked the list for a free place.
+#include "platform/app/platform_setup.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/event_system.h"
@@ -22,7 +23,7 @@ void press(nf::Engine& engine, std::int64_t fingers, nf::InputEvent::Kind kind) 
 }
 
 void BM_Fingers_DownAndUpInOneFrame(benchmark::State& state) {
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     for (auto _ : state) {
         nf::Input::reset();
         press(engine, state.range(0), nf::InputEvent::Kind::FingerDown);

@@ -1,5 +1,6 @@
 // Ray casts against a terrain and 200 boxes: through the engine's query (layer masks, triggers,
 // the hit converted to engine types) and through Bullet directly, on the same world.
+#include "platform/app/platform_setup.h"
 #include "platform/core/height_field.h"
 #include "platform/core/random.h"
 #include "platform/physics/box_collider.h"
@@ -54,7 +55,7 @@ struct RaycastScene {
         engine.frame(0.02f); // places everything in the world
     }
 
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     std::vector<nf::Vec3> origins, directions;
 };
 

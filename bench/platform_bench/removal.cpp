@@ -1,5 +1,6 @@
 // Destroying 10,000 bodies, each a sphere on its own object, in one frame; and unloading a level
 // of as many.
+#include "platform/app/platform_setup.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/scene/engine.h"
@@ -32,7 +33,7 @@ std::vector<nf::GameObject*> spawnBalls(nf::Engine& engine) {
 void BM_Remove_Bodies(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto engine = std::make_unique<nf::Engine>();
+        auto engine = std::make_unique<nf::Engine>(nf::platformSetup());
         const std::vector<nf::GameObject*> bodies = spawnBalls(*engine);
         state.ResumeTiming();
         for (nf::GameObject* o : bodies)
@@ -48,7 +49,7 @@ BENCHMARK(BM_Remove_Bodies)->Unit(benchmark::kMillisecond);
 void BM_Remove_Level(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto engine = std::make_unique<nf::Engine>();
+        auto engine = std::make_unique<nf::Engine>(nf::platformSetup());
         spawnBalls(*engine);
         state.ResumeTiming();
         engine->resetScene();

@@ -1,6 +1,7 @@
 // Laying out a game HUD into its draw list once a frame: 40 images (bars, buttons, a radial
 // wheel) and 20 unchanged labels on a 1280 x 720 screen, as the window front end does before
 // the GL UI pass draws it.
+#include "platform/app/platform_setup.h"
 #include "platform/input/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
@@ -25,7 +26,7 @@ nf::GameObject& panel(nf::Scene& scene, nf::GameObject& parent, int i) {
 }
 
 void BM_UiDrawList_Hud(benchmark::State& state) {
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::Screen::setSize({1280, 720});
     nf::Scene& scene = engine.scene();
     nf::GameObject& canvas = scene.createObject("HUD");

@@ -1,6 +1,7 @@
 // One physics tick of a whole small world: a height-field terrain, 200 static boxes, 50 rigid
 // bodies tumbling on it, 40 agents walking between random points and one car driving in a
 // circle, all in one engine scene, as a game world steps them.
+#include "platform/app/platform_setup.h"
 #include "platform/core/height_field.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_mesh_agent.h"
@@ -54,7 +55,7 @@ nf::CarController& car(nf::Scene& scene, nf::Vec3 at) {
 }
 
 void BM_Step_World(benchmark::State& state) {
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::Scene& scene = engine.scene();
     nf::Random random(kSeed);
 

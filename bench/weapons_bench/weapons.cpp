@@ -2,6 +2,7 @@
 // crosshair aiming and firing over a crowd of 200 enemies (two rays a frame: the crosshair's and
 // the shot's), and a tick of 100 bullets, 50 pellets and 10 rockets in flight (one ray for each
 // bullet and pellet, two for each rocket: look-ahead and ground).
+#include "platform/app/platform_setup.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/physics.h"
@@ -81,7 +82,7 @@ struct GunWorld {
     }
     btDiscreteDynamicsWorld& bullet() { return engine.scene().system<nf::PhysicsWorld>().bullet(); }
 
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::Camera* camera = nullptr;
     dynamicCrosshair* crosshair = nullptr;
     AK47* gun = nullptr;

@@ -5,6 +5,7 @@
 // Goal: linear growth, /1000 at most 5.5 times /200.
 #include "bench_run.h"
 #include "enemies/EnemyController.h"
+#include "platform/app/platform_setup.h"
 #include "platform/core/random.h"
 #include "platform/scene/engine.h"
 #include "soldier_level.h"
@@ -20,7 +21,7 @@ void BM_SoldierSpawn(benchmark::State& state) {
     BenchDataDir dataDir;
     for (auto _ : state) {
         state.PauseTiming();
-        auto engine = std::make_unique<nf::Engine>();
+        auto engine = std::make_unique<nf::Engine>(nf::platformSetup());
         nf::random().seed(kSeed);
         EnemyController::numOfSkeltonInGame = 2;
         nf::Scene& scene = engine->scene();

@@ -6,6 +6,7 @@
 // most 1.5 times the raw libraries' work.
 #include "bench_run.h"
 #include "enemies/EnemyController.h"
+#include "platform/app/platform_setup.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_crowd.h"
 #include "platform/navigation/nav_mesh_agent.h"
@@ -31,7 +32,7 @@ constexpr int kSettleFrames = 50;
 void BM_SoldierTick(benchmark::State& state) {
     const int soldiers = static_cast<int>(state.range(0));
     BenchDataDir dataDir;
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::random().seed(kSeed);
     EnemyController::numOfSkeltonInGame = 2;
     nf::Scene& scene = engine.scene();

@@ -3,6 +3,7 @@
 // kept alive, so the world goes on ticking.
 #include "bench_run.h"
 #include "enemies/EnemyController.h"
+#include "platform/app/platform_setup.h"
 #include "platform/core/random.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/scene/engine.h"
@@ -21,7 +22,7 @@ void BM_WorldTick(benchmark::State& state) {
     BenchDataDir dataDir;
     const std::filesystem::path scenes = std::filesystem::path(NF_SOURCE_DIR) / "scenes";
     nf::setPrefabDirectory(scenes / "prefabs");
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::random().seed(kSeed);
     EnemyController::numOfSkeltonInGame = 2;
     engine.setSceneSource(

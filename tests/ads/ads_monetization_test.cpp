@@ -1,5 +1,6 @@
 #include "ads/adsMonetization.h"
 #include "ads/scripted_ad_service.h"
+#include "platform/app/platform_setup.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/scene/engine.h"
@@ -24,7 +25,7 @@ const std::string kSpinWheel = "spinwheelAd";
 class AdsMonetizationTest : public ::testing::Test {
 protected:
     ScopedDataDir dataDir;
-    Engine engine;
+    Engine engine{platformSetup()};
     InstalledScriptedAdService ads; // in the engine's context
     std::vector<int> loads;         // build indexes, in load order
 

@@ -1,5 +1,6 @@
 #include "enemies/EnemyController.h"
 #include "enemies/SkeletonTime.h"
+#include "platform/app/platform_setup.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -44,7 +45,7 @@ protected:
         return n * kFrame;
     }
 
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::Text& text = engine.scene().createObject("Clock").addComponent<nf::Text>();
     nf::GameObject& banner = engine.scene().createObject("Banner");
     nf::AudioSource& alarm = engine.scene().createObject("Alarm").addComponent<nf::AudioSource>();

@@ -11,6 +11,7 @@
 #include "enemies/imSkeletonCollider.h"
 #include "enemies/spiderScript.h"
 #include "platform/animation/animator.h"
+#include "platform/app/platform_setup.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_mesh_agent.h"
@@ -141,7 +142,7 @@ protected:
     static int kills() { return nf::preferences().getInt("allKills"); }
 
     nf::test::ScopedDataDir dataDir;
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::GameObject& body = engine.scene().createObject("thePlayer");
     Controllers& player = body.addComponent<Controllers>();
 

@@ -1,5 +1,6 @@
 #include "lobby/ChangeGun.h"
 #include "lobby/gunSkinsManager.h"
+#include "platform/app/platform_setup.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/preferences.h"
@@ -70,7 +71,7 @@ protected:
     }
 
     nf::test::ScopedDataDir dataDir;
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     std::vector<std::shared_ptr<nf::Material>> materials;
     std::vector<nf::MeshRenderer*> guns;
     std::vector<nf::GameObject*> buttons;

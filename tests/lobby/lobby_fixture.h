@@ -3,6 +3,7 @@
 // service in place of the real one and the advertising component the lobby talks to.
 #include "ads/adsMonetization.h"
 #include "ads/scripted_ad_service.h"
+#include "platform/app/platform_setup.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/scoped_data_dir.h"
 
@@ -20,7 +21,7 @@ protected:
     }
 
     nf::test::ScopedDataDir dataDir;
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::test::InstalledScriptedAdService ads;
     adsMonetization& monetization =
         engine.scene().createObject("Ads").addComponent<adsMonetization>();

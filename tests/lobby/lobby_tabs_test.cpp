@@ -2,6 +2,7 @@
 #include "lobby/infoPannelController.h"
 #include "lobby/lobby_fixture.h"
 #include "lobby/testByGun.h"
+#include "platform/app/platform_setup.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/scoped_data_dir.h"
@@ -101,7 +102,7 @@ protected:
         return panel;
     }
     nf::test::ScopedDataDir dataDir;
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::Text& level = engine.scene().createObject("Level").addComponent<nf::Text>();
     nf::Text& total = engine.scene().createObject("Total").addComponent<nf::Text>();
     nf::Text& top = engine.scene().createObject("Top").addComponent<nf::Text>();

@@ -1,5 +1,6 @@
 #include "lobby/SpinWheel.h"
 #include "lobby/lobby_fixture.h"
+#include "platform/app/platform_setup.h"
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/preferences.h"
@@ -101,7 +102,7 @@ protected:
     nf::test::ScopedDataDir dataDir;
     nf::test::LoopbackServer answering{nf::test::kHttpOk};
     nf::test::LoopbackServer silent; // never answers
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::LogCapture log;
 };
 
@@ -128,7 +129,7 @@ TEST(WheelProbeTimeout, ALimitOf0OrLessIsRefusedAndTheProbeWaitsItsDefault5Secon
         nf::test::ScopedDataDir dataDir;
         nf::test::writeFile(dataDir / "settings.json",
                             std::string(R"({"probe.timeoutSeconds": )") + written + "}");
-        nf::Engine engine;
+        nf::Engine engine{nf::platformSetup()};
         nf::test::InstalledScriptedWebTransport web;
         nf::LogCapture log;
         auto& wheel = engine.scene().createObject("Wheel").addComponent<SpinWheel>();

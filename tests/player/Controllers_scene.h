@@ -7,6 +7,7 @@
 // finger would). Every test gets a fresh, empty
 // data directory and a fixed random seed; startGame() runs the first frame, where all start.
 #include "persistence/save_system.h"
+#include "platform/app/platform_setup.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
@@ -91,7 +92,7 @@ protected:
     static nf::Preferences& prefs() { return nf::preferences(); }
 
     nf::test::ScopedDataDir dataDir;
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::GameObject& body = object("thePlayer");
     Controllers& player = body.addComponent<Controllers>();
     nf::Text& coinsText = object("CoinsCounter").addComponent<nf::Text>();

@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/reflect/scene_loader.h"
@@ -83,7 +84,7 @@ const char* const kWorld = R"({
 TEST(PlayerSceneFileTest, EveryPlayerComponentIsPlacedAndWiredByName) {
     nf::test::ScopedDataDir dataDir;
     nf::random().seed(4);
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::loadSceneJson(engine.scene(), nlohmann::json::parse(kWorld), "world.json");
     engine.frame(0.02f);
 

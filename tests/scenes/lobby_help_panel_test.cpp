@@ -1,6 +1,7 @@
 // The lobby's help panel ("i"), which slides by a repeating delayed call far shorter than a
 // frame, through the shipped lobby.
 #include "lobby/MenuPanelScript.h"
+#include "platform/app/platform_setup.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/scene/engine.h"
 #include "shipped_run.h"
@@ -57,7 +58,7 @@ TEST_F(HelpPanel, ASlideAskedForDuringTheOtherEndsExactlyWhereItWasAskedTo) {
     constexpr float kClosedX = 1000, kOpenX = 780;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        nf::Engine engine;
+        nf::Engine engine{nf::platformSetup()};
         nf::loadSceneFile(engine.scene(), nf::test::kScenes / "lobby.json");
         auto* slider =
             engine.scene().findPath("Lobby Controllers")->getComponent<MenuPanelScript>();

@@ -2,6 +2,7 @@
 // screen, clear of the advert banner at the bottom centre and clear of every other button, in
 // every tab of the lobby.
 #include "lobby/buttonUpController.h"
+#include "platform/app/platform_setup.h"
 #include "platform/input/screen.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/scene/engine.h"
@@ -74,7 +75,7 @@ TEST_F(MenuLayout, LobbyButtonsAreClearInEveryTab) {
         {"wheel tab", &buttonUpController::spin},
         {"skins tab", &buttonUpController::skins}};
     for (const ScreenShape& shape : kShapes) {
-        nf::Engine engine;
+        nf::Engine engine{nf::platformSetup()};
         nf::Screen::setSize(shape.size);
         nf::loadSceneFile(engine.scene(), kScenes / "lobby.json");
         engine.frame(1.0f / 60);
@@ -90,7 +91,7 @@ TEST_F(MenuLayout, LobbyButtonsAreClearInEveryTab) {
 
 TEST_F(MenuLayout, ShopButtonsAreClear) {
     for (const ScreenShape& shape : kShapes) {
-        nf::Engine engine;
+        nf::Engine engine{nf::platformSetup()};
         nf::Screen::setSize(shape.size);
         nf::loadSceneFile(engine.scene(), kScenes / "shop.json");
         engine.frame(1.0f / 60);
@@ -102,7 +103,7 @@ TEST_F(MenuLayout, ShopButtonsAreClear) {
 // the message, wrapped to its box, fits in it and is clear of the notice's own buttons.
 TEST_F(MenuLayout, NoticeMessagesFitAndAreClearOfTheirButtons) {
     for (const ScreenShape& shape : kShapes) {
-        nf::Engine engine;
+        nf::Engine engine{nf::platformSetup()};
         nf::Screen::setSize(shape.size);
         nf::loadSceneFile(engine.scene(), kScenes / "lobby.json");
         engine.frame(1.0f / 60);
@@ -137,7 +138,7 @@ TEST_F(MenuLayout, NoticeMessagesFitAndAreClearOfTheirButtons) {
 
 // The in-game gun buttons' labels ("1 Glock-17" to "7 RPG7") each on one line of their button.
 TEST_F(MenuLayout, GunButtonLabelsStayOnOneLine) {
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::Screen::setSize({1920, 1080});
     nf::loadSceneFile(engine.scene(), kScenes / "world.json");
     engine.frame(1.0f / 60);

@@ -1,5 +1,6 @@
 // The scene files the game ships: each loads, runs, and the world plays as the player sees it.
 #include "persistence/save_system.h"
+#include "platform/app/platform_setup.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/preferences.h"
@@ -17,7 +18,7 @@ using ShippedScenesTest = nf::test::ShippedRun;
 
 TEST_F(ShippedScenesTest, EverySceneLoadsAndRuns) {
     for (const char* file : {"lobby.json", "world.json", "shop.json"}) {
-        nf::Engine engine;
+        nf::Engine engine{nf::platformSetup()};
         ASSERT_NO_THROW(nf::loadSceneFile(engine.scene(), kScenes / file)) << file;
         for (int i = 0; i < 120; ++i)
             engine.frame(1.0f / 60);
@@ -81,7 +82,7 @@ TEST_F(ShippedScenesTest, ABadRecordingStopsTheRunWithAMessage) {
 }
 
 TEST_F(ShippedScenesTest, TheLobbyShowsTheStoredKillsAndLevel) {
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::preferences().setInt("allKills", 12);
     nf::preferences().setInt("topKills", 7);
     nf::preferences().setInt("level", 2);

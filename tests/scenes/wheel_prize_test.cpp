@@ -6,6 +6,7 @@
 #include "lobby/buttonUpController.h"
 #include "lobby/lobbyConrollewr.h"
 #include "persistence/save_system.h"
+#include "platform/app/platform_setup.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/preferences.h"
@@ -29,7 +30,7 @@ class WheelPrizeRun : public nf::test::ShippedRun {
 protected:
     void SetUp() override {
         ShippedRun::SetUp();
-        engine.emplace();
+        engine.emplace(nf::platformSetup());
         web = &*nf::test::InstalledScriptedWebTransport();
         engine->setSceneSource([](int index, nf::Scene& scene) {
             const char* files[] = {"lobby.json", "world.json", "shop.json"};

@@ -2,6 +2,7 @@
 // pick-ups, pressed and walked onto through the shipped scene.
 #include "persistence/nrbf_reader.h"
 #include "persistence/nrbf_writer.h"
+#include "platform/app/platform_setup.h"
 #include "platform/input/input.h"
 #include "platform/input/key.h"
 #include "platform/reflect/scene_loader.h"
@@ -187,7 +188,7 @@ TEST_F(WorldControls, AGraphicsLevelPickedInTheSettingsIsThereAtTheNextStart) {
     ASSERT_EQ(exitCode, 0);
     nf::waitForStoreWriter();
 
-    nf::Engine next; // the next start
+    nf::Engine next{nf::platformSetup()}; // the next start
     nf::setDataDirectory(dataDir);
     nf::loadSceneFile(next.scene(), kScenes / "world.json");
     next.frame(1.0f / 60);
@@ -218,7 +219,7 @@ protected:
                 coin = &item->gameObject();
         return coin;
     }
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
 };
 
 TEST_F(WorldScene, EachGraphicsOptionSelectsTheLevelItNames) {

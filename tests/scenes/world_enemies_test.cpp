@@ -4,6 +4,7 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyController.h"
 #include "enemies/castleGarder.h"
+#include "platform/app/platform_setup.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/reflect/scene_loader.h"
@@ -55,7 +56,7 @@ TEST_F(WorldEnemies, EveryKindLivesInTheWorldAndAnIdlePlayerIsHurtWithinAMinute)
 // A soldier and a castle guard, each 8 m in front of the player and facing it, held where they
 // stand: their aimed shots reach the player's body, whatever collider of the body a ray meets.
 template <class Shooter> float damageFromTenSecondsOfShooting() {
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::loadSceneFile(engine.scene(), nf::test::kScenes / "world.json");
     engine.frame(1.0f / 60);
     Controllers* player = engine.scene().findFirst<Controllers>();
@@ -94,7 +95,7 @@ TEST_F(WorldEnemies, NoEnemyFarFromThePlayerStandsStillForLong) {
     constexpr float kFar = 60;   // [Units: m]
     constexpr float kStill = 1;  // [Units: m]
     for (const std::uint64_t seed : {1u, 2u, 3u}) {
-        nf::Engine engine;
+        nf::Engine engine{nf::platformSetup()};
         nf::loadSceneFile(engine.scene(), nf::test::kScenes / "world.json");
         nf::random().seed(seed);
         Controllers* player = engine.scene().findFirst<Controllers>();

@@ -3,6 +3,7 @@
 // the gun in hand after a gun change; a hit shows blood; the rocket's blast; the shotgun's
 // pellets fly out ahead and mark the ground; the switched-off gun controller's reload.
 #include "enemies/EnemyController.h"
+#include "platform/app/platform_setup.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
@@ -76,7 +77,7 @@ protected:
                 found.push_back(o.get());
         return found;
     }
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
 };
 
 TEST_F(WorldGuns, AFullMagazineHeldOnASoldierKillsIt) {

@@ -3,6 +3,7 @@
 // in the same state, as the same world with every animator posed on every frame.
 #include "enemies/EnemyController.h"
 #include "platform/animation/animator.h"
+#include "platform/app/platform_setup.h"
 #include "platform/app/tick_report.h"
 #include "platform/core/random.h"
 #include "platform/reflect/scene_loader.h"
@@ -62,7 +63,7 @@ bool isAnimated(const nf::GameObject& part) {
 
 Played play(const nlohmann::json& world) {
     Played run;
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::random().seed(1);
     EnemyController::numOfSkeltonInGame = 2;
     engine.setSceneSource(

@@ -1,5 +1,6 @@
 // What an idle player hears in the shipped world: the music and what is near, not every
 // soldier's, animal's and car's sound at once, and never a sum that clips.
+#include "platform/app/platform_setup.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/engine.h"
@@ -14,7 +15,7 @@ namespace {
 using WorldSound = nf::test::ShippedRun;
 
 TEST_F(WorldSound, FiveSecondsOfAnIdlePlayerStayUnderFullScaleAtAModestLevel) {
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     auto device = nf::AudioDevice::openHeadless();
     nf::loadSceneFile(engine.scene(), nf::test::kScenes / "world.json");
     // Long clips are made on workers: wait for them, so the output does not depend on when.

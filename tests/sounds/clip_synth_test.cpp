@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/audio/clip_features.h"
 #include "platform/reflect/assets.h"
 #include "platform/reflect/scene_error.h"
@@ -121,7 +122,7 @@ TEST(ClipSynthTest, OneOffSoundsStartAndEndInSilence) {
 TEST(ClipSynthTest, AnUnknownClipNameIsNullAndStopsTheSceneLoad) {
     EXPECT_EQ(synthesiseClip("shot_laser"), nullptr);
     EXPECT_EQ(Assets::find<AudioClip>("shot_laser"), nullptr);
-    Engine engine;
+    Engine engine{platformSetup()};
     try {
         loadSceneJson(engine.scene(), nlohmann::json::parse(R"({"objects": [
             {"name": "Gun", "components": [{"type": "AudioSource", "clip": "shot_laser"}]}]})"),

@@ -7,6 +7,7 @@
 // object "Driving" and crash sound, wired as the world scene wires them. Every test gets a fresh
 // data directory (the player controller writes its first save record).
 #include "enemies/Enemy.h"
+#include "platform/app/platform_setup.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
@@ -140,7 +141,7 @@ protected:
     }
 
     nf::test::ScopedDataDir dataDir;
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::GameObject& ground = object("Ground");
     nf::GameObject& player = object("thePlayer");
     Controllers& playerController = player.addComponent<Controllers>();

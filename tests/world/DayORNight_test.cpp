@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/core/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/light.h"
@@ -45,7 +46,7 @@ protected:
         return seen;
     }
 
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::Light& sun = light("Sun");
     nf::Light& lamp = light("Lamp");
     DayORNight& dayZone = zone("DayZone");

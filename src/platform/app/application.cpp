@@ -6,6 +6,7 @@
 #include "platform/app/front_end.h"
 #include "platform/app/game_figures.h"
 #include "platform/app/navmesh_bake.h"
+#include "platform/app/platform_setup.h"
 #include "platform/app/sample_report.h"
 #include "platform/app/scheduled_call.h"
 #include "platform/app/tick_report.h"
@@ -13,7 +14,6 @@
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/navigation/nav_mesh_cache.h"
-#include "platform/navigation/navigation_world.h"
 #include "platform/reflect/scene_error.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/scene/engine.h"
@@ -59,9 +59,6 @@ public:
             loadSceneFile(scene, content.sceneFiles[static_cast<size_t>(index)]);
         });
         front_.attach(engine_);
-        // Every level gets its navigation mesh while it loads, walkers or not yet: soldiers that
-        // come later find it made.
-        engine_.systems().get<NavigationWorld>();
         if (options_.stats)
             engine_.collectTimings(&timings_);
 
@@ -190,7 +187,7 @@ int runApplication(const AppDescription& app, const AppOptions& options,
         {
             // First the engine: what follows is kept in its context, and what its last scene
             // saved on its way out is on disk once it is gone.
-            Engine engine;
+            Engine engine{platformSetup()};
             setDataFolderName(app.dataFolder);
             if (!options.dataDir.empty())
                 setDataDirectory(options.dataDir);

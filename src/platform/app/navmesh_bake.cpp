@@ -1,6 +1,7 @@
 #include "platform/app/navmesh_bake.h"
 
 #include "platform/app/content.h"
+#include "platform/app/platform_setup.h"
 #include "platform/navigation/navigation_world.h"
 #include "platform/reflect/scene_error.h"
 #include "platform/reflect/scene_loader.h"
@@ -43,7 +44,7 @@ NavigationWorld::Baked bakeScene(const Content& content, int index,
                                  const std::filesystem::path& outDir,
                                  const ScratchDataDir& scratch) {
     // A fresh engine reads no baked meshes: baking always builds.
-    Engine engine;
+    Engine engine{platformSetup()};
     setDataDirectory(scratch.path());
     setPrefabDirectory(content.scenesDir / "prefabs");
     NavigationWorld& navigation = engine.systems().get<NavigationWorld>();

@@ -55,6 +55,18 @@ Context& startUpContext();
 // Makes `next` current (null: the process's own again); returns the one it replaces.
 Context* makeContextCurrent(Context* next);
 
+// Makes a context current for its own life, then the one it replaced again.
+class ContextScope {
+public:
+    explicit ContextScope(Context& context) : previous_(makeContextCurrent(&context)) {}
+    ~ContextScope() { makeContextCurrent(previous_); }
+    ContextScope(const ContextScope&) = delete;
+    ContextScope& operator=(const ContextScope&) = delete;
+
+private:
+    Context* previous_;
+};
+
 // A pointer kept in the current context, for a static member that game code reads and sets as
 // a plain pointer (`if (Service* s = Service::active)`), so each engine has its own.
 template <class T> class ContextPointer {

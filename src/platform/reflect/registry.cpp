@@ -2,22 +2,18 @@
 
 #include "platform/core/context.h"
 #include "platform/reflect/assets.h"
-#include "platform/scene/component_types.h"
 
 #include <stdexcept>
 
 namespace nf {
-namespace {
-// The scene layer finds registered types and their methods through this lookup.
-const bool kLookupInstalled = [] {
-    setComponentTypeLookup({
+
+ComponentTypeLookup registeredComponentTypes() {
+    return {
         [](const Component& component) { return Registry::instance().byType(typeid(component)); },
         [](const TypeInfo& type) -> std::string_view { return type.name; },
         [](const TypeInfo& type, std::string_view name) { return type.method(name); },
-    });
-    return true;
-}();
-} // namespace
+    };
+}
 
 Registry& Registry::instance() {
     static Registry registry;

@@ -8,6 +8,8 @@
 //       t.field("walk", &Joystick::walk);
 //       t.method("movePlayer", &Joystick::movePlayer);
 //   }
+#include "platform/scene/component_types.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,6 +57,10 @@ struct TypeInfo {
     // Own fields after the base's, in registration order.
     std::vector<const FieldInfo*> allFields() const;
 };
+
+// How an engine finds the registered type of its components and their methods by name (see
+// EngineSetup).
+ComponentTypeLookup registeredComponentTypes();
 
 class Registry {
 public:

@@ -1,6 +1,7 @@
 #include "platform/reflect/scene_loader.h"
 
 #include "platform/core/context.h"
+#include "platform/reflect/prefab_templates.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
 
@@ -60,15 +61,6 @@ const json& prefabData(const std::string& name, const std::string& from) {
     }
     return it->second;
 }
-
-// Per-scene store of prefab templates, under one hidden inactive root.
-class PrefabTemplates : public SceneSystem {
-public:
-    using SceneSystem::SceneSystem;
-    std::map<std::string, GameObject*> byName;
-    std::set<std::string> making; // templates whose objects are being read
-    GameObject* holder = nullptr;
-};
 
 // Objects nest through "children" at most this deep within one file, and prefabs place prefabs at
 // most this deep; the shipped scenes use 5 and 0. Each level costs stack, so deeper data is

@@ -42,25 +42,20 @@ Component::~Component() {
         entry->cancelled = true;
 }
 
-namespace {
-ComponentTypeLookup installedLookup;
-} // namespace
-
-void setComponentTypeLookup(ComponentTypeLookup lookup) {
-    installedLookup = lookup;
-}
-
 const TypeInfo* Component::typeInfo() const {
-    return installedLookup.typeOf ? installedLookup.typeOf(*this) : nullptr;
+    if (!owner_)
+        return nullptr;
+    const ComponentTypeLookup& types = owner_->scene().engine().componentTypes();
+    return types.typeOf ? types.typeOf(*this) : nullptr;
 }
 
 namespace {
 std::function<void(Component&)> methodOf(const Component& c, std::string_view method) {
+    const ComponentTypeLookup& types = c.gameObject().scene().engine().componentTypes();
     const TypeInfo* type = c.typeInfo();
-    const auto* call = type ? installedLookup.methodOf(*type, method) : nullptr;
+    const auto* call = type ? types.methodOf(*type, method) : nullptr;
     if (!call) {
-        logError("delayed call: " +
-                 std::string(type ? installedLookup.nameOf(*type) : typeid(c).name()) +
+        logError("delayed call: " + std::string(type ? types.nameOf(*type) : typeid(c).name()) +
                  " has no method \"" + std::string(method) + "\"");
         return {};
     }

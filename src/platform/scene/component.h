@@ -65,7 +65,8 @@ public:
     void startCoroutine(Task task);
     void stopAllCoroutines();
 
-    // The registered type of this component, or null for an unregistered one.
+    // The registered type of this component, or null for an unregistered one (or one whose
+    // engine was made without the registry's types: see EngineSetup).
     const TypeInfo* typeInfo() const;
     // True for a component that reads its object's pose only when a frame is drawn (a mesh
     // renderer): an animator may leave such parts unposed while no camera sees them.

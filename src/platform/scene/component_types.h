@@ -1,8 +1,8 @@
 #pragma once
 // How the scene layer learns which registered type a component is and finds the methods that
 // delayed calls name. The component registry (platform/reflect) sits above the scene, since it
-// makes components and fills their fields, so it installs these lookups when the program starts;
-// without them a component has no registered type and no method by name.
+// makes components and fills their fields, so an engine is given these lookups when it is made
+// (see EngineSetup); without them its components have no registered type and no method by name.
 #include <functional>
 #include <string_view>
 
@@ -19,7 +19,5 @@ struct ComponentTypeLookup {
     const std::function<void(Component&)>* (*methodOf)(const TypeInfo& type,
                                                        std::string_view name) = nullptr;
 };
-
-void setComponentTypeLookup(ComponentTypeLookup lookup);
 
 } // namespace nf

@@ -19,12 +19,18 @@ float millisecondsSince(std::chrono::steady_clock::time_point start) {
 }
 } // namespace
 
-Engine::Engine()
-    : previousContext_(makeContextCurrent(&context_)), systems_(std::make_unique<SystemSet>()) {
+Engine::Engine() : Engine(EngineSetup()) {}
+
+Engine::Engine(EngineSetup setup)
+    : setup_(std::move(setup)), systems_(std::make_unique<SystemSet>()) {
     context_.get<OwningEngine>().engine = this;
-    persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1);
-    scene_ = std::make_unique<Scene>(*this, "Untitled", -1);
+    persistent_ = makeScene("DontDestroyOnLoad", -1);
+    scene_ = makeScene("Untitled", -1);
     systems_->moveHome(*scene_);
+    for (const SystemKind& kind : setup_.systems())
+        if (kind.onePerEngine)
+            systems_->add(kind.type, kind.make);
+    orderSystems();
 }
 
 Engine::~Engine() {
@@ -33,7 +39,6 @@ Engine::~Engine() {
     scene_.reset();
     persistent_.reset();
     systems_->clear();
-    makeContextCurrent(previousContext_);
 }
 
 Engine& Engine::current() {
@@ -47,11 +52,30 @@ bool Engine::hasCurrent() {
     return nf::context().get<OwningEngine>().engine != nullptr;
 }
 
+std::unique_ptr<Scene> Engine::makeScene(std::string name, int buildIndex) {
+    auto scene = std::make_unique<Scene>(*this, std::move(name), buildIndex);
+    for (const SystemKind& kind : setup_.systems())
+        if (!kind.onePerEngine)
+            scene->systems_->add(kind.type, kind.make);
+    return scene;
+}
+
+void Engine::orderSystems() {
+    stepOrder_ = systems_->byStage();
+    for (const Scene* s : {persistent_.get(), scene_.get()})
+        stepOrder_.insert(stepOrder_.end(), s->ownSystems().byStage().begin(),
+                          s->ownSystems().byStage().end());
+    std::stable_sort(
+        stepOrder_.begin(), stepOrder_.end(),
+        [](const SceneSystem* a, const SceneSystem* b) { return a->stage() < b->stage(); });
+}
+
 Scene& Engine::resetScene(std::string name) {
     systems_->levelUnloading();
     scene_.reset();
-    scene_ = std::make_unique<Scene>(*this, std::move(name), -1);
+    scene_ = makeScene(std::move(name), -1);
     systems_->moveHome(*scene_);
+    orderSystems();
     systems_->levelLoaded();
     return *scene_;
 }
@@ -63,8 +87,9 @@ void Engine::loadSceneNow(int buildIndex) {
     systems_->levelUnloading();
     scene_.reset();
     handOff(HandOff::SceneLoad);
-    scene_ = std::make_unique<Scene>(*this, "Scene " + std::to_string(buildIndex), buildIndex);
+    scene_ = makeScene("Scene " + std::to_string(buildIndex), buildIndex);
     systems_->moveHome(*scene_);
+    orderSystems();
     source_(buildIndex, *scene_);
     // The navigation mesh is built here, while loading, never in a tick.
     systems_->levelLoaded();
@@ -148,17 +173,6 @@ void Engine::physicsTick() {
     if (timings_)
         timings_->physicsMs.push_back(millisecondsSince(tickStart));
     runStarts();
-}
-
-template <class Step> void Engine::stepSystems(Step step) {
-    std::vector<SceneSystem*> all = systems_->byStage();
-    for (Scene* s : {persistent_.get(), scene_.get()})
-        all.insert(all.end(), s->ownSystems().byStage().begin(), s->ownSystems().byStage().end());
-    std::stable_sort(all.begin(), all.end(), [](const SceneSystem* a, const SceneSystem* b) {
-        return a->stage() < b->stage();
-    });
-    for (SceneSystem* system : all)
-        step(*system);
 }
 
 GameObject* find(std::string_view name) {

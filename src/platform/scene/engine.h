@@ -5,6 +5,7 @@
 // engine through the object at hand (a component's scene, a scene's engine); game code may use
 // the free functions below, which forward to the engine of the running context.
 #include "platform/core/context.h"
+#include "platform/scene/engine_setup.h"
 #include "platform/scene/hand_offs.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scheduler.h"
@@ -28,7 +29,9 @@ public:
     // Fills a fresh scene for a build index; throws (for instance SceneError) when it cannot.
     using SceneSource = std::function<void(int buildIndex, Scene& scene)>;
 
+    // An engine of the scene layer alone: no systems, no registered component types.
     Engine();
+    explicit Engine(EngineSetup setup);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -65,6 +68,8 @@ public:
 
     // The systems that are one per engine (physics, navigation): see SceneSystem.
     SystemSet& systems() { return *systems_; }
+    // How its components are found by registered type (see EngineSetup).
+    const ComponentTypeLookup& componentTypes() const { return setup_.componentTypes(); }
 
     // One frame of `realDeltaSeconds` of real time; engine.cpp reads as its whole order.
     void frame(float realDeltaSeconds);
@@ -102,8 +107,16 @@ private:
     void advanceClock(float realDeltaSeconds);
     void physicsTicks();
     void physicsTick();
-    // Steps every system of the engine and of both scenes, lowest stage first.
-    template <class Step> void stepSystems(Step step);
+    // A scene with a system of each per-scene kind of the setup.
+    std::unique_ptr<Scene> makeScene(std::string name, int buildIndex);
+    // Puts the systems of the engine and of both scenes in the order they step, lowest stage
+    // first (the engine's before the scenes' in one stage); once per scene replaced.
+    void orderSystems();
+    // Steps every system of the engine and of both scenes in that order.
+    template <class Step> void stepSystems(Step step) {
+        for (SceneSystem* system : stepOrder_)
+            step(*system);
+    }
     template <class Pass> void eachScene(Pass pass) {
         pass(*persistent_);
         pass(*scene_);
@@ -123,9 +136,11 @@ private:
     }
     void runStarts();
 
-    // First made, last gone: everything below may use the facades that keep state in it.
+    // First made, last gone: everything below may use the facades that keep state in it, and
+    // is made and goes while it is current (also when making the engine fails).
     Context context_;
-    Context* previousContext_;
+    ContextScope current_{context_};
+    EngineSetup setup_;
     // The clock and the hand-off steps live in the context, where the Time facade reads the
     // one and facades without an engine add to the other.
     TimeState& time_ = context_.get<TimeState>();
@@ -136,6 +151,7 @@ private:
     std::unique_ptr<SystemSet> systems_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> scene_;
+    std::vector<SceneSystem*> stepOrder_;
     SceneSource source_;
     std::vector<std::function<void(Scene&)>> loadedListeners_;
     void handOff(HandOff point);

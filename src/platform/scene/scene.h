@@ -81,7 +81,8 @@ public:
         return found;
     }
 
-    // Its systems, made on first use; kinds that are one per engine come from the engine's.
+    // Its systems, those its engine was made with (see EngineSetup); kinds that are one per
+    // engine come from the engine's. A kind the engine lacks is refused (std::logic_error).
     template <class T> T& system() { return setFor<T>().template get<T>(); }
     template <class T> T* findSystem() const { return setFor<T>().template find<T>(); }
     const SystemSet& ownSystems() const { return *systems_; }
@@ -99,6 +100,7 @@ public:
     size_t pendingDestroyCount() const { return pendingDestroy_.size(); }
 
 private:
+    friend class Engine; // adds its systems
     friend class GameObject;
     friend class Component;
     void componentAdded(Component& c);

@@ -1,6 +1,7 @@
 #pragma once
 // A service the engine steps beside the components: the physics world, navigation, the sound of
-// a scene, the renderer's and the UI's lists.
+// a scene, the renderer's and the UI's lists. An engine has the kinds its setup names (see
+// engine_setup.h), made with it and with each of its scenes.
 //
 // Most kinds live one per scene. A kind that says `static constexpr bool kOnePerEngine = true;`
 // is one per engine, shared by the loaded scene and the scene of objects kept through loads, so

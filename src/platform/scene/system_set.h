@@ -1,10 +1,11 @@
 #pragma once
-// The systems of a scene, or of an engine: made on first use, one of each kind, and walked in
-// the order of their declared stages.
+// The systems of a scene, or of an engine: one of each kind, added explicitly (see EngineSetup),
+// and walked in the order of their declared stages.
 #include "platform/scene/scene_system.h"
 
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -18,22 +19,21 @@ public:
     SystemSet(const SystemSet&) = delete;
     SystemSet& operator=(const SystemSet&) = delete;
 
-    template <class T> T& get() {
-        const std::type_index key(typeid(T));
-        auto it = index_.find(key);
-        if (it == index_.end()) {
-            owned_.push_back(std::make_unique<T>(*home_));
-            it = index_.emplace(key, owned_.back().get()).first;
-            insertByStage(*owned_.back());
-        }
-        return static_cast<T&>(*it->second);
+    // Makes a system of `kind` for the home scene; a second of one kind is refused
+    // (std::logic_error).
+    SceneSystem& add(std::type_index kind, std::unique_ptr<SceneSystem> (*make)(Scene&));
+    // The system of kind T; one that was never added is refused (std::logic_error naming it).
+    template <class T> T& get() const {
+        if (T* found = find<T>())
+            return *found;
+        refuse(typeid(T));
     }
     template <class T> T* find() const {
         auto it = index_.find(std::type_index(typeid(T)));
         return it == index_.end() ? nullptr : static_cast<T*>(it->second);
     }
 
-    // Lowest stage first; kinds of one stage in the order they were made.
+    // Lowest stage first; kinds of one stage in the order they were added.
     const std::vector<SceneSystem*>& byStage() const { return byStage_; }
 
     // Serves `level`, about to be loaded, from now on (systems made later serve it too).
@@ -46,7 +46,7 @@ public:
     void clear();
 
 private:
-    void insertByStage(SceneSystem& system);
+    [[noreturn]] void refuse(const std::type_info& kind) const;
 
     Scene* home_;
     std::vector<std::unique_ptr<SceneSystem>> owned_;

@@ -2,6 +2,7 @@
 // A simulated ad service with one placement of each kind in an engine, and a listener that
 // writes down every callback, for the service's tests.
 #include "platform/ads/simulated_ad_service.h"
+#include "platform/app/platform_setup.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/scoped_data_dir.h"
 
@@ -37,7 +38,7 @@ public:
 class SimulatedAdsTest : public ::testing::Test {
 protected:
     ScopedDataDir dataDir;
-    Engine engine;
+    Engine engine{platformSetup()};
     std::unique_ptr<SimulatedAdService> ads = std::make_unique<SimulatedAdService>(
         std::vector<SimulatedPlacement>{{kBanner, AdKind::Banner},
                                         {kInterstitial, AdKind::Interstitial},

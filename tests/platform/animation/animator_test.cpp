@@ -1,5 +1,6 @@
 #include "animated_soldier.h"
 #include "platform/animation/animator.h"
+#include "platform/app/platform_setup.h"
 #include "platform/core/log.h"
 #include "platform/reflect/instantiate.h"
 #include "platform/reflect/scene_error.h"
@@ -44,7 +45,7 @@ protected:
         }
     }
 
-    Engine engine;
+    Engine engine{platformSetup()};
     GameObject* soldier = nullptr;
     Animator* animator = nullptr;
 };
@@ -203,7 +204,7 @@ TEST(AnimatorDataTest, BadControllerDataNamesTheFileAndTheField) {
     for (const Case& c : cases) {
         nlohmann::json data = soldierScene();
         data[nlohmann::json::json_pointer(c.pointer)] = nlohmann::json::parse(c.value);
-        Engine engine;
+        Engine engine{platformSetup()};
         try {
             loadSceneJson(engine.scene(), data, "soldier.json");
             ADD_FAILURE() << "no error for " << c.pointer;
@@ -218,7 +219,7 @@ TEST(AnimatorDataTest, BadControllerDataNamesTheFileAndTheField) {
 TEST(AnimatorDataTest, MissingBoneIsWarnedAndTheOthersStillMove) {
     nlohmann::json data = soldierScene();
     data["assets"]["animators"]["Soldier"]["bones"]["head"] = "Model/Helmet";
-    Engine engine;
+    Engine engine{platformSetup()};
     LogCapture log;
     loadSceneJson(engine.scene(), data, "soldier.json");
     EXPECT_TRUE(log.has("Animator on \"Soldier\": no child \"Model/Helmet\""));

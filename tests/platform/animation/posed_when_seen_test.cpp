@@ -4,6 +4,7 @@
 #include "animated_soldier.h"
 #include "platform/animation/animation_world.h"
 #include "platform/animation/animator.h"
+#include "platform/app/platform_setup.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -78,7 +79,7 @@ protected:
         }
     }
 
-    Engine engine;
+    Engine engine{platformSetup()};
     GameObject* seen = nullptr;
     GameObject* unseen = nullptr;
 };

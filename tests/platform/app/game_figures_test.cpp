@@ -1,4 +1,5 @@
 #include "platform/app/game_figures.h"
+#include "platform/app/platform_setup.h"
 #include "platform/scene/engine.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@
 namespace {
 
 TEST(GameFiguresTest, FiguresPrintInRegistrationOrderAndAKeyRegisteredAgainKeepsItsPlace) {
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     int reads = 0;
     nf::addGameFigure("testFirst", [](nf::Engine&) { return 1; });
     nf::addGameFigure("testSecond", [&reads](nf::Engine&) { return ++reads; });

@@ -1,5 +1,6 @@
 // The sample line of a long run: what it counts follows the scenes as things come and go, so a
 // figure that only grows over an hour is a leak.
+#include "platform/app/platform_setup.h"
 #include "platform/app/process_usage.h"
 #include "platform/app/sample_report.h"
 #include "platform/physics/box_collider.h"
@@ -45,7 +46,7 @@ protected:
         EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line";
         return nlohmann::json::parse(line.substr(8));
     }
-    Engine engine;
+    Engine engine{platformSetup()};
 };
 
 TEST_F(SampleReportTest, KeysInTheirOrderCountingTheLevelAndWhatIsKept) {

@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_settings.h"
 #include "platform/audio/audio_source.h"
@@ -40,7 +41,7 @@ protected:
             std::count_if(out.begin(), out.end(), [](float s) { return s != 0; }));
     }
 
-    Engine engine; // its sound controls start at volume 1, not paused
+    Engine engine{platformSetup()}; // its sound controls start at volume 1, not paused
     VoiceMixer mixer;
     VoiceTable table;
     const char owner = 0;
@@ -186,7 +187,7 @@ TEST_F(VoiceMixerTest, AVoiceOutOfEarshotKeepsItsPlace) {
 
 class AudioDeviceTest : public ::testing::Test {
 protected:
-    Engine engine;
+    Engine engine{platformSetup()};
 };
 
 TEST_F(AudioDeviceTest, AHeadlessDeviceRendersWhatTheScenePlays) {

@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/audio/audio_scene.h"
 #include "platform/audio/audio_settings.h"
 #include "platform/audio/audio_source.h"
@@ -31,7 +32,7 @@ protected:
     }
     const VoiceTable& voices() { return engine.scene().system<AudioScene>().voices(); }
 
-    Engine engine;
+    Engine engine{platformSetup()};
     GameObject& object;
     AudioSource& source = object.addComponent<AudioSource>();
 };

@@ -1,5 +1,6 @@
 // Sounds with a place in a scene: heard through the listener on the camera, louder near it,
 // leaning to their side, and following both as they move.
+#include "platform/app/platform_setup.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_scene.h"
 #include "platform/audio/audio_source.h"
@@ -31,7 +32,7 @@ protected:
         return voices.empty() ? VoicePlace{-1, -2} : voices.front().place;
     }
 
-    Engine engine;
+    Engine engine{platformSetup()};
     GameObject& ears = engine.scene().createObject("Main Camera");
     GameObject& speaker = engine.scene().createObject("Speaker");
     AudioSource& source = speaker.addComponent<AudioSource>();

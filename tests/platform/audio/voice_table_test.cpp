@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/audio/audio_settings.h"
 #include "platform/audio/voice_table.h"
 #include "platform/scene/engine.h"
@@ -23,7 +24,7 @@ protected:
         }
         return frames;
     }
-    Engine engine; // its sound controls start at volume 1, not paused
+    Engine engine{platformSetup()}; // its sound controls start at volume 1, not paused
     VoiceTable table;
     std::shared_ptr<AudioClip> halfSecond = steadyClip(0.5f);
 };

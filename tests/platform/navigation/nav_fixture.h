@@ -1,6 +1,7 @@
 #pragma once
 // A running engine with an empty scene and helpers that lay out a small walled level with
 // box colliders, and place agents on it.
+#include "platform/app/platform_setup.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/navigation_world.h"
 #include "platform/physics/box_collider.h"
@@ -67,7 +68,7 @@ protected:
         return n;
     }
 
-    Engine engine;
+    Engine engine{platformSetup()};
 };
 
 } // namespace nf::testing

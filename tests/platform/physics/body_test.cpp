@@ -1,4 +1,5 @@
 #include "physics_fixture.h"
+#include "platform/app/platform_setup.h"
 #include "platform/core/random.h"
 
 #include <gmock/gmock.h>
@@ -194,7 +195,7 @@ TEST_F(BodyTest, TriggerRidingOnAKinematicBodySeesAColliderWithoutBody) {
 
 TEST_F(BodyTest, SameSeedAndInputsGiveTheSamePositions) {
     auto run = [](std::uint64_t seed) {
-        Engine engine;
+        Engine engine{platformSetup()};
         Random random(seed);
         GameObject& floor = engine.scene().createObject("Floor");
         floor.addComponent<BoxCollider>().size = {20, 1, 20};

@@ -1,5 +1,6 @@
 #pragma once
 // A running engine with an empty scene, and helpers that place colliders and bodies in it.
+#include "platform/app/platform_setup.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
@@ -58,7 +59,7 @@ protected:
         return hit;
     }
 
-    Engine engine;
+    Engine engine{platformSetup()};
 };
 
 } // namespace nf::testing

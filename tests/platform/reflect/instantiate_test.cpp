@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/reflect/instantiate.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/scene/engine.h"
@@ -10,7 +11,7 @@ namespace nf::testing {
 namespace {
 
 TEST(InstantiateTest, ReferencesInsideTheCopyPointToTheCopyAndOutsideStay) {
-    Engine engine;
+    Engine engine{platformSetup()};
     loadSceneJson(engine.scene(), nlohmann::json::parse(R"({"objects": [
         {"name": "Outside"},
         {"name": "Enemy", "components": [
@@ -39,7 +40,7 @@ TEST(InstantiateTest, ReferencesInsideTheCopyPointToTheCopyAndOutsideStay) {
 }
 
 TEST(InstantiateTest, CopyWakesOnlyAfterAllItsFieldsAreSet) {
-    Engine engine;
+    Engine engine{platformSetup()};
     GameObject& original = engine.scene().createObject("Template");
     original.addComponent<Recorder>().label = "tpl";
     Journal::lines().clear();
@@ -49,7 +50,7 @@ TEST(InstantiateTest, CopyWakesOnlyAfterAllItsFieldsAreSet) {
 }
 
 TEST(InstantiateTest, CopyOfAnInactiveOriginalStaysAsleepUntilActivated) {
-    Engine engine;
+    Engine engine{platformSetup()};
     GameObject& original = engine.scene().createObject("Template");
     original.setActive(false);
     original.addComponent<Recorder>().label = "tpl";

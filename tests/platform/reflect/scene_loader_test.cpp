@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/reflect/instantiate.h"
 #include "platform/reflect/nested_scene.h"
 #include "platform/reflect/scene_loader.h"
@@ -18,7 +19,7 @@ protected:
     void load(const std::string& text) {
         loadSceneJson(engine.scene(), nlohmann::json::parse(text), "level.json");
     }
-    Engine engine;
+    Engine engine{platformSetup()};
 };
 
 TEST_F(SceneLoaderTest, ReadsObjectsTransformsAndFields) {

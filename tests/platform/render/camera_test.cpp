@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/render/camera.h"
 #include "platform/render/frustum.h"
 #include "platform/scene/engine.h"
@@ -16,7 +17,7 @@ protected:
         o.transform().setEulerAngles(euler);
         return o.addComponent<Camera>();
     }
-    Engine engine;
+    Engine engine{platformSetup()};
 };
 
 TEST_F(CameraTest, APointStraightAheadLandsInTheMiddleOfTheScreen) {

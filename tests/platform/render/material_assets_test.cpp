@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/reflect/assets.h"
 #include "platform/reflect/scene_error.h"
 #include "platform/reflect/scene_loader.h"
@@ -27,7 +28,7 @@ protected:
         }
         return "";
     }
-    Engine engine;
+    Engine engine{platformSetup()};
 };
 
 TEST_F(RenderAssetsTest, MaterialsAreNamedAssetsThatRenderersUse) {

@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/core/random.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/engine.h"
@@ -34,7 +35,7 @@ protected:
             result.push_back(p.position);
         return result;
     }
-    Engine engine;
+    Engine engine{platformSetup()};
 };
 
 TEST_F(ParticleSystemTest, PlaysOnAwakeWithABurstThenItsRate) {

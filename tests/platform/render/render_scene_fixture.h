@@ -1,6 +1,7 @@
 #pragma once
 // A scene to draw in tests: an engine, a headless renderer and helpers that place cameras,
 // renderers and lights. Quality settings are put back after each test.
+#include "platform/app/platform_setup.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_assets.h"
@@ -49,7 +50,7 @@ protected:
         return names;
     }
 
-    Engine engine; // with quality settings of its own, at their defaults
+    Engine engine{platformSetup()}; // with quality settings of its own, at their defaults
     std::unique_ptr<Renderer> renderer = makeHeadlessRenderer();
 };
 

@@ -1,6 +1,7 @@
 // Two engines in one process share nothing: each has its own input, screen, quality and sound
 // settings, random source, stores and services, and one engine's changes never reach the other.
 // What an object asks of its engine goes to its own, whichever engine was made last.
+#include "platform/app/platform_setup.h"
 #include "platform/audio/audio_settings.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
@@ -29,12 +30,12 @@ void markEverything(Vec2 screen, int quality, std::uint64_t seed, const char* di
 }
 
 TEST(EngineContext, ASecondEngineStartsFromTheDefaultsAndLeavesTheFirstAsItWas) {
-    Engine first;
+    Engine first{platformSetup()};
     markEverything({800, 600}, 1, 42, "first/prefabs");
     Random expected(42);
     EXPECT_EQ(random().range(0, 1000), expected.range(0, 1000));
     {
-        Engine second;
+        Engine second{platformSetup()};
         EXPECT_EQ(&Engine::current(), &second);
         EXPECT_EQ(Screen::size(), Vec2(1920, 1080)) << "the default screen, not the first's";
         EXPECT_EQ(QualitySettings::qualityLevel(), 3);
@@ -56,17 +57,17 @@ TEST(EngineContext, ASecondEngineStartsFromTheDefaultsAndLeavesTheFirstAsItWas) 
 }
 
 TEST(EngineContext, EachEngineHasItsOwnWorldsAndLock) {
-    Engine first;
-    Engine second;
+    Engine first{platformSetup()};
+    Engine second{platformSetup()};
     EXPECT_NE(&first.systems(), &second.systems());
     EXPECT_NE(&first.worldLock(), &second.worldLock());
     EXPECT_NE(&first.scene(), &second.scene());
 }
 
 TEST(EngineContext, AnObjectsDelayedCallsAndCopiesStayWithItsOwnEngine) {
-    Engine first;
+    Engine first{platformSetup()};
     Recorder& recorder = first.scene().createObject("A").addComponent<Recorder>();
-    Engine second; // current from here on
+    Engine second{platformSetup()}; // current from here on
     recorder.invoke("call", 0);
     const GameObject& copy = instantiate(recorder.gameObject());
     EXPECT_EQ(&copy.scene(), &first.scene()) << "a copy joins the loaded scene of its original";

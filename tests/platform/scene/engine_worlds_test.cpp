@@ -1,11 +1,14 @@
 // One physics world and one navigation per engine: what is kept through a load lives in the
 // same worlds as the loaded level, and systems step in their declared order.
+#include "platform/app/platform_setup.h"
+#include "platform/audio/audio_scene.h"
 #include "platform/core/log.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/navigation/navigation_world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/reflect/registry.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/scene/engine.h"
 
@@ -38,7 +41,7 @@ protected:
         for (int i = 0; i < n; ++i)
             engine.frame(kFrame);
     }
-    Engine engine;
+    Engine engine{platformSetup()};
 };
 
 TEST_F(EngineWorldsTest, AKeptBodyRestsOnTheLoadedLevelsFloor) {
@@ -129,7 +132,11 @@ const char* const kBodyFirst = R"({"objects": [
 class SystemOrderTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SystemOrderTest, PhysicsStepsBeforeNavigationWhateverTheSceneFileNamesFirst) {
-    Engine engine;
+    // Navigation named first, too: the stages decide.
+    Engine engine{EngineSetup()
+                      .componentTypes(registeredComponentTypes())
+                      .system<NavigationWorld>()
+                      .system<PhysicsWorld>()};
     loadSceneJson(engine.scene(), nlohmann::json::parse(GetParam()), "order.json");
     const std::vector<SceneSystem*>& order = engine.systems().byStage();
     ASSERT_EQ(order.size(), 2u);
@@ -138,6 +145,30 @@ TEST_P(SystemOrderTest, PhysicsStepsBeforeNavigationWhateverTheSceneFileNamesFir
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrders, SystemOrderTest, ::testing::Values(kAgentFirst, kBodyFirst));
+
+// An engine has the systems its setup names, in every scene it makes, and no others: a lookup of
+// another kind is refused with its name, never answered with a system made there and then.
+TEST(EngineSystems, AKindTheSetupDoesNotNameIsRefusedWithItsName) {
+    Engine engine{EngineSetup().system<PhysicsWorld>().system<AudioScene>()};
+    engine.resetScene("Level");
+    for (Scene* scene : {&engine.scene(), &engine.persistentScene()}) {
+        EXPECT_EQ(&scene->system<PhysicsWorld>(), &engine.systems().get<PhysicsWorld>());
+        EXPECT_NE(scene->findSystem<AudioScene>(), nullptr) << scene->name();
+        EXPECT_EQ(scene->findSystem<NavigationWorld>(), nullptr) << scene->name();
+    }
+    EXPECT_NE(&engine.scene().system<AudioScene>(), &engine.persistentScene().system<AudioScene>());
+    try {
+        engine.scene().system<NavigationWorld>();
+        ADD_FAILURE() << "a navigation was made on first use";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "there is no nf::NavigationWorld for the scene \"Level\": an engine "
+                               "has the systems its EngineSetup names");
+    }
+    EXPECT_EQ(engine.scene().findSystem<NavigationWorld>(), nullptr);
+    EXPECT_THROW(Engine(EngineSetup().system<PhysicsWorld>().system<PhysicsWorld>()),
+                 std::logic_error)
+        << "one world of a kind per engine";
+}
 
 } // namespace
 } // namespace nf::testing

@@ -1,6 +1,7 @@
 // Lookups by type walk lists of their type that the scene keeps from the first lookup on: they
 // answer as a walk over every component would, in creation order, as components of types seen
 // and unseen come, go, change activity and move to the kept scene.
+#include "platform/app/platform_setup.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 
@@ -29,7 +30,7 @@ template <class T, class... U> std::vector<const void*> are(const U&... items) {
 }
 
 TEST(FindByType, LookupsFollowTheSceneAfterTheFirstOne) {
-    Engine engine;
+    Engine engine{platformSetup()};
     Scene& scene = engine.scene();
     GameObject& one = scene.createObject("One");
     GameObject& two = scene.createObject("Two");

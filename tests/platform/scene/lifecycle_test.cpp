@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/scene/engine.h"
 #include "test_components.h"
@@ -11,7 +12,7 @@ namespace {
 class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override { Journal::lines().clear(); }
-    Engine engine;
+    Engine engine{platformSetup()};
 };
 
 TEST_F(LifecycleTest, EveryComponentOfALoadingSceneIsCreatedBeforeAnyWakes) {

@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 
@@ -26,7 +27,7 @@ protected:
     Transform& make(const std::string& name, Transform* parent = nullptr) {
         return engine.scene().createObject(name, parent).transform();
     }
-    Engine engine;
+    Engine engine{platformSetup()};
 };
 
 TEST_F(TransformTest, EverySetterBumpsTheStampOfItselfAndAllBelowIt) {

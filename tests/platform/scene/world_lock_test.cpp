@@ -1,5 +1,6 @@
 // Structural changes made from inside every kind of hook: the neighbours of the changing
 // component are each called exactly once in that pass, and the change lands at the flush.
+#include "platform/app/platform_setup.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/reflect/registry.h"
@@ -191,7 +192,7 @@ protected:
         return p;
     }
 
-    Engine engine;
+    Engine engine{platformSetup()};
     World world{engine};
 };
 

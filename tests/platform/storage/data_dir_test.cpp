@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/data_dir.h"
@@ -64,7 +65,7 @@ TEST(DataDirectory, AnEngineNamesItsOwnFolderAndTakesTheNameGivenBeforeItOtherwi
     ScopedEnv xdg("XDG_DATA_HOME", "/xdg/data");
     setDataFolderName("before");
     {
-        Engine engine;
+        Engine engine{platformSetup()};
         EXPECT_EQ(defaultDataDirectory(), std::filesystem::path("/xdg/data/before"));
         setDataFolderName("inside");
         EXPECT_EQ(defaultDataDirectory(), std::filesystem::path("/xdg/data/inside"));

@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/scoped_data_dir.h"
@@ -43,7 +44,7 @@ protected:
 
     test::ScopedDataDir dir;
     std::filesystem::path file = dir / "prefs.json";
-    Engine engine;
+    Engine engine{platformSetup()};
     KillRecorder& kills = engine.scene().createObject("Player").addComponent<KillRecorder>();
 };
 
@@ -91,10 +92,10 @@ TEST(WriteBehindPerEngine, AnEnginesChangesAreItsOwnAndOnDiskOnceItIsGone) {
     test::ScopedDataDir dir;
     const std::filesystem::path file = dir / "prefs.json";
     {
-        Engine first;
+        Engine first{platformSetup()};
         preferences().setInt("coins", 1);
         {
-            Engine second;
+            Engine second{platformSetup()};
             EXPECT_EQ(preferences().getInt("coins"), 0) << "the first engine's change is not here";
             second.frame(0.02f);
             waitForStoreWriter();

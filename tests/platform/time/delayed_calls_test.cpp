@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/core/log.h"
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
@@ -14,7 +15,7 @@ namespace {
 
 class DelayedCallsTest : public ::testing::Test {
 protected:
-    Engine engine;
+    Engine engine{platformSetup()};
     Recorder& recorder = engine.scene().createObject("A").addComponent<Recorder>();
 
     void frames(int n, float dt = 0.02f) {
@@ -128,7 +129,7 @@ TEST_F(DelayedCallsTest, APassRunsEveryDueCallOnceInDueOrder) {
     };
     for (const PassCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine fresh;
+        Engine fresh{platformSetup()};
         for (const PassCase::Call& call : c.calls) {
             Tracer& tracer = fresh.scene().createObject(call.label).addComponent<Tracer>();
             tracer.label = call.label;

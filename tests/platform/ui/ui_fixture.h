@@ -1,6 +1,7 @@
 #pragma once
 // A running engine with a 1920 x 1080 screen, fresh input, and helpers that build UI objects,
 // for the UI and input tests. UiProbe records the pointer events and bound calls it receives.
+#include "platform/app/platform_setup.h"
 #include "platform/input/input.h"
 #include "platform/input/screen.h"
 #include "platform/scene/engine.h"
@@ -62,7 +63,7 @@ protected:
     UiProbe& probe(GameObject& object) { return object.addComponent<UiProbe>(); }
     EventSystem& events() { return engine.scene().system<EventSystem>(); }
 
-    Engine engine;
+    Engine engine{platformSetup()};
 };
 
 } // namespace nf::testing

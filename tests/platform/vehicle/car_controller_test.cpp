@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
@@ -61,7 +62,7 @@ protected:
     float forwardSpeed() const { return glm::dot(body->velocity(), car->transform().forward()); }
     Vec3 position() const { return car->transform().position(); }
 
-    Engine engine;
+    Engine engine{platformSetup()};
     GameObject* car = nullptr;
     Rigidbody* body = nullptr;
     CarController* controller = nullptr;

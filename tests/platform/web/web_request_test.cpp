@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/scene/engine.h"
 #include "platform/time/task.h"
 #include "platform/web/curl_transport.h"
@@ -27,7 +28,7 @@ protected:
             engine.frame(0.02f);
         return request.done();
     }
-    Engine engine;
+    Engine engine{platformSetup()};
 };
 
 TEST_F(WebRequestTest, AnAnsweringServerCompletesWithoutAnError) {

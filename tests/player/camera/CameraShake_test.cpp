@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/core/random.h"
 #include "platform/scene/engine.h"
 #include "player/camera/CameraShake.h"
@@ -8,7 +9,7 @@ namespace {
 
 TEST(CameraShakeTest, OneShotJoltsTheObjectForShakeCountSecondsOfFrames) {
     nf::random().seed(3);
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::GameObject& camera = engine.scene().createObject("Camera");
     auto& shake = camera.addComponent<CameraShake>();
     shake.shakeCount = 0.2f;
@@ -32,7 +33,7 @@ TEST(CameraShakeTest, OneShotJoltsTheObjectForShakeCountSecondsOfFrames) {
 }
 
 TEST(CameraShakeTest, AShotDuringAShakeRestartsTheFullTime) {
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     auto& shake = engine.scene().createObject("Camera").addComponent<CameraShake>();
     shake.shakeCount = 0.2f;
     shake.shot();

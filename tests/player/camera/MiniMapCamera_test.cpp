@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/core/math.h"
 #include "platform/scene/engine.h"
 #include "player/camera/MiniMapCamera.h"
@@ -16,7 +17,7 @@ float angleApart(float a, float b) {
 }
 
 TEST(MiniMapCameraTest, FollowsThePlayerOrTheDrivenCarFromAbove) {
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::GameObject& player = engine.scene().createObject("thePlayer");
     nf::GameObject& car = engine.scene().createObject("Car 1");
     auto& map = engine.scene().createObject("MiniMapCamera").addComponent<MiniMapCamera>();
@@ -39,7 +40,7 @@ TEST(MiniMapCameraTest, FollowsThePlayerOrTheDrivenCarFromAbove) {
 }
 
 TEST(MouseMiniMapRotationTest, TheMapRollsWithTheRigYaw) {
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::GameObject& rig = engine.scene().createObject("CameraRig");
     nf::GameObject& map = engine.scene().createObject("MapArrow");
     map.transform().setEulerAngles({20, 30, 0});

@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/scene/engine.h"
 #include "player/camera/TouchFieldControllerNew.h"
 
@@ -17,7 +18,7 @@ protected:
         target.transform().setPosition({1, 2, 10});
     }
 
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::GameObject& camera = engine.scene().createObject("Camera");
     nf::GameObject& target = engine.scene().createObject("Target");
     nf::GameObject& rigObject = engine.scene().createObject("Rig");

@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/reflect/scene_loader.h"
@@ -158,7 +159,7 @@ TEST_F(JoystickWithPlayerTest, HoldingInsideTheDeadZoneMovesNothingAndKeepsTheHe
 
 // The touch controls as a scene file places them, with the fields a designer sets.
 TEST(TouchControlsSceneTest, EveryControlIsPlacedByASceneFileWithItsFields) {
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::loadSceneJson(engine.scene(), nlohmann::json::parse(R"({"objects": [
       {"name": "Camera"}, {"name": "Target"},
       {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [

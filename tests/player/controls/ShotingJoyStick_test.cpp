@@ -1,4 +1,5 @@
 #include "persistence/save_system.h"
+#include "platform/app/platform_setup.h"
 #include "player/controls/ShotingJoyStick.h"
 #include "stick_input_fixture.h"
 
@@ -22,7 +23,8 @@ TEST_F(ShotingJoyStickTest, HidesItselfFromTheStartWithTheRocketLauncherInUse) {
         float scale;
     };
     for (const Case& c : {Case{std::nullopt, 1}, Case{0, 1}, Case{5, 1}, Case{6, 0}}) {
-        nf::Engine game; // a fresh game world, with input of its own, for each record
+        nf::Engine game{
+            nf::platformSetup()}; // a fresh game world, with input of its own, for each record
         nf::GameObject& canvasObject = game.scene().createObject("Canvas");
         canvasObject.addComponent<nf::Canvas>();
         nf::GameObject& stickObject =

@@ -1,4 +1,5 @@
 #include "persistence/save_system.h"
+#include "platform/app/platform_setup.h"
 #include "platform/ui/pointer_event.h"
 #include "player/controls/TouchField.h"
 #include "player/controls/TouchFieldController.h"
@@ -73,7 +74,7 @@ TEST_F(TouchFieldTest, SensitivityComesFromTheSaveRecordWithZeroNoneOrNoNumberRe
     for (const Case& c : {Case{std::nullopt, 1}, Case{0.f, 1}, Case{0.5f, 0.5f}, Case{2.f, 2},
                           Case{std::numeric_limits<float>::quiet_NaN(), 1}, Case{kInfinity, 1},
                           Case{-kInfinity, 1}}) {
-        nf::Engine game;
+        nf::Engine game{nf::platformSetup()};
         TouchField& field = game.scene().createObject("TouchField").addComponent<TouchField>();
         field.sensitivity = 7;
         std::filesystem::remove(saveSystem::savePath());

@@ -3,6 +3,7 @@
 // reference pixel), a fresh data directory and fresh input, for the touch control tests.
 // Fingers go through Input and the UI's event system the way the app feeds them, so controls
 // see the same pointer ids and touch positions as in a game.
+#include "platform/app/platform_setup.h"
 #include "platform/input/input.h"
 #include "platform/input/screen.h"
 #include "platform/scene/engine.h"
@@ -66,7 +67,7 @@ protected:
     }
 
     nf::test::ScopedDataDir dataDir;
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::GameObject& canvas = engine.scene().createObject("Canvas");
 
 private:

@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/text.h"
 #include "player/hud/CounterCanvas.h"
@@ -7,7 +8,7 @@
 namespace {
 
 TEST(CounterCanvasTest, CountsCoinsAndKillsInItsTextsFromZero) {
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     auto& coins = engine.scene().createObject("Coins").addComponent<nf::Text>();
     auto& kills = engine.scene().createObject("Kills").addComponent<nf::Text>();
     coins.setText("New Text"); // what a scene leaves in a text before the game writes it

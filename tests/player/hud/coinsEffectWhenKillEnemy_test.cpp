@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/engine.h"
 #include "player/hud/coinsEffectWhenKillEnemy.h"
@@ -22,7 +23,7 @@ protected:
     }
     nf::GameObject* spawned() const { return nf::find("CoinParticles(Clone)"); }
 
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::GameObject& effectTemplate = engine.scene().createObject("CoinParticles");
     nf::ParticleSystem& particles = effectTemplate.addComponent<nf::ParticleSystem>();
     nf::GameObject& burstPoint = engine.scene().createObject("CoinBurst");

@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/core/random.h"
 #include "platform/physics/box_collider.h"
 #include "platform/scene/engine.h"
@@ -33,7 +34,7 @@ protected:
         return found;
     }
 
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     collectiblesController& spawner =
         engine.scene().createObject("Collectibles").addComponent<collectiblesController>();
 };

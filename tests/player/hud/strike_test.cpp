@@ -1,3 +1,4 @@
+#include "platform/app/platform_setup.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/text.h"
 #include "player/hud/levelUp.h"
@@ -26,7 +27,7 @@ protected:
             engine.frame(kFrame);
     }
 
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::GameObject& banner = engine.scene().createObject("StreakBanner");
     nf::Text& bannerText = engine.scene().createObject("Count").addComponent<nf::Text>();
     strike& streak = engine.scene().createObject("Streak").addComponent<strike>();
@@ -60,7 +61,7 @@ TEST_F(StreakTest, AKillAfterTheGapStartsANewStreakWithoutABanner) {
 }
 
 TEST(LevelUpBannerTest, ALevelUpWithinTheBannerTimeRestartsIt) {
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::GameObject& banner = engine.scene().createObject("LevelBanner");
     levelUp& level = engine.scene().createObject("LevelUp").addComponent<levelUp>();
     level.pannel = &banner;

@@ -1,4 +1,5 @@
 #include "persistence/save_system.h"
+#include "platform/app/platform_setup.h"
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/scoped_data_dir.h"
@@ -22,7 +23,7 @@ protected:
     }
 
     nf::test::ScopedDataDir dataDir;
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::Text& label = engine.scene().createObject("Text").addComponent<nf::Text>();
 };
 

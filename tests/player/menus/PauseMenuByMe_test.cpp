@@ -1,5 +1,6 @@
 #include "ads/adsMonetization.h"
 #include "ads/scripted_ad_service.h"
+#include "platform/app/platform_setup.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_settings.h"
 #include "platform/audio/audio_source.h"
@@ -45,7 +46,7 @@ protected:
     }
 
     nf::test::ScopedDataDir dataDir;
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::test::ScriptedAdService* ads = nullptr;
     adsMonetization& monetization =
         engine.scene().createObject("Ads").addComponent<adsMonetization>();
@@ -117,7 +118,7 @@ TEST_F(PauseMenuByMeTest, RestartLoadsTheGameWorld) {
 // The menu as a scene file places it, its operations bound to buttons.
 TEST(PauseMenuByMeSceneTest, ButtonsBoundInTheSceneFilePauseAndResume) {
     nf::test::ScopedDataDir dataDir;
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     nf::loadSceneJson(engine.scene(), nlohmann::json::parse(R"({"objects": [
       {"name": "HUD", "children": [
         {"name": "TouchField"}, {"name": "PauseMenu"}, {"name": "Loading"}, {"name": "CarCanvas"},

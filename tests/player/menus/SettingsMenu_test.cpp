@@ -1,5 +1,6 @@
 #include "ads/adsMonetization.h"
 #include "persistence/save_system.h"
+#include "platform/app/platform_setup.h"
 #include "platform/core/log.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/render/quality_settings.h"
@@ -69,7 +70,7 @@ protected:
     }
 
     nf::test::ScopedDataDir dataDir;
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
 };
 
 TEST_F(SettingsMenuTest, FirstStartWithoutARecordWritesItsDefaultsAfterThePath) {
@@ -176,7 +177,7 @@ TEST_F(SettingsMenuTest, ThePickedGraphicsLevelIsStoredAndSwitchedToAtTheNextSta
     };
     for (const Case& c : {Case{1, 1}, Case{5, 5}, Case{0, 0}, Case{std::nullopt, std::nullopt},
                           Case{9, 5}, Case{-2, 0}}) {
-        nf::Engine next;
+        nf::Engine next{nf::platformSetup()};
         const int fresh = nf::QualitySettings::qualityLevel();
         if (c.stored)
             nf::preferences().setInt(SettingsMenu::kQualityKey, *c.stored);
