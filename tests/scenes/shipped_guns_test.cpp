@@ -6,6 +6,7 @@
 #include "lobby/ChangeGun.h"
 #include "lobby/SwitchGun.h"
 #include "lobby/gunSkinsManager.h"
+#include "platform/app/platform_setup.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/reflect/scene_loader.h"
@@ -55,7 +56,7 @@ protected:
         return types;
     }
 
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
 };
 
 TEST_F(ShippedGuns, ThePlayersGunsAreTheTablesRowsWithTheirModelAnimatorsAndShotSound) {
@@ -105,7 +106,7 @@ TEST_F(ShippedGuns, TheGunControllersShotSoundsAreThoseOfTheFirstSixGuns) {
 TEST_F(ShippedGuns, TheStandTheGunListAndTheSkinsPanelHoldEveryGunInOrder) {
     for (const char* scene : {"lobby.json", "shop.json"}) {
         SCOPED_TRACE(scene);
-        nf::Engine menu;
+        nf::Engine menu{nf::platformSetup()};
         nf::loadSceneFile(menu.scene(), kScenes / scene);
         const ChangeGun* stand = menu.scene().findFirst<ChangeGun>();
         ASSERT_TRUE(stand);

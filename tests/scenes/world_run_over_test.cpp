@@ -4,6 +4,7 @@
 #include "enemies/EnemyController.h"
 #include "enemies/WolfScript.h"
 #include "enemies/spiderScript.h"
+#include "platform/app/platform_setup.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/rigidbody.h"
@@ -79,7 +80,7 @@ private:
 };
 
 TEST_F(WorldRunOver, TheCarKeepsMostOfItsSpeedThroughASoldierItKnocksDown) {
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     Ride ride(engine);
     ride.seconds(4);
     EnemyController* soldier = engine.scene().findFirst<EnemyController>();
@@ -98,7 +99,7 @@ TEST_F(WorldRunOver, TheCarKeepsMostOfItsSpeedThroughASoldierItKnocksDown) {
 // Each kind in a world of its own: the kill, a second later its copy, and where the copy is
 // 10 and 30 s later.
 template <class Animal> void aKillByTheCarIsReplacedByOneThatWalks() {
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     Ride ride(engine);
     ride.seconds(5.5f); // faster than any wolf's health
     Animal* animal = engine.scene().findFirst<Animal>();

@@ -38,11 +38,11 @@ void answerAppEvent(Engine& engine, InputEvent::Kind event) {
     switch (event) {
     case InputEvent::Kind::Background:
         engine.applicationPause(true);
-        holdAllSound();
+        holdAllSound(engine);
         waitForStoreWriter();
         break;
     case InputEvent::Kind::Foreground:
-        releaseHeldSound();
+        releaseHeldSound(engine);
         engine.applicationPause(false);
         break;
     case InputEvent::Kind::LowMemory:

@@ -2,7 +2,6 @@
 
 #include "platform/audio/audio_scene.h"
 #include "platform/audio/audio_settings.h"
-#include "platform/core/context.h"
 #include "platform/scene/engine.h"
 
 #include <vector>
@@ -14,12 +13,7 @@ struct HeldSound {
     std::vector<VoiceId> voices;
 };
 
-HeldSound& held() {
-    return context().get<HeldSound>();
-}
-
-template <class Visit> void eachVoiceTable(Visit visit) {
-    Engine& engine = Engine::current();
+template <class Visit> void eachVoiceTable(Engine& engine, Visit visit) {
     for (Scene* scene : {&engine.persistentScene(), &engine.scene()})
         if (AudioScene* audio = scene->findSystem<AudioScene>())
             visit(audio->voices());
@@ -27,24 +21,26 @@ template <class Visit> void eachVoiceTable(Visit visit) {
 
 } // namespace
 
-void holdAllSound() {
-    eachVoiceTable([](VoiceTable& table) {
+void holdAllSound(Engine& engine) {
+    HeldSound& held = engine.context().get<HeldSound>();
+    eachVoiceTable(engine, [&held](VoiceTable& table) {
         for (Voice& voice : table.voices())
             if (!voice.paused) {
                 voice.paused = true;
-                held().voices.push_back(voice.id);
+                held.voices.push_back(voice.id);
             }
     });
     AudioSettings::pauseAll();
 }
 
-void releaseHeldSound() {
-    eachVoiceTable([](VoiceTable& table) {
-        for (VoiceId id : held().voices)
+void releaseHeldSound(Engine& engine) {
+    HeldSound& held = engine.context().get<HeldSound>();
+    eachVoiceTable(engine, [&held](VoiceTable& table) {
+        for (VoiceId id : held.voices)
             if (Voice* voice = table.find(id))
                 voice->paused = false;
     });
-    held().voices.clear();
+    held.voices.clear();
     AudioSettings::resumeAll();
 }
 

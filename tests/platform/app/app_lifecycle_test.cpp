@@ -3,6 +3,7 @@
 // on; low memory lets go of what can be made again; terminating writes the stores and quits.
 #include "../audio/test_clips.h"
 #include "platform/app/app_lifecycle.h"
+#include "platform/app/platform_setup.h"
 #include "platform/audio/audio_scene.h"
 #include "platform/audio/audio_settings.h"
 #include "platform/audio/audio_source.h"
@@ -59,7 +60,7 @@ protected:
 
     static constexpr float kFrame = 0.1f; // [Units: s]
     nf::test::ScopedDataDir dir;
-    Engine engine;
+    Engine engine{platformSetup()};
     GameObject& object = engine.scene().createObject("Speaker");
     Listener& listener = object.addComponent<Listener>();
     AudioSource& music = object.addComponent<AudioSource>();
