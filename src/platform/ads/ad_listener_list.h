@@ -24,7 +24,6 @@ public:
     bool contains(const AdListener& listener) const;
 
     void queue(AdEvent event) { pending_.push_back(std::move(event)); }
-    bool hasPending() const { return !pending_.empty(); }
     // Hands every event queued so far to every listener, in order. Events queued by the
     // callbacks wait for the next delivery; a listener removed by a callback gets nothing more.
     void deliverPending();

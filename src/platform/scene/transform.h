@@ -65,8 +65,6 @@ public:
     Mat4 worldToLocalMatrix() const;
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
-    Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
-    Vec3 inverseTransformDirection(Vec3 world) const { return glm::inverse(rotation()) * world; }
 
     // Moves by `delta`, given in this object's axes (Self) or world axes (World).
     void translate(Vec3 delta, Space space = Space::Self);

@@ -46,7 +46,6 @@ public:
     void addListener(std::function<void(Args...)> listener) {
         listeners_.push_back(std::move(listener));
     }
-    void removeAllListeners() { listeners_.clear(); }
     size_t listenerCount() const { return listeners_.size(); }
 
     // Runs the bound calls, then the listeners, in the order they were added. A listener added
