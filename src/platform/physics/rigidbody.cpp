@@ -2,8 +2,8 @@
 
 #include "platform/physics/bullet_convert.h"
 #include "platform/physics/physics_world_impl.h"
+#include "platform/reflect/enum_field.h"
 #include "platform/reflect/registry.h"
-#include "platform/render/enum_field.h"
 #include "platform/scene/scene.h"
 
 #include <array>

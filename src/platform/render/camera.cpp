@@ -1,6 +1,6 @@
 #include "platform/render/camera.h"
 
-#include "platform/render/enum_field.h"
+#include "platform/reflect/enum_field.h"
 #include "platform/render/render_texture.h"
 #include "platform/scene/transform.h"
 

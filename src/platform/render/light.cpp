@@ -1,6 +1,6 @@
 #include "platform/render/light.h"
 
-#include "platform/render/enum_field.h"
+#include "platform/reflect/enum_field.h"
 
 #include <array>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "platform/render/material_assets.h"
 
 #include "platform/reflect/assets.h"
+#include "platform/reflect/enum_field.h"
 #include "platform/reflect/scene_loader.h"
-#include "platform/render/enum_field.h"
 
 #include <array>
 #include <memory>
