@@ -3,6 +3,9 @@
 #include "layout/include_graph.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -158,6 +161,48 @@ TEST_F(SourceTree, TheBotReadsTheGameOnlyThroughItsViews) {
                 << file.path << ":" << include.line << " includes " << include.header;
         }
     }
+}
+
+// Each project include of the files of a folder: "file:line includes header", with the folder
+// it reaches.
+struct Reach {
+    std::string where;
+    std::string to;
+};
+std::vector<Reach> includesFrom(const std::vector<SourceFile>& files, std::string_view folder) {
+    std::vector<Reach> found;
+    for (const SourceFile& file : files)
+        if (nf::layout::folderOf(file.path) == folder)
+            for (const auto& include : file.includes)
+                if (!include.angled)
+                    found.push_back({file.path + ":" + std::to_string(include.line) + " includes " +
+                                         include.header,
+                                     nf::layout::folderOf(include.header)});
+    return found;
+}
+
+// The engine layer's lower folders stay below those that store, serve and draw.
+TEST_F(SourceTree, TheSceneLayerBuildsOnTheCoreAndTheClockAlone) {
+    for (const Reach& reach : includesFrom(*src, "platform/scene"))
+        EXPECT_TRUE(reach.to == "platform/scene" || reach.to == "platform/core" ||
+                    reach.to == "platform/time")
+            << reach.where;
+}
+
+// What moves the world includes nothing of the renderer, the UI or the application, but for the
+// sound's ears: with no listener in the scene they are the camera the player looks through, and
+// the camera is the renderer's.
+TEST_F(SourceTree, TheSimulationIncludesNothingThatDrawsOrRunsTheApp) {
+    for (const char* folder : {"platform/physics", "platform/navigation", "platform/animation",
+                               "platform/vehicle", "platform/audio"})
+        for (const Reach& reach : includesFrom(*src, folder)) {
+            if (reach.where.starts_with("platform/audio/audio_listener.cpp:") &&
+                reach.to == "platform/render")
+                continue;
+            EXPECT_TRUE(reach.to != "platform/render" && reach.to != "platform/ui" &&
+                        reach.to != "platform/app")
+                << reach.where;
+        }
 }
 
 TEST_F(SourceTree, NoBackEndHeaderReachesGameCodeThroughAPlatformHeader) {

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_listener.h"
 
 #include "platform/reflect/registry.h"
+// Without a listener the ears are the screen camera's: the sound's one include of the renderer.
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
 
