@@ -3,6 +3,7 @@
 #include "enemies/AgentRandom.h"
 #include "enemies/ArmedEnemyFields.h"
 #include "enemies/SkeletonTime.h"
+#include "platform/core/context.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_mesh_agent.h"
@@ -20,9 +21,13 @@ int EnemyController::numOfSkeltonInGame = 2;
 
 namespace {
 
+// The soldiers of one running engine, kept in its context.
+struct Soldiers {
+    std::vector<EnemyController*> list;
+};
+
 std::vector<EnemyController*>& soldiers() {
-    static std::vector<EnemyController*> list;
-    return list;
+    return nf::context().get<Soldiers>().list;
 }
 
 // [Units: degrees] Slack on the cone's edge, so that a player placed at exactly its angle counts
@@ -35,12 +40,12 @@ float drawDistance(int from, int to) {
 
 } // namespace
 
-EnemyController::EnemyController() : ArmedEnemy(EnemyKind::Soldier) {
-    soldiers().push_back(this);
+EnemyController::EnemyController() : ArmedEnemy(EnemyKind::Soldier), census_(&soldiers()) {
+    census_->push_back(this);
 }
 
 EnemyController::~EnemyController() {
-    std::erase(soldiers(), this);
+    std::erase(*census_, this);
 }
 
 const std::vector<EnemyController*>& EnemyController::all() {

@@ -49,7 +49,8 @@ public:
 
     EnemyController();
     ~EnemyController() override;
-    // Every soldier component that exists, active or not, in creation order.
+    // Every soldier component of the running engine that exists, active or not, in creation
+    // order.
     static const std::vector<EnemyController*>& all();
 
     // Draws health and distances, finds its parts and the player, takes event distances when
@@ -84,4 +85,7 @@ private:
     float noticedDistance() const;
 
     ChaseGoal chase_;
+    // The list it is counted in: that of the engine it was made in, so that it leaves the same
+    // list whichever engine runs when it goes.
+    std::vector<EnemyController*>* census_;
 };

@@ -4,6 +4,7 @@
 #include "platform/core/log.h"
 
 #include <cmath>
+#include <vector>
 
 namespace enemy_test {
 namespace {
@@ -239,6 +240,22 @@ TEST_F(SoldierTest, AHitBoxPassesDamageToItsSoldier) {
     hitBox.takeDamage(30);
     EXPECT_EQ(soldier.health, before - 30);
     orphan.takeDamage(30); // nothing to pass it to, and no crash
+}
+
+// Each engine counts its own soldiers: while another engine runs, the soldiers of the first are
+// not in its list, and they are there again once it is gone.
+TEST(SoldierCensus, EachEngineCountsItsOwnSoldiers) {
+    using Soldiers = std::vector<EnemyController*>;
+    nf::Engine first{nf::platformSetup()};
+    auto& old = first.scene().createObject("Soldier").addComponent<EnemyController>();
+    ASSERT_EQ(EnemyController::all(), Soldiers{&old});
+    {
+        nf::Engine second{nf::platformSetup()};
+        EXPECT_EQ(EnemyController::all(), Soldiers{}) << "none of the first engine's";
+        auto& fresh = second.scene().createObject("Soldier").addComponent<EnemyController>();
+        EXPECT_EQ(EnemyController::all(), Soldiers{&fresh});
+    }
+    EXPECT_EQ(EnemyController::all(), Soldiers{&old}) << "the first engine's again, and only";
 }
 
 } // namespace
