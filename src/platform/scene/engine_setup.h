@@ -28,27 +28,24 @@ class EngineSetup {
 public:
     // Adds a kind; the engine steps its systems by their declared stages, whatever the order here.
     template <class T> EngineSetup& system() {
-        systems_.push_back({typeid(T), requires { T::kOnePerEngine;
+        systems_.push_back({typeid(T), kIsOnePerEngine<T>, &make<T>});
+        return *this;
     }
-    , [](Scene& home) -> std::unique_ptr<SceneSystem> { return std::make_unique<T>(home); }});
-return *this;
-} // namespace nf
-EngineSetup& componentTypes(ComponentTypeLookup lookup) {
-    componentTypes_ = lookup;
-    return *this;
-}
+    EngineSetup& componentTypes(ComponentTypeLookup lookup) {
+        componentTypes_ = lookup;
+        return *this;
+    }
 
-const std::vector<SystemKind>& systems() const {
-    return systems_;
-}
-const ComponentTypeLookup& componentTypes() const {
-    return componentTypes_;
-}
+    const std::vector<SystemKind>& systems() const { return systems_; }
+    const ComponentTypeLookup& componentTypes() const { return componentTypes_; }
 
 private:
-std::vector<SystemKind> systems_;
-ComponentTypeLookup componentTypes_;
-}
-;
+    template <class T> static std::unique_ptr<SceneSystem> make(Scene& home) {
+        return std::make_unique<T>(home);
+    }
+
+    std::vector<SystemKind> systems_;
+    ComponentTypeLookup componentTypes_;
+};
 
 } // namespace nf

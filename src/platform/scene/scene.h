@@ -132,7 +132,7 @@ private:
     void listByType(Component& c);
     void unlistByType(Component& c);
     template <class T> SystemSet& setFor() const {
-        if constexpr (requires { T::kOnePerEngine; })
+        if constexpr (kIsOnePerEngine<T>)
             return engineSystems_;
         else
             return *systems_;

@@ -10,6 +10,11 @@ namespace nf {
 
 class Scene;
 
+// Whether a kind of system is one per engine (see above).
+template <class T> constexpr bool kIsOnePerEngine = requires {
+    T::kOnePerEngine;
+};
+
 // Where a system steps, lowest first, in the physics tick and in the frame step alike. Each kind
 // declares its own, so the order never depends on which system was asked for first.
 enum class SystemStage {
