@@ -1,6 +1,7 @@
 // The nightfall executable: the game, the tools for its two stores, or the navigation bake.
 #include "autoplay/autoplay_setup.h"
 #include "game/ad_service_setup.h"
+#include "game/game_over_report.h"
 #include "game/nightfall_app.h"
 #include "persistence/store_commands.h"
 #include "platform/app/application.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
             return runCommand(app, options);
         return nf::runApplication(app, options, [&options] {
             installGameAdService();
+            installGameOverReport();
             if (options.autoplay)
                 installAutoplay(options.seed);
         });

@@ -74,7 +74,8 @@ void AutoplayBot::play(float realSeconds) {
     tally_.stayed(place_, realSeconds);
     if (const int coins = ProgressView::now().coins; coins != coins_) {
         tally_.purchases += coins < coins_;
-        tally_.coinsMoved(coins_, coins);
+        tally_.coinsMoved(coins_, coins, place_ == Place::GameWorld ? CoinsIn::Game : coinsFrom_,
+                          coinsFor_);
         coins_ = coins;
         progress();
     }
@@ -169,6 +170,7 @@ void AutoplayBot::lookAtShop(nf::Scene& scene, Situation& s) {
         if (shopGunsOwned_ >= 0 && count > shopGunsOwned_)
             tally_.purchases += count - shopGunsOwned_;
         shopGunsOwned_ = count;
+        tally_.moneySeen(shop.money);
         tally_.gunsOwned = count;
         for (size_t gun = 1; gun < shop.owned.size() && gun < shop.prices.size(); ++gun)
             if (!shop.owned[gun] && shop.prices[gun] <= shop.money &&
@@ -337,12 +339,15 @@ void AutoplayBot::click(Control control, int index) {
     switch (control) {
     case Control::UpgradeButton:
         upgraded_ = true;
+        coinsFor_ = CoinsOut::Upgrade;
         break;
     case Control::SpinButton:
         spun_ = true;
+        coinsFrom_ = CoinsIn::Wheel;
         break;
     case Control::FreeCoinsWatch:
         watchedFreeCoins_ = true;
+        coinsFrom_ = CoinsIn::FreeCoins;
         break;
     case Control::ShopBuy:
         shopBought_ = true;

@@ -98,6 +98,10 @@ private:
     int lastSteer_ = 0;
     float lastCarYaw_ = 0;
     int coins_ = 0;
+    // What the next rise of the coin balance outside a game comes from (the first start's until
+    // an offer is taken), and what the next fall bought.
+    CoinsIn coinsFrom_ = CoinsIn::FirstStart;
+    CoinsOut coinsFor_ = CoinsOut::Skin;
     int shopGunsOwned_ = -1;
     int gunWanted_ = -1;         // an in-game gun button to press when the bot is free to
     nf::Vec3 progressAnchor_{0}; // [Units: m] where the body was when progress was last seen

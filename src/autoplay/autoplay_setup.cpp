@@ -1,6 +1,7 @@
 #include "autoplay/autoplay_setup.h"
 
 #include "autoplay/AutoplayBot.h"
+#include "autoplay/shop_prices.h"
 #include "platform/app/exit_report.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
@@ -15,4 +16,5 @@ void installAutoplay(std::uint64_t seed) {
         const autoplay::AutoplayBot* b = ref.get();
         return b ? b->tally().line() : std::string();
     });
+    nf::addExitReport(autoplay::pricesLine);
 }

@@ -31,6 +31,11 @@ template <class Array> nlohmann::ordered_json byScene(const Array& values) {
     return {{"lobby", values[0]}, {"world", values[1]}, {"shop", values[2]}};
 }
 
+// A money figure, null before any was seen.
+nlohmann::ordered_json seen(int money) {
+    return money < 0 ? nlohmann::ordered_json() : nlohmann::ordered_json(money);
+}
+
 } // namespace
 
 void Tally::entered(Place place) {
@@ -45,11 +50,25 @@ void Tally::stayed(Place place, double s) {
         seconds[static_cast<size_t>(slot)] += s;
 }
 
-void Tally::coinsMoved(int before, int after) {
-    if (after > before)
-        coinsEarned += static_cast<long>(after) - before;
+void Tally::coinsMoved(int before, int after, CoinsIn in, CoinsOut out) {
+    const long change = static_cast<long>(after) - before;
+    if (change > 0) {
+        coinsEarned += change;
+        coinsIn[static_cast<size_t>(in)] += change;
+    } else {
+        coinsSpent -= change;
+        coinsOut[static_cast<size_t>(out)] -= change;
+    }
+}
+
+void Tally::moneySeen(int money) {
+    if (moneyStart < 0)
+        moneyStart = money;
+    else if (money > moneyLast)
+        moneyEarned += static_cast<long>(money) - moneyLast;
     else
-        coinsSpent += static_cast<long>(before) - after;
+        moneyOnGuns += static_cast<long>(moneyLast) - money;
+    moneyLast = money;
 }
 
 std::string Tally::line() const {
@@ -67,6 +86,14 @@ std::string Tally::line() const {
         {"gunsOwned", gunsOwned},
         {"scenesVisited", byScene(visits)},
         {"secondsPerScene", byScene(rounded)},
+        {"coinsBySource",
+         {{"games", coinsIn[0]},
+          {"firstStart", coinsIn[1]},
+          {"freeCoins", coinsIn[2]},
+          {"wheel", coinsIn[3]}}},
+        {"spent", {{"upgrades", coinsOut[0]}, {"skins", coinsOut[1]}, {"guns", moneyOnGuns}}},
+        {"money",
+         {{"start", seen(moneyStart)}, {"last", seen(moneyLast)}, {"earned", moneyEarned}}},
     };
     return "autoplay: " + json.dump();
 }

@@ -1,5 +1,6 @@
 #include "enemies/ArmedEnemy.h"
 
+#include "enemies/enemy_kinds.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "player/Controllers.h"
 #include "player/hud/coinsEffectWhenKillEnemy.h"
+#include "progress/kill_pay.h"
 
 namespace {
 
@@ -122,7 +124,7 @@ void ArmedEnemy::enterRunOnce(bool clearPath) {
 void ArmedEnemy::payForKill() {
     cancelInvoke("die");
     if (Controllers* player = target.get())
-        player->saveMoneyWhenKillAndUpdateCounter();
+        player->payKillOf(rowOf(kind()).plural, progress::kSoldierPay);
 }
 
 void ArmedEnemy::shootTick() {

@@ -3,6 +3,7 @@
 #include "enemies/AgentRandom.h"
 #include "enemies/ArmedEnemyFields.h"
 #include "enemies/SkeletonTime.h"
+#include "enemies/enemy_kinds.h"
 #include "platform/core/context.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -121,8 +122,8 @@ void EnemyController::blowing() {
     lengthOfBlowAnimation -= nf::Time::deltaTime();
     if (lengthOfBlowAnimation < kStrikeMoment && blowIsOffAnimation) {
         if (Controllers* player = target.get())
-            player->TakeDamage(
-                static_cast<float>(nf::random().range(kStrikeDamageFrom, kStrikeDamageTo)));
+            player->hurtBy(rowOf(kind()).plural, static_cast<float>(nf::random().range(
+                                                     kStrikeDamageFrom, kStrikeDamageTo)));
         blowIsOffAnimation = false;
     }
     if (lengthOfBlowAnimation <= 0) {
@@ -135,7 +136,8 @@ void EnemyController::Shot() {
     if (!fireShot(kOdds))
         return;
     if (Controllers* player = target.get())
-        player->TakeDamage(static_cast<float>(nf::random().range(kHitDamageFrom, kHitDamageTo)));
+        player->hurtBy(rowOf(kind()).plural,
+                       static_cast<float>(nf::random().range(kHitDamageFrom, kHitDamageTo)));
 }
 
 void EnemyController::TakeDamage(float amount) {

@@ -1,6 +1,7 @@
 #include "enemies/MeleeAnimal.h"
 
 #include "enemies/AgentRandom.h"
+#include "enemies/enemy_kinds.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -68,8 +69,8 @@ void MeleeAnimal::chaseTick() {
 void MeleeAnimal::downHealth() {
     if (ani && ani->getBool(kBiteParameter))
         if (Controllers* target = player.get())
-            target->TakeDamage(
-                static_cast<float>(nf::random().range(kind_.biteFrom, kind_.biteTo)));
+            target->hurtBy(rowOf(kind()).plural,
+                           static_cast<float>(nf::random().range(kind_.biteFrom, kind_.biteTo)));
     cancelInvoke("downHealth");
 }
 

@@ -1,6 +1,7 @@
 #include "enemies/castleGarder.h"
 
 #include "enemies/ArmedEnemyFields.h"
+#include "enemies/enemy_kinds.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_mesh_agent.h"
@@ -44,7 +45,8 @@ void castleGarder::Shot() {
         return;
     nf::logDebug("castle damage");
     if (Controllers* player = target.get())
-        player->TakeDamage(static_cast<float>(nf::random().range(kHitDamageFrom, kHitDamageTo)));
+        player->hurtBy(rowOf(kind()).plural,
+                       static_cast<float>(nf::random().range(kHitDamageFrom, kHitDamageTo)));
 }
 
 void castleGarder::TakeDamage(float amount) {

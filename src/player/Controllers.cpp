@@ -110,6 +110,8 @@ bool Controllers::bodyTurns() const {
 }
 
 void Controllers::update() {
+    if (!needToDie)
+        ledger.seconds += nf::Time::deltaTime();
     nf::Transform& body = transform();
     body.rotate(nf::kForward, -body.localEulerAngles().z, nf::Space::Self);
     const bool looking = touchfield && touchfield->Pressed;
@@ -159,7 +161,13 @@ void Controllers::jumpPlayer() {
 }
 
 void Controllers::TakeDamage(float amount) {
+    hurtBy(GameLedger::kOther, amount);
+}
+
+void Controllers::hurtBy(std::string_view source, float amount) {
     nf::logDebug("damage down");
+    if (!needToDie)
+        ledger.hurt(source, amount);
     if (shieldBar <= 0) {
         healthBar -= amount;
         showBar(healthBar00.get(), healthBar, SAVEMAXhealth);
@@ -175,6 +183,7 @@ void Controllers::TakeDamage(float amount) {
     }
     if (healthBar <= 0 && !needToDie) {
         needToDie = true;
+        ledger.lastBlow = source;
         stopGame();
     }
 }
@@ -213,6 +222,7 @@ bool Controllers::refill(float& bar, nf::HealthBar* widget) {
 void Controllers::addCoins() {
     const int n = progress::drawPay(progress::kCoinPickUpPay);
     moneyEarnedThisTime = nf::addSaturated(moneyEarnedThisTime, n);
+    ledger.paid(GameLedger::kPickUps, n);
     totalMoney = nf::addSaturated(totalMoney, n);
     if (auto* counters = nf::findFirst<CounterCanvas>())
         counters->upCoinsCounter(n);
@@ -220,20 +230,21 @@ void Controllers::addCoins() {
 }
 
 void Controllers::saveMoneyWhenKillAndUpdateCounter() {
-    payKill(progress::kSoldierPay);
+    payKillOf("soldiers", progress::kSoldierPay);
 }
 
 void Controllers::saveMoneyWhenKillAndUpdateCounterSpider() {
-    payKill(progress::kSpiderPay);
+    payKillOf("spiders", progress::kSpiderPay);
 }
 
 void Controllers::saveMoneyWhenKillAndUpdateCounterWolf() {
-    payKill(progress::kWolfPay);
+    payKillOf("wolves", progress::kWolfPay);
 }
 
-void Controllers::payKill(progress::PayRange base) {
+void Controllers::payKillOf(std::string_view kind, progress::PayRange base) {
     const int draw = progress::drawPay(base);
     const int streak = strike ? strike->addStrike() : 1;
+    ledger.killed(kind, draw * streak);
     killSomebody(draw * streak);
 }
 

@@ -15,10 +15,12 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/material.h"
 #include "player/body/PlayerBody.h"
+#include "player/game_ledger.h"
 #include "progress/kill_pay.h"
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace nf {
@@ -80,9 +82,10 @@ public:
     // (editor) skin materials by skin number.
     std::vector<std::shared_ptr<nf::Material>> materialsSkins;
     nf::Ref<PlayerCrouch> crouch; // the body's crouch, found by type; it slows the walk
+    GameLedger ledger;            // this game's damage, kills and pay by source
 
     void start() override;
-    // Keeps the body's orientation in line with the camera rig.
+    // Keeps the body's orientation in line with the camera rig; counts the seconds alive.
     void update() override;
 
     // Jumps, only while the body turns (non-zero angular velocity) and game time runs; there is
@@ -96,17 +99,23 @@ public:
     void joyStickSaveTransform() override;
 
     // Takes `amount` of damage: from the shield while it is above 0, the excess to health.
+    // Booked as GameLedger::kOther.
     void TakeDamage(float amount);
+    // The same, booked under `source` (a GameLedger source key).
+    void hurtBy(std::string_view source, float amount);
     // Refill health or shield to SAVEMAXhealth; false (and no change) when already at kFullBar.
     bool initHealth() override;
     bool initShield() override;
 
     // Coin pick-up: progress::kCoinPickUpPay coins, no streak, no kill.
     void addCoins() override;
-    // Kill payments: the base draw times the streak count, then the kill is booked.
+    // Kill payments: the base draw times the streak count, then the kill is booked (under the
+    // soldiers, spiders and wolves).
     void saveMoneyWhenKillAndUpdateCounter();
     void saveMoneyWhenKillAndUpdateCounterSpider();
     void saveMoneyWhenKillAndUpdateCounterWolf();
+    // The same for a kill of `kind` (an enemy kind's plural) paid from `base`.
+    void payKillOf(std::string_view kind, progress::PayRange base);
 
     // Raises the stored level when the kill total allows a higher one; true when it did
     // (reaching the first level, where every player starts, is no level-up).
@@ -121,7 +130,6 @@ private:
     void LoadPlayer(const PlayerDATA& record);
     void killSomebody(int rand);
     void stopGame();
-    void payKill(progress::PayRange base);
     bool refill(float& bar, nf::HealthBar* widget);
     void paintGunSkins();
     bool bodyTurns() const;

@@ -95,8 +95,8 @@ void rocketScript::ExplosionDamageRadius(nf::Vec3 center, float radius) {
                 static_cast<float>(nf::random().range(kHitBoxDamageFrom, kHitBoxDamageTo)));
         } else if (object.name == "thePlayerBox") {
             if (Controllers* player = nf::findFirst<Controllers>())
-                player->TakeDamage(
-                    static_cast<float>(nf::random().range(kPlayerDamageFrom, kPlayerDamageTo)));
+                player->hurtBy(GameLedger::kRocket, static_cast<float>(nf::random().range(
+                                                        kPlayerDamageFrom, kPlayerDamageTo)));
         }
     }
 }

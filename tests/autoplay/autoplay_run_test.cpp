@@ -55,6 +55,15 @@ TEST_F(AutoplayRun, GoesRoundTheLobbyAndTheShopThenPlaysAndKills) {
     EXPECT_GE(t["games"].get<int>(), 1) << t;
     EXPECT_LE(t["games"].get<int>(), 1 + t["deaths"].get<int>()) << t;
     EXPECT_GT(t["coinsSpent"].get<int>(), 0) << "an upgrade was bought\n" << t;
+    // Every coin earned and spent has its source and its purchase.
+    long bySource = 0;
+    for (const auto& [source, n] : t["coinsBySource"].items())
+        bySource += n.get<long>();
+    EXPECT_EQ(bySource, t["coinsEarned"].get<long>()) << t;
+    EXPECT_EQ(t["coinsBySource"]["firstStart"], 10000) << t;
+    EXPECT_EQ(t["spent"]["upgrades"], t["coinsSpent"]) << t;
+    EXPECT_EQ(t["spent"]["skins"], 0) << t;
+    EXPECT_EQ(t["money"]["start"], 70) << t;
     int kills = 0;
     for (const auto& [kind, n] : t["kills"].items())
         kills += n.get<int>();

@@ -1,0 +1,141 @@
+#include "game/game_over_report.h"
+
+#include "enemies/EnemyCensus.h"
+#include "enemies/enemy_kinds.h"
+#include "platform/app/exit_report.h"
+#include "platform/core/log.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "player/Controllers.h"
+#include "progress/coin_balance.h"
+#include "progress/gun_table.h"
+#include "progress/upgrade_levels.h"
+#include "weapons/gunAbstruct.h"
+#include "weapons/gun_in_hand.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <type_traits>
+
+namespace {
+
+double tenths(double value) {
+    return std::round(value * 10) / 10;
+}
+
+// {kind: value} for every enemy kind, then the `extra` sources.
+template <class Map>
+nlohmann::ordered_json bySource(const Map& map, std::initializer_list<std::string_view> extra) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    auto put = [&](std::string_view key) {
+        const auto value = GameLedger::of(map, key);
+        if constexpr (std::is_floating_point_v<decltype(value)>)
+            json[std::string(key)] = tenths(value);
+        else
+            json[std::string(key)] = value;
+    };
+    for (const EnemyKindRow& row : kEnemyKinds)
+        put(row.plural);
+    for (std::string_view key : extra)
+        put(key);
+    return json;
+}
+
+const char* leftFor(const nf::Scene& scene) {
+    switch (scene.buildIndex()) {
+    case 0:
+        return "lobby";
+    case 1:
+        return "restart";
+    default:
+        return "shop";
+    }
+}
+
+} // namespace
+
+void GameOverReport::lateUpdate() {
+    nf::Engine& engine = nf::Engine::current();
+    Controllers* player = engine.scene().findFirst<Controllers>();
+    // The open game's player is gone with its scene, or another game has begun.
+    if (!last_.is_null() && (!player_ || player != player_.get())) {
+        const std::string line = closeGame(leftFor(engine.scene()));
+        std::fputs((line + "\n").c_str(), stdout);
+        std::fflush(stdout); // a reader of a long run takes each game as it ends
+        nf::logDebug(line);
+    }
+    if (player && player != player_.get())
+        openGame(*player);
+    if (!player)
+        return;
+    const bool night = skeletonTimeIsOn(engine.scene());
+    nightEvents_ += night && !night_;
+    night_ = night;
+    last_ = figures(*player);
+}
+
+void GameOverReport::openGame(Controllers& player) {
+    player_ = &player;
+    coinsAtStart_ = progress::coinBalance();
+    nightEvents_ = 0;
+    night_ = false;
+}
+
+std::string GameOverReport::closeGame(const char* left) {
+    player_ = nullptr;
+    if (last_.is_null())
+        return {};
+    nlohmann::ordered_json line = std::move(last_);
+    last_ = nullptr;
+    line["left"] = left;
+    return "game-over: " + line.dump();
+}
+
+nlohmann::ordered_json GameOverReport::figures(const Controllers& player) const {
+    const GameLedger& ledger = player.ledger;
+    // Coins the balance gained beyond what the game paid itself: the triple-coins advert's.
+    const long paid = static_cast<long>(player.moneyEarnedThisTime);
+    auto coins = bySource(ledger.coins, {GameLedger::kPickUps});
+    coins["tripleCoins"] =
+        std::max(0L, static_cast<long>(progress::coinBalance()) - coinsAtStart_ - paid);
+    nlohmann::ordered_json guns = nlohmann::ordered_json::object();
+    nlohmann::ordered_json upgrades = nlohmann::ordered_json::object();
+    for (int gun = 0; gun < progress::gunCount(); ++gun) {
+        const char* name = progress::gunDef(gun).displayName;
+        const auto index = static_cast<size_t>(gun);
+        const nf::GameObject* object =
+            index < player.gunsArray.size() ? player.gunsArray[index].get() : nullptr;
+        const gunAbstruct* model = object ? object->getComponent<gunAbstruct>() : nullptr;
+        guns[name] = {{"shots", model ? model->shotsFired : 0},
+                      {"hits", model ? model->enemyHits : 0}};
+        upgrades[name] = progress::upgradeLevel(gun);
+    }
+    const int inHand = gunInHand(player);
+    return {
+        {"died", player.needToDie},
+        {"left", nullptr},
+        {"seconds", tenths(ledger.seconds)},
+        {"kills", bySource(ledger.kills, {})},
+        {"lastBlow", ledger.lastBlow.empty() ? nlohmann::ordered_json()
+                                             : nlohmann::ordered_json(ledger.lastBlow)},
+        {"damage", bySource(ledger.damage, {GameLedger::kRocket, GameLedger::kOther})},
+        {"coins", coins},
+        {"guns", guns},
+        {"gun", progress::isGunIndex(inHand)
+                    ? nlohmann::ordered_json(progress::gunDef(inHand).displayName)
+                    : nlohmann::ordered_json()},
+        {"upgrades", upgrades},
+        {"nightEvents", nightEvents_},
+    };
+}
+
+void installGameOverReport() {
+    nf::Scene& persistent = nf::Engine::current().persistentScene();
+    auto& report =
+        persistent.createObject(GameOverReport::kObjectName).addComponent<GameOverReport>();
+    nf::addExitReport([ref = nf::Ref<GameOverReport>(&report)] {
+        GameOverReport* r = ref.get();
+        return r ? r->closeGame("exit") : std::string();
+    });
+}
