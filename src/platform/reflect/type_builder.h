@@ -261,7 +261,7 @@ private:
 template <class T> bool registerComponent(const char* name, void (*describe)(TypeBuilder<T>&)) {
     TypeInfo& info = Registry::instance().add(name, typeid(T));
     if constexpr (!std::is_abstract_v<T>)
-        info.create = [] { return std::make_unique<T>(); };
+        info.create = [] { return Component::create<T>(); };
     TypeBuilder<T> builder(info);
     describe(builder);
     return true;

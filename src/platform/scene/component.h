@@ -11,7 +11,10 @@
 #include "platform/core/math.h"
 #include "platform/scene/object.h"
 
+#include <array>
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,10 +32,21 @@ class Task;
 struct InvokeEntry;
 struct TaskSlot;
 
+// The scene's tick lists: every enabled component on an active object is in the first (the
+// application-pause pass walks it), and in each of the others only when its type overrides
+// that hook, so the frame's passes walk only components that do something in them.
+enum TickList : std::uint8_t { kEveryListed, kUpdateList, kLateUpdateList, kFixedUpdateList };
+inline constexpr size_t kTickListCount = 4;
+
 class Component : public Object {
 public:
     Component() = default;
     ~Component() override;
+
+    // Makes a component that knows from its type which tick hooks it overrides (see TickList).
+    // GameObject::addComponent and the registry's factories make them so; one made otherwise
+    // is called in every pass.
+    template <class T> static std::unique_ptr<T> create();
 
     // Components live in the component pool (see component_pool.h); sized delete through the
     // virtual destructor gives back the block of the right size.
@@ -110,11 +124,33 @@ private:
     bool started_ = false;
     bool enabledInScene_ = false; // onEnable ran and onDisable has not
     size_t slot_ = 0;             // place in the scene's list of all components
-    size_t tickSlot_ = 0;         // place in the scene's list of enabled components
-    size_t startSlot_ = kNoSlot;  // place in the scene's list of components waiting to start
+    // Bit n set: listed in tick list n (see TickList) while enabled.
+    std::uint8_t tickLists_ = (1u << kTickListCount) - 1;
+    std::array<size_t, kTickListCount> tickSlots_{}; // place in each tick list it is in
+    size_t startSlot_ = kNoSlot; // place in the scene's list of components waiting to start
     std::vector<std::shared_ptr<InvokeEntry>> invokes_;
     std::vector<std::shared_ptr<TaskSlot>> tasks_;
 };
+
+// Whether T, or a class between it and Component, overrides a hook: an inherited hook is still
+// Component's own member. One that cannot be named here (a private override) counts.
+template <class T> std::unique_ptr<T> Component::create() {
+    using Hook = void (Component::*)();
+    auto made = std::make_unique<T>();
+    if constexpr (requires {
+                      { &T::update } -> std::same_as<Hook>;
+                  })
+        made->tickLists_ &= ~(1u << kUpdateList);
+    if constexpr (requires {
+                      { &T::lateUpdate } -> std::same_as<Hook>;
+                  })
+        made->tickLists_ &= ~(1u << kLateUpdateList);
+    if constexpr (requires {
+                      { &T::fixedUpdate } -> std::same_as<Hook>;
+                  })
+        made->tickLists_ &= ~(1u << kFixedUpdateList);
+    return made;
+}
 
 } // namespace nf
 

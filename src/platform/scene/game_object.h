@@ -34,7 +34,7 @@ public:
 
     // Adds a component; its awake runs now when the object is active (see Component).
     template <class T> T& addComponent() {
-        auto owned = std::make_unique<T>();
+        auto owned = Component::create<T>();
         T& ref = *owned;
         attach(std::move(owned));
         return ref;

@@ -76,11 +76,18 @@ void Scene::joinTicking(Component& c) {
     if (lock_.locked())
         return settleAtFlush(c);
     c.enabledInScene_ = true;
-    c.tickSlot_ = ticking_.size();
-    ticking_.push_back(&c);
+    listForTicks(c);
     c.onEnable();
     if (!c.started_ && c.startSlot_ == Component::kNoSlot)
         waitForStart(c);
+}
+
+void Scene::listForTicks(Component& c) {
+    for (size_t list = 0; list < kTickListCount; ++list)
+        if (c.tickLists_ >> list & 1u) {
+            c.tickSlots_[list] = tickLists_[list].size();
+            tickLists_[list].push_back(&c);
+        }
 }
 
 void Scene::waitForStart(Component& c) {
@@ -100,7 +107,9 @@ void Scene::leaveTicking(Component& c) {
     if (!c.enabledInScene_)
         return;
     c.enabledInScene_ = false;
-    ticking_[c.tickSlot_] = nullptr;
+    for (size_t list = 0; list < kTickListCount; ++list)
+        if (c.tickLists_ >> list & 1u)
+            tickLists_[list][c.tickSlots_[list]] = nullptr;
     needsCompact_ = true;
     c.onDisable();
 }
@@ -208,7 +217,8 @@ void Scene::compact() {
         return;
     needsCompact_ = false;
     std::erase(components_, nullptr);
-    std::erase(ticking_, nullptr);
+    for (std::vector<Component*>& list : tickLists_)
+        std::erase(list, nullptr);
     std::erase(pendingStart_, nullptr);
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
     reindex();
@@ -219,8 +229,9 @@ void Scene::reindex() {
         objects_[i]->slot_ = i;
     for (size_t i = 0; i < components_.size(); ++i)
         components_[i]->slot_ = i;
-    for (size_t i = 0; i < ticking_.size(); ++i)
-        ticking_[i]->tickSlot_ = i;
+    for (size_t list = 0; list < kTickListCount; ++list)
+        for (size_t i = 0; i < tickLists_[list].size(); ++i)
+            tickLists_[list][i]->tickSlots_[list] = i;
     for (size_t i = 0; i < pendingStart_.size(); ++i)
         pendingStart_[i]->startSlot_ = i;
 }
@@ -265,9 +276,10 @@ void Scene::moveRootTo(GameObject& root, Scene& other) {
                 other.waitForStart(c);
             }
             if (c.enabledInScene_) {
-                ticking_[c.tickSlot_] = nullptr;
-                c.tickSlot_ = other.ticking_.size();
-                other.ticking_.push_back(&c);
+                for (size_t list = 0; list < kTickListCount; ++list)
+                    if (c.tickLists_ >> list & 1u)
+                        tickLists_[list][c.tickSlots_[list]] = nullptr;
+                other.listForTicks(c);
             }
         }
     }
@@ -364,26 +376,27 @@ void Scene::runPendingStarts() {
     }
 }
 
-template <class Hook> void Scene::runPass(Hook hook) {
+template <class Hook> void Scene::runPass(TickList list, Hook hook) {
     // The engine holds the world lock around every pass, so the list keeps its length and order
     // while it is walked; components added during the pass start first and tick from the next.
-    const size_t count = ticking_.size();
+    const std::vector<Component*>& members = tickLists_[list];
+    const size_t count = members.size();
     for (size_t i = 0; i < count; ++i)
-        if (Component* c = ticking_[i]; c && c->started_)
+        if (Component* c = members[i]; c && c->started_)
             hook(*c);
 }
 
 void Scene::runUpdate() {
-    runPass([](Component& c) { c.update(); });
+    runPass(kUpdateList, [](Component& c) { c.update(); });
 }
 void Scene::runLateUpdate() {
-    runPass([](Component& c) { c.lateUpdate(); });
+    runPass(kLateUpdateList, [](Component& c) { c.lateUpdate(); });
 }
 void Scene::runFixedUpdate() {
-    runPass([](Component& c) { c.fixedUpdate(); });
+    runPass(kFixedUpdateList, [](Component& c) { c.fixedUpdate(); });
 }
 void Scene::runApplicationPause(bool inBackground) {
-    runPass([inBackground](Component& c) { c.onApplicationPause(inBackground); });
+    runPass(kEveryListed, [inBackground](Component& c) { c.onApplicationPause(inBackground); });
 }
 
 } // namespace nf

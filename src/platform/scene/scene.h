@@ -6,6 +6,7 @@
 #include "platform/scene/system_set.h"
 #include "platform/scene/world_lock.h"
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -116,7 +117,9 @@ private:
     void removeComponentNow(Component& c);
     void compact();
     void reindex();
-    template <class Hook> void runPass(Hook hook);
+    template <class Hook> void runPass(TickList list, Hook hook);
+    // Lists the component at the end of every tick list its type takes part in.
+    void listForTicks(Component& c);
 
     // The components of type T (T itself or derived from it), in creation order, active or
     // not. The list is made on T's first lookup, from all components, and kept up to date from
@@ -150,8 +153,10 @@ private:
     WorldLock& lock_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_; // all, in creation order (finding)
-    std::vector<Component*> ticking_;    // enabled on active objects (ticks); kept dense so a
-                                         // frame touches only the components that run
+    // Enabled components on active objects, in joining order, by TickList: all of them, then
+    // those whose type has an update, a lateUpdate, a fixedUpdate. Kept dense so a frame
+    // touches only the components that run.
+    std::array<std::vector<Component*>, kTickListCount> tickLists_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> batchQueue_;
     std::vector<PendingDestroy> pendingDestroy_;

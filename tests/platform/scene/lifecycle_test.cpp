@@ -149,6 +149,60 @@ TEST_F(LifecycleTest, RemovalsAndMovesLeaveTheRestInCreationOrder) {
         << "removed before its start";
 }
 
+// Components with some of the tick hooks, each noting "<label>.<hook>" in the journal.
+class Ticker : public Component {
+public:
+    std::string label;
+
+protected:
+    void note(const char* hook) { Journal::lines().push_back(label + "." + hook); }
+};
+class Updater : public Ticker {
+public:
+    void update() override { note("update"); }
+};
+class LateOnly : public Ticker {
+public:
+    void lateUpdate() override { note("lateUpdate"); }
+};
+class LateStepper : public LateOnly { // the late hook comes from its base
+public:
+    void fixedUpdate() override { note("fixedUpdate"); }
+};
+class Quiet : public Ticker {};
+class HiddenUpdater : public Ticker {
+private:
+    void update() override { note("update"); }
+};
+
+TEST_F(LifecycleTest, EachPassCallsWhatHasThatHookInJoiningOrder) {
+    const auto add = [&](auto made, const char* label) -> Ticker& {
+        made->label = label;
+        return static_cast<Ticker&>(engine.scene().createObject(label).attach(std::move(made)));
+    };
+    Ticker& updater = add(Component::create<Updater>(), "updater");
+    add(Component::create<LateOnly>(), "late");
+    add(Component::create<Quiet>(), "quiet");
+    add(Component::create<LateStepper>(), "lateStepper");
+    add(Component::create<HiddenUpdater>(), "hidden");
+    add(std::make_unique<Updater>(), "madeElsewhere"); // knows nothing of its hooks
+    engine.frame(0.02f);
+    const std::vector<std::string> firstFrame{"lateStepper.fixedUpdate", "updater.update",
+                                              "hidden.update",           "madeElsewhere.update",
+                                              "late.lateUpdate",         "lateStepper.lateUpdate"};
+    EXPECT_EQ(Journal::lines(), firstFrame);
+
+    // Enabled again, a component joins the end of each pass it takes part in.
+    updater.setEnabled(false);
+    updater.setEnabled(true);
+    Journal::lines().clear();
+    engine.frame(0.02f);
+    const std::vector<std::string> secondFrame{"lateStepper.fixedUpdate", "hidden.update",
+                                               "madeElsewhere.update",    "updater.update",
+                                               "late.lateUpdate",         "lateStepper.lateUpdate"};
+    EXPECT_EQ(Journal::lines(), secondFrame);
+}
+
 TEST_F(LifecycleTest, SurvivorsKeepThroughSceneLoads) {
     engine.setSceneSource(
         [](int index, Scene& scene) { scene.createObject("Level" + std::to_string(index)); });
