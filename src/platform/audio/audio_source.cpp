@@ -5,6 +5,8 @@
 #include "platform/reflect/registry.h"
 #include "platform/scene/engine.h"
 
+#include <optional>
+
 namespace nf {
 
 NF_COMPONENT(AudioSource) {
@@ -50,11 +52,20 @@ void AudioSource::onEnable() {
 
 void AudioSource::lateUpdate() {
     followScene();
-    if (VoiceTable* table = voices()) {
-        table->setOwnerLevels(this, volume, pitch, place());
-        if (Voice* v = table->find(main_))
-            v->loop = loop;
-    }
+    VoiceTable* table = voices();
+    if (!table)
+        return;
+    // One walk over the scene's voices; where the source is heard from is worked out only when
+    // it has a voice (most sources are silent most of the time).
+    std::optional<VoicePlace> heard;
+    for (Voice& v : table->voices())
+        if (v.owner == this) {
+            if (!heard)
+                heard = place();
+            v.setLevels(volume, pitch, *heard);
+            if (v.id == main_)
+                v.loop = loop;
+        }
 }
 
 void AudioSource::onDisable() {

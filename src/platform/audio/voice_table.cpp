@@ -67,12 +67,6 @@ void Voice::setLevels(float newVolume, float newPitch, VoicePlace newPlace) {
     place = {clampUnit(newPlace.gain), std::clamp(newPlace.pan, -1.0f, 1.0f)};
 }
 
-void VoiceTable::setOwnerLevels(const void* owner, float volume, float pitch, VoicePlace place) {
-    for (Voice& v : voices_)
-        if (v.owner == owner)
-            v.setLevels(volume, pitch, place);
-}
-
 const Voice* VoiceTable::find(VoiceId id) const {
     auto it =
         std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });

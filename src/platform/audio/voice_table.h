@@ -50,8 +50,6 @@ public:
     void stop(VoiceId id);
     void stopOwner(const void* owner);
     void setOwnerPaused(const void* owner, bool paused);
-    // Sets volume, pitch and place (clamped) of the voices of `owner`.
-    void setOwnerLevels(const void* owner, float volume, float pitch, VoicePlace place = {});
 
     // Null once the voice has ended or was stopped.
     const Voice* find(VoiceId id) const;
