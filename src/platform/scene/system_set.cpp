@@ -27,17 +27,24 @@ SystemSet::~SystemSet() {
 }
 
 SceneSystem& SystemSet::add(std::type_index kind, std::unique_ptr<SceneSystem> (*make)(Scene&)) {
-    if (index_.contains(kind))
+    if (findKind(kind))
         throw std::logic_error("a second " + readableName(kind.name()) +
                                " is refused: there is one of each kind");
     owned_.push_back(make(*home_));
     SceneSystem& system = *owned_.back();
-    index_.emplace(kind, &system);
+    index_.emplace_back(kind, &system);
     const auto after = std::upper_bound(
         byStage_.begin(), byStage_.end(), system.stage(),
         [](SystemStage stage, const SceneSystem* other) { return stage < other->stage(); });
     byStage_.insert(after, &system);
     return system;
+}
+
+SceneSystem* SystemSet::findKind(std::type_index kind) const {
+    for (const auto& [each, system] : index_)
+        if (each == kind)
+            return system;
+    return nullptr;
 }
 
 void SystemSet::refuse(const std::type_info& kind) const {

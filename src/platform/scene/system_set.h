@@ -6,7 +6,7 @@
 #include <memory>
 #include <typeindex>
 #include <typeinfo>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace nf {
@@ -29,8 +29,8 @@ public:
         refuse(typeid(T));
     }
     template <class T> T* find() const {
-        auto it = index_.find(std::type_index(typeid(T)));
-        return it == index_.end() ? nullptr : static_cast<T*>(it->second);
+        SceneSystem* found = findKind(typeid(T));
+        return static_cast<T*>(found);
     }
 
     // Lowest stage first; kinds of one stage in the order they were added.
@@ -47,11 +47,14 @@ public:
 
 private:
     [[noreturn]] void refuse(const std::type_info& kind) const;
+    // A scene has about ten kinds and asks for them many times a frame (a sound source on each
+    // late update): a short list searched by type beats hashing the type's name.
+    SceneSystem* findKind(std::type_index kind) const;
 
     Scene* home_;
     std::vector<std::unique_ptr<SceneSystem>> owned_;
     std::vector<SceneSystem*> byStage_;
-    std::unordered_map<std::type_index, SceneSystem*> index_;
+    std::vector<std::pair<std::type_index, SceneSystem*>> index_;
 };
 
 } // namespace nf
