@@ -59,7 +59,7 @@ void GameOverReport::lateUpdate() {
     nf::Engine& engine = nf::Engine::current();
     Controllers* player = engine.scene().findFirst<Controllers>();
     // The open game's player is gone with its scene, or another game has begun.
-    if (!last_.is_null() && (!player_ || player != player_.get())) {
+    if (seen_ && (!player_ || player != player_.get())) {
         const std::string line = closeGame(leftFor(engine.scene()));
         std::fputs((line + "\n").c_str(), stdout);
         std::fflush(stdout); // a reader of a long run takes each game as it ends
@@ -72,7 +72,7 @@ void GameOverReport::lateUpdate() {
     const bool night = skeletonTimeIsOn(engine.scene());
     nightEvents_ += night && !night_;
     night_ = night;
-    last_ = figures(*player);
+    look(*player);
 }
 
 void GameOverReport::openGame(Controllers& player) {
@@ -82,38 +82,50 @@ void GameOverReport::openGame(Controllers& player) {
     night_ = false;
 }
 
+void GameOverReport::look(const Controllers& player) {
+    if (!seen_)
+        seen_.emplace();
+    Seen& seen = *seen_;
+    seen.ledger = player.ledger; // assigned in place: the maps keep their nodes
+    seen.died = player.needToDie;
+    seen.paid = static_cast<long>(player.moneyEarnedThisTime);
+    seen.coinBalance = progress::coinBalance();
+    seen.inHand = gunInHand(player);
+    seen.guns.resize(static_cast<size_t>(progress::gunCount()));
+    for (size_t gun = 0; gun < seen.guns.size(); ++gun) {
+        const nf::GameObject* object =
+            gun < player.gunsArray.size() ? player.gunsArray[gun].get() : nullptr;
+        const gunAbstruct* model = object ? object->getComponent<gunAbstruct>() : nullptr;
+        seen.guns[gun] = {model ? model->shotsFired : 0, model ? model->enemyHits : 0};
+    }
+}
+
 std::string GameOverReport::closeGame(const char* left) {
     player_ = nullptr;
-    if (last_.is_null())
+    if (!seen_)
         return {};
-    nlohmann::ordered_json line = std::move(last_);
-    last_ = nullptr;
+    nlohmann::ordered_json line = figures(*seen_);
+    seen_.reset();
     line["left"] = left;
     return "game-over: " + line.dump();
 }
 
-nlohmann::ordered_json GameOverReport::figures(const Controllers& player) const {
-    const GameLedger& ledger = player.ledger;
+nlohmann::ordered_json GameOverReport::figures(const Seen& seen) const {
+    const GameLedger& ledger = seen.ledger;
     // Coins the balance gained beyond what the game paid itself: the triple-coins advert's.
-    const long paid = static_cast<long>(player.moneyEarnedThisTime);
     auto coins = bySource(ledger.coins, {GameLedger::kPickUps});
     coins["tripleCoins"] =
-        std::max(0L, static_cast<long>(progress::coinBalance()) - coinsAtStart_ - paid);
+        std::max(0L, static_cast<long>(seen.coinBalance) - coinsAtStart_ - seen.paid);
     nlohmann::ordered_json guns = nlohmann::ordered_json::object();
     nlohmann::ordered_json upgrades = nlohmann::ordered_json::object();
     for (int gun = 0; gun < progress::gunCount(); ++gun) {
         const char* name = progress::gunDef(gun).displayName;
-        const auto index = static_cast<size_t>(gun);
-        const nf::GameObject* object =
-            index < player.gunsArray.size() ? player.gunsArray[index].get() : nullptr;
-        const gunAbstruct* model = object ? object->getComponent<gunAbstruct>() : nullptr;
-        guns[name] = {{"shots", model ? model->shotsFired : 0},
-                      {"hits", model ? model->enemyHits : 0}};
-        upgrades[name] = progress::upgradeLevel(gun);
+        const auto [shots, hits] = seen.guns[static_cast<size_t>(gun)];
+        guns[name] = {{"shots", shots}, {"hits", hits}};
+        upgrades[name] = progress::upgradeLevel(gun); // kept in the store: unchanged by a game
     }
-    const int inHand = gunInHand(player);
     return {
-        {"died", player.needToDie},
+        {"died", seen.died},
         {"left", nullptr},
         {"seconds", tenths(ledger.seconds)},
         {"kills", bySource(ledger.kills, {})},
@@ -122,8 +134,8 @@ nlohmann::ordered_json GameOverReport::figures(const Controllers& player) const 
         {"damage", bySource(ledger.damage, {GameLedger::kRocket, GameLedger::kOther})},
         {"coins", coins},
         {"guns", guns},
-        {"gun", progress::isGunIndex(inHand)
-                    ? nlohmann::ordered_json(progress::gunDef(inHand).displayName)
+        {"gun", progress::isGunIndex(seen.inHand)
+                    ? nlohmann::ordered_json(progress::gunDef(seen.inHand).displayName)
                     : nlohmann::ordered_json()},
         {"upgrades", upgrades},
         {"nightEvents", nightEvents_},

@@ -17,9 +17,13 @@
 //   nightEvents  night events (skeleton time) that began during the game
 // Keys stay stable; later ones may be added.
 #include "platform/scene/component.h"
+#include "player/game_ledger.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class Controllers;
 
@@ -33,12 +37,24 @@ public:
     std::string closeGame(const char* left);
 
 private:
+    // What the open game's player showed at the last frame; the line is made from it only when
+    // the game ends (the player is gone with its scene by then).
+    struct Seen {
+        GameLedger ledger;
+        bool died = false;
+        long paid = 0;                         // [Units: coins] the game's own pay
+        int coinBalance = 0;                   // [Units: coins]
+        int inHand = -1;                       // gun index
+        std::vector<std::pair<int, int>> guns; // shots and enemy hits, by gun index
+    };
+
     void openGame(Controllers& player);
-    nlohmann::ordered_json figures(const Controllers& player) const;
+    void look(const Controllers& player);
+    nlohmann::ordered_json figures(const Seen& seen) const;
 
     nf::Ref<Controllers> player_;
-    nlohmann::ordered_json last_; // the open game's figures at the last frame; null: none open
-    int coinsAtStart_ = 0;        // [Units: coins] the balance when the game opened
+    std::optional<Seen> seen_; // none: no game open
+    int coinsAtStart_ = 0;     // [Units: coins] the balance when the game opened
     int nightEvents_ = 0;
     bool night_ = false;
 };
