@@ -99,10 +99,18 @@ public:
 struct ShippedScene {
     int index;
     const char* name;
+    // The quality level picked in the settings panel as the game starts (it also brings that
+    // level's shadows); -1: none picked, the game as it starts. Only the world has the panel.
+    int quality = -1;
 };
 
 void PrintTo(const ShippedScene& scene, std::ostream* out) {
-    *out << scene.index << " " << scene.name;
+    *out << scene.index << " " << scene.name << " at quality " << scene.quality;
+}
+
+std::string nameOf(const ShippedScene& scene) {
+    return std::string(scene.name) +
+           (scene.quality >= 0 ? "Quality" + std::to_string(scene.quality) : "");
 }
 
 class ShippedPictures : public ShippedRun, public ::testing::WithParamInterface<ShippedScene> {
@@ -141,6 +149,9 @@ protected:
                                       file.string()};
         if (es)
             args.push_back("--gles");
+        if (GetParam().quality >= 0)
+            args.insert(args.end(), {"--call", "1:HUD:SettingsMenu.setQuality=" +
+                                                   std::to_string(GetParam().quality)});
         if (loseContextAt >= 0)
             installServices = [loseContextAt] {
                 GameObject& hook = Engine::current().persistentScene().createObject("Lose GL");
@@ -173,10 +184,9 @@ protected:
         if (!dir || !std::filesystem::exists(file))
             return;
         std::filesystem::create_directories(dir);
-        std::filesystem::copy_file(file,
-                                   std::filesystem::path(dir) /
-                                       (std::string("scene_") + GetParam().name + kind + ".png"),
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(
+            file, std::filesystem::path(dir) / ("scene_" + nameOf(GetParam()) + kind + ".png"),
+            std::filesystem::copy_options::overwrite_existing);
     }
 };
 
@@ -195,7 +205,22 @@ TEST_P(ShippedPictures, DrawTheSameAfterTheGlContextIsLostMidRun) {
 INSTANTIATE_TEST_SUITE_P(Scenes, ShippedPictures,
                          ::testing::Values(ShippedScene{0, "Lobby"}, ShippedScene{1, "World"},
                                            ShippedScene{2, "Shop"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return nameOf(info.param); });
+
+// Every quality level draws its own way (render scale, detail, lighting, shadow filter): the
+// same on both.
+using LevelPictures = ShippedPictures;
+
+TEST_P(LevelPictures, DrawTheSameOnOpenGlEsAsOnDesktopGl) {
+    expectAlike(draw(false), draw(true), "ES and desktop GL");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelPictures,
+                         ::testing::Values(ShippedScene{1, "World", 0}, ShippedScene{1, "World", 1},
+                                           ShippedScene{1, "World", 2}, ShippedScene{1, "World", 3},
+                                           ShippedScene{1, "World", 4},
+                                           ShippedScene{1, "World", 5}),
+                         [](const auto& info) { return nameOf(info.param); });
 
 } // namespace
 } // namespace nf::test

@@ -80,8 +80,8 @@ Played play(const nlohmann::json& world) {
         std::uint64_t drawn = 0;
         for (const nf::CameraView& view : plan.views)
             for (const auto* list : {&view.opaque, &view.transparent})
-                for (std::uint32_t i : *list) {
-                    const nf::DrawItem& item = plan.items[i];
+                for (const nf::ViewItem& i : *list) {
+                    const nf::DrawItem& item = plan.items[i.item];
                     drawn += mix(14695981039346656037ull, &item.model, sizeof item.model);
                     run.enemyPartsDrawn += isAnimated(item.renderer->gameObject());
                 }

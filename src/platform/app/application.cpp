@@ -7,6 +7,7 @@
 #include "platform/app/game_figures.h"
 #include "platform/app/navmesh_bake.h"
 #include "platform/app/platform_setup.h"
+#include "platform/app/render_report.h"
 #include "platform/app/sample_report.h"
 #include "platform/app/scheduled_call.h"
 #include "platform/app/tick_report.h"
@@ -59,8 +60,10 @@ public:
             loadSceneFile(scene, content.sceneFiles[static_cast<size_t>(index)]);
         });
         front_.attach(engine_);
-        if (options_.stats)
+        if (options_.stats) {
+            front_.recordRendering(&rendering_);
             engine_.collectTimings(&timings_);
+        }
 
         const auto loadStart = Clock::now();
         engine_.loadSceneNow(options_.scene);
@@ -130,9 +133,12 @@ public:
         if (!options_.timedemoFile.empty())
             std::printf("timedemo: %ld frames in %.3f seconds: %.1f frames per second\n", frames,
                         seconds, seconds > 0 ? static_cast<double>(frames) / seconds : 0.0);
+        front_.recordRendering(nullptr);
+        // The game: line stays last, right after the digest.
         if (options_.stats)
-            std::printf("%s%s%s", tickReport(loadMs_, timings_).c_str(),
-                        stateReport(engine_).c_str(), gameFiguresReport(engine_).c_str());
+            std::printf("%s%s%s%s", tickReport(loadMs_, timings_).c_str(),
+                        renderReport(rendering_).c_str(), stateReport(engine_).c_str(),
+                        gameFiguresReport(engine_).c_str());
         for (const std::string& name : options_.watch)
             std::printf("%s\n", positionReport(engine_, name).c_str());
         std::printf("%s", exitReports().c_str());
@@ -172,6 +178,7 @@ private:
     FrontEnd& front_;
     Engine& engine_;
     TickTimings timings_;
+    RenderRecord rendering_;
     std::vector<ScheduledCall> calls_;
     float loadMs_ = 0;
     double played_ = 0; // [Units: s] game time of the frames run so far

@@ -75,7 +75,10 @@ protected:
 
     void drawFrame(Engine& engine, int width, int height) {
         renderer_->renderScene(engine.scene(), engine.persistentScene(), width, height);
-        ui_->draw(uiList_.build(engine));
+        const UiDrawList& ui = uiList_.build(engine);
+        renderer_->beginPass(RenderPass::Ui);
+        ui_->draw(ui);
+        renderer_->endPass();
     }
 
     bool replaying() const override { return player_.has_value(); }
@@ -118,6 +121,7 @@ public:
     // nothing in a headless run.
     void present(Engine&) override {}
     void waitForNextFrame(int) override {}
+    void recordRendering(RenderRecord*) override {}
     bool screenshot(const std::filesystem::path& file) override {
         std::cerr << program_
                   << ": a headless run draws no pictures; run without --headless to write "
@@ -203,6 +207,11 @@ public:
         lastFrame_ = SDL_GetPerformanceCounter();
     }
 
+    void recordRendering(RenderRecord* record) override {
+        record_ = record;
+        renderer_->recordInto(record);
+    }
+
     bool screenshot(const std::filesystem::path& file) override {
         if (!lastEngine_) {
             std::cerr << program_ << ": no frame was drawn, so there is no screenshot\n";
@@ -266,6 +275,7 @@ private:
         renderer_ = makeGlRenderer();
         if (!renderer_)
             throw FrontEndError("cannot draw with this OpenGL (see the error above)");
+        renderer_->recordInto(record_); // a renderer made again goes on recording
         std::string error;
         ui_ = GlUiPass::create(error);
         if (!ui_)
@@ -349,6 +359,7 @@ private:
     }
 
     SDL_Window* window_ = nullptr;
+    RenderRecord* record_ = nullptr; // where the renderer keeps its frames (--stats)
     SDL_GLContext context_ = nullptr;
     Engine* lastEngine_ = nullptr;
     Vec2 askedSize_{0}; // [Units: px] the surface size last asked of the window for a replay

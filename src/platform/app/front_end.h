@@ -12,6 +12,7 @@
 namespace nf {
 
 class Engine;
+struct RenderRecord;
 
 class FrontEndError : public std::runtime_error {
 public:
@@ -43,6 +44,8 @@ public:
     virtual void endRecording(long frames) = 0;
     // Writes the last frame drawn as a PNG; false (with a message on stderr) when it cannot.
     virtual bool screenshot(const std::filesystem::path& file) = 0;
+    // Keeps each drawn frame's figures in `record` (a headless run draws none).
+    virtual void recordRendering(RenderRecord* record) = 0;
 };
 
 std::unique_ptr<FrontEnd> makeFrontEnd(const AppDescription& app, const AppOptions& options);

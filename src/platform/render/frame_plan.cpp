@@ -19,25 +19,37 @@ struct Sphere {
     float radius = 0;
 };
 
-bool addItem(const MeshRenderer& r, DrawItem& item) {
-    if (!r.mesh || r.mesh->indices().empty())
-        return false;
-    item.model = r.transform().localToWorldMatrix();
-    const glm::mat3 linear(item.model);
+// The items of a renderer: one for its mesh, or one per section of it.
+void addItems(const MeshRenderer& r, std::vector<DrawItem>& items) {
+    if (!r.mesh)
+        return;
+    const Mat4 model = r.transform().localToWorldMatrix();
+    const glm::mat3 linear(model);
     // A renderer scaled to nothing (a rocket after its explosion) draws nothing.
     if (std::abs(glm::determinant(linear)) < 1e-12f)
-        return false;
-    item.renderer = &r;
-    item.mesh = r.mesh.get();
-    item.material = &r.drawnMaterial();
-    item.normalMatrix = glm::transpose(glm::inverse(linear));
-    item.center = Vec3(item.model * Vec4(r.mesh->bounds().center(), 1));
+        return;
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
     const float scale =
         std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
-    item.radius = r.mesh->boundingRadius() * scale;
-    item.layer = r.gameObject().layer;
-    item.castShadows = r.castShadows;
-    return true;
+    const auto add = [&](const Mesh& mesh) {
+        if (mesh.indices().empty())
+            return;
+        DrawItem& item = items.emplace_back();
+        item.renderer = &r;
+        item.mesh = &mesh;
+        item.material = &r.drawnMaterial();
+        item.model = model;
+        item.normalMatrix = normalMatrix;
+        item.center = Vec3(model * Vec4(mesh.bounds().center(), 1));
+        item.radius = mesh.boundingRadius() * scale;
+        item.scale = scale;
+        item.layer = r.gameObject().layer;
+        item.castShadows = r.castShadows;
+    };
+    if (r.mesh->sections().empty())
+        add(*r.mesh);
+    for (const auto& section : r.mesh->sections())
+        add(*section);
 }
 
 Sphere particleBounds(const ParticleSystem& system) {
@@ -109,6 +121,9 @@ bool placeView(const Camera& camera, int screenWidth, int screenHeight, CameraVi
     v.farClip = std::min(camera.farClip, QualitySettings::current().drawDistance);
     v.view = camera.viewMatrix();
     v.projection = camera.projectionMatrix(v.aspect, v.farClip);
+    v.orthographicHeight = camera.orthographic ? 2 * std::max(1e-4f, camera.orthographicSize) : 0;
+    v.heightAtOneMetre =
+        2 * std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f);
     v.viewProjection = v.projection * v.view;
     v.position = camera.transform().position();
     v.forward = camera.transform().forward();
@@ -128,18 +143,20 @@ bool fillView(const Camera& camera, int screenWidth, int screenHeight, const Fra
         if (!layerDrawn(camera.cullingMask, item.layer) ||
             !frustum.intersectsSphere(item.center, item.radius))
             continue;
-        (item.material->transparent() ? v.transparent : v.opaque).push_back(i);
+        const ViewItem drawn = viewItemFor(v, plan, i);
+        if (drawn.mesh)
+            (item.material->transparent() ? v.transparent : v.opaque).push_back(drawn);
     }
-    std::sort(v.opaque.begin(), v.opaque.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const DrawItem &x = plan.items[a], &y = plan.items[b];
-        return x.mesh != y.mesh ? x.mesh < y.mesh : x.material < y.material;
+    std::sort(v.opaque.begin(), v.opaque.end(), [&](const ViewItem& a, const ViewItem& b) {
+        const Material *x = plan.items[a.item].material, *y = plan.items[b.item].material;
+        return a.mesh != b.mesh ? a.mesh < b.mesh : x < y;
     });
-    const auto distance = [&](std::uint32_t i) {
-        const Vec3 d = plan.items[i].center - v.position;
+    const auto distance = [&](const ViewItem& i) {
+        const Vec3 d = plan.items[i.item].center - v.position;
         return glm::dot(d, d);
     };
     std::sort(v.transparent.begin(), v.transparent.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return distance(a) > distance(b); });
+              [&](const ViewItem& a, const ViewItem& b) { return distance(a) > distance(b); });
 
     v.particleSystems.clear();
     for (std::uint32_t i = 0; i < plan.particleSystems.size(); ++i) {
@@ -205,20 +222,25 @@ void planFrame(Scene& scene, Scene& persistent, int screenWidth, int screenHeigh
         cameras.insert(cameras.end(), world->cameras().begin(), world->cameras().end());
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    poseSeenAnimators(scene, persistent, cameras, screenWidth, screenHeight);
-
     plan.screenWidth = screenWidth;
     plan.screenHeight = screenHeight;
+    const float scale = std::clamp(QualitySettings::current().renderScale, 0.25f, 1.0f);
+    const auto scaled = [scale](int pixels) {
+        return pixels <= 0
+                   ? 0
+                   : std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
+    };
+    plan.sceneWidth = scaled(screenWidth);
+    plan.sceneHeight = scaled(screenHeight);
+    poseSeenAnimators(scene, persistent, cameras, plan.sceneWidth, plan.sceneHeight);
+
     plan.items.clear();
     plan.particleSystems.clear();
     plan.lights.clear();
     plan.sunLight = -1;
     for (const RenderWorld* world : worlds) {
-        for (const MeshRenderer* r : world->renderers()) {
-            plan.items.emplace_back();
-            if (!addItem(*r, plan.items.back()))
-                plan.items.pop_back();
-        }
+        for (const MeshRenderer* r : world->renderers())
+            addItems(*r, plan.items);
         for (const ParticleSystem* system : world->particleSystems())
             if (!system->particles().empty())
                 plan.particleSystems.push_back(system);
@@ -243,10 +265,35 @@ void planFrame(Scene& scene, Scene& persistent, int screenWidth, int screenHeigh
     for (const Camera* camera : cameras) {
         if (used == plan.views.size())
             plan.views.emplace_back();
-        if (fillView(*camera, screenWidth, screenHeight, plan, plan.views[used]))
+        if (fillView(*camera, plan.sceneWidth, plan.sceneHeight, plan, plan.views[used]))
             ++used;
     }
     plan.views.resize(used);
+}
+
+float apparentSize(const CameraView& view, float distance, float metres) {
+    if (view.orthographicHeight > 0)
+        return metres / view.orthographicHeight;
+    return metres / (std::max(distance, 1e-3f) * view.heightAtOneMetre);
+}
+
+ViewItem viewItemFor(const CameraView& view, const FramePlan& plan, std::uint32_t index) {
+    const DrawItem& item = plan.items[index];
+    const QualityLevel& quality = QualitySettings::current();
+    // Measured at its nearest: a big section (a terrain's) is judged by its near edge.
+    const float distance = glm::length(item.center - view.position) - item.radius;
+    // Seen from inside its bounds it fills the view, however small it is.
+    const bool inside = view.orthographicHeight <= 0 && distance <= 0;
+    if (!inside && apparentSize(view, distance, 2 * item.radius) < quality.smallestSize)
+        return ViewItem{index, nullptr};
+    const Mesh* drawn = item.mesh;
+    for (const auto& form : item.mesh->simplerForms()) {
+        if (inside ||
+            apparentSize(view, distance, form->edgeLength() * item.scale) > quality.detailEdge)
+            break;
+        drawn = form.get();
+    }
+    return ViewItem{index, drawn};
 }
 
 } // namespace nf

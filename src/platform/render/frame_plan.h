@@ -25,16 +25,24 @@ struct PixelRect {
     int width = 0, height = 0;
 };
 
+// One mesh to draw at one place: a mesh renderer's mesh, or one section of it.
 struct DrawItem {
     const MeshRenderer* renderer = nullptr;
-    const Mesh* mesh = nullptr;
+    const Mesh* mesh = nullptr; // the full form
     const Material* material = nullptr;
     Mat4 model{1};
     glm::mat3 normalMatrix{1};
     Vec3 center{0}; // [Units: m] world bounding sphere
     float radius = 0;
+    float scale = 1; // the model's largest stretch along an axis
     int layer = 0;
     bool castShadows = true;
+};
+
+// An item as one view draws it.
+struct ViewItem {
+    std::uint32_t item = 0;     // index into FramePlan::items
+    const Mesh* mesh = nullptr; // the item's mesh or the simpler form of it that the view draws
 };
 
 // The most lights of each kind one view is lit by (the lit shader's arrays hold this many).
@@ -43,17 +51,20 @@ inline constexpr int kMaxPointLightsPerView = 8;
 
 struct CameraView {
     const Camera* camera = nullptr;
-    RenderTexture* target = nullptr; // null: the screen
+    RenderTexture* target = nullptr; // null: the screen, at the scene size of the plan
     int targetWidth = 0, targetHeight = 0;
     PixelRect viewport;
     Mat4 view{1}, projection{1}, viewProjection{1};
     Vec3 position{0}, forward{0, 0, 1};
     float aspect = 1;
     float farClip = 1000; // [Units: m] after the quality's draw distance
-    // Indices into FramePlan::items: solids grouped by mesh and material, see-through ones far
-    // to near.
-    std::vector<std::uint32_t> opaque;
-    std::vector<std::uint32_t> transparent;
+    // [Units: m] the height the view shows: at 1 m ahead when perspective (then it grows with
+    // distance), everywhere when orthographic.
+    float heightAtOneMetre = 1;
+    float orthographicHeight = 0; // 0: perspective
+    // Solids grouped by mesh and material, see-through ones far to near.
+    std::vector<ViewItem> opaque;
+    std::vector<ViewItem> transparent;
     // Indices into FramePlan::particleSystems that it sees.
     std::vector<std::uint32_t> particleSystems;
     // Indices into FramePlan::lights that light it. Directional: the sun first (its shadows go
@@ -74,6 +85,9 @@ struct LightInfo {
 
 struct FramePlan {
     int screenWidth = 0, screenHeight = 0; // [Units: px]
+    // [Units: px] what the cameras that draw to the screen draw into: the screen at the
+    // quality's render scale, stretched over it once they are drawn.
+    int sceneWidth = 0, sceneHeight = 0;
     std::vector<DrawItem> items;
     std::vector<CameraView> views; // in drawing order
     std::vector<LightInfo> lights; // directional lights first
@@ -84,8 +98,15 @@ struct FramePlan {
 };
 
 // Fills `plan` (reusing its storage) for a screen of that size in pixels; cameras that draw
-// into a RenderTexture use its size. Animators whose bones wait for their pose (see
-// animation_world.h) are posed first when a camera's view reaches them.
+// into a RenderTexture use its size, those that draw to the screen the scene size. Animators
+// whose bones wait for their pose (see animation_world.h) are posed first when a camera's view
+// reaches them.
 void planFrame(Scene& scene, Scene& persistent, int screenWidth, int screenHeight, FramePlan& plan);
+
+// [Units: fraction of the view's height] how long `metres` look `distance` metres ahead.
+float apparentSize(const CameraView& view, float distance, float metres);
+// How the view draws the item: its form by the quality's detail, or nothing (mesh null) when
+// the item looks smaller than the quality's smallest size.
+ViewItem viewItemFor(const CameraView& view, const FramePlan& plan, std::uint32_t item);
 
 } // namespace nf

@@ -12,13 +12,22 @@ namespace {
 
 constexpr std::string_view kTerrainPrefix = "terrain:";
 
+std::shared_ptr<Mesh> makeNamedPrimitive(PrimitiveKind kind) {
+    auto mesh = std::make_shared<Mesh>(makePrimitive(kind));
+    std::vector<std::shared_ptr<Mesh>> forms;
+    for (int form = 1; form <= primitiveSimplerForms(kind); ++form)
+        forms.push_back(std::make_shared<Mesh>(makePrimitive(kind, form)));
+    mesh->setSimplerForms(std::move(forms));
+    return mesh;
+}
+
 std::shared_ptr<Mesh> makeNamedMesh(const std::string& name) {
     if (auto kind = primitiveByName(name))
-        return std::make_shared<Mesh>(makePrimitive(*kind));
+        return makeNamedPrimitive(*kind);
     if (name.starts_with(kTerrainPrefix)) {
         const auto field = Assets::find<HeightField>(name.substr(kTerrainPrefix.size()));
         if (field)
-            return std::make_shared<Mesh>(makeTerrainMesh(*field, name));
+            return makeTerrainSections(*field, name);
     }
     return nullptr;
 }

@@ -17,11 +17,18 @@ public:
     void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     // Two triangles over the corners a, b, c, d taken in order around the quad.
     void addQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
+    // The same, facing along `outward` whatever the corners' normals say (a terrain's skirt,
+    // which hangs straight down but is lit as the ground above it).
+    void addQuadFacing(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d,
+                       Vec3 outward);
 
     std::uint32_t vertexCount() const { return static_cast<std::uint32_t>(vertices_.size()); }
-    Mesh build(std::string name) &&;
+    // `edgeLength`: see Mesh.
+    Mesh build(std::string name, float edgeLength = 0) &&;
 
 private:
+    void addTriangleFacing(std::uint32_t a, std::uint32_t b, std::uint32_t c, Vec3 facing);
+
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/render/mesh_builder.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -11,9 +12,14 @@ namespace nf {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kRoundSegments = 24;  // around the y axis of round shapes
-constexpr int kSphereRings = 16;    // pole to pole
-constexpr int kCapsuleCapRings = 8; // pole to equator of each end
+
+// How finely round shapes are cut, by form: the full one first, then the simpler ones.
+struct RoundDetail {
+    int segments;        // around the y axis
+    int sphereRings;     // pole to pole
+    int capsuleCapRings; // pole to equator of each end
+};
+constexpr std::array<RoundDetail, 3> kRoundDetail{{{24, 16, 8}, {12, 8, 4}, {8, 6, 3}}};
 
 // One ring of a shape turned about the y axis.
 struct Ring {
@@ -24,35 +30,40 @@ struct Ring {
 };
 
 // A surface of revolution through the rings, in order; poles close with single triangles.
-void addLathe(MeshBuilder& b, const std::vector<Ring>& rings) {
+void addLathe(MeshBuilder& b, const std::vector<Ring>& rings, int segments) {
     const std::uint32_t first = b.vertexCount();
     for (const Ring& ring : rings)
-        for (int s = 0; s <= kRoundSegments; ++s) {
-            const float u = static_cast<float>(s) / kRoundSegments;
+        for (int s = 0; s <= segments; ++s) {
+            const float u = static_cast<float>(s) / static_cast<float>(segments);
             const Vec3 out(std::sin(u * 2 * kPi), 0, std::cos(u * 2 * kPi));
             b.addVertex(out * ring.radius + Vec3(0, ring.y, 0),
                         glm::normalize(out * ring.normalRY.x + Vec3(0, ring.normalRY.y, 0)),
                         Vec2(u, ring.v));
         }
-    const std::uint32_t row = kRoundSegments + 1;
+    const auto row = static_cast<std::uint32_t>(segments + 1);
     for (std::uint32_t r = 0; r + 1 < rings.size(); ++r)
-        for (std::uint32_t s = 0; s < kRoundSegments; ++s) {
+        for (std::uint32_t s = 0; s + 1 < row; ++s) {
             const std::uint32_t a = first + r * row + s;
             b.addQuad(a, a + 1, a + row + 1, a + row);
         }
 }
 
 // A flat disc at height y facing up (+1) or down (-1).
-void addDisc(MeshBuilder& b, float y, float radius, float facing) {
+void addDisc(MeshBuilder& b, float y, float radius, float facing, int segments) {
     const Vec3 normal(0, facing, 0);
     const std::uint32_t center = b.addVertex(Vec3(0, y, 0), normal, Vec2(0.5f));
-    for (int s = 0; s <= kRoundSegments; ++s) {
-        const float angle = static_cast<float>(s) / kRoundSegments * 2 * kPi;
+    for (int s = 0; s <= segments; ++s) {
+        const float angle = static_cast<float>(s) / static_cast<float>(segments) * 2 * kPi;
         const Vec2 p(std::sin(angle), std::cos(angle));
         b.addVertex(Vec3(p.x * radius, y, p.y * radius), normal, p * 0.5f + 0.5f);
     }
-    for (std::uint32_t s = 0; s < kRoundSegments; ++s)
+    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s)
         b.addTriangle(center, center + 1 + s, center + 2 + s);
+}
+
+// [Units: m] one segment of the rim of a round shape 1 m across.
+float roundEdge(const RoundDetail& detail) {
+    return kPi / static_cast<float>(detail.segments);
 }
 
 Ring sphereRing(float polarAngle, float yOffset, float v) {
@@ -80,38 +91,40 @@ Mesh makeBox() {
     return std::move(b).build("box");
 }
 
-Mesh makeSphere() {
+Mesh makeSphere(const RoundDetail& detail) {
     std::vector<Ring> rings;
-    for (int i = 0; i <= kSphereRings; ++i) {
-        const float t = static_cast<float>(i) / kSphereRings;
+    for (int i = 0; i <= detail.sphereRings; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(detail.sphereRings);
         rings.push_back(sphereRing(t * kPi, 0, 1 - t));
     }
     MeshBuilder b;
-    addLathe(b, rings);
-    return std::move(b).build("sphere");
+    addLathe(b, rings, detail.segments);
+    return std::move(b).build("sphere", roundEdge(detail));
 }
 
-Mesh makeCapsule() {
+Mesh makeCapsule(const RoundDetail& detail) {
     std::vector<Ring> rings;
     for (int end = 0; end < 2; ++end)
-        for (int i = 0; i <= kCapsuleCapRings; ++i) {
-            const float angle = (static_cast<float>(i) / kCapsuleCapRings + end) * kPi * 0.5f;
+        for (int i = 0; i <= detail.capsuleCapRings; ++i) {
+            const float angle =
+                (static_cast<float>(i) / static_cast<float>(detail.capsuleCapRings) + end) * kPi *
+                0.5f;
             const float yOffset = end == 0 ? 0.5f : -0.5f;
             Ring ring = sphereRing(angle, yOffset, 0);
             ring.v = (ring.y + 1) * 0.5f;
             rings.push_back(ring);
         }
     MeshBuilder b;
-    addLathe(b, rings);
-    return std::move(b).build("capsule");
+    addLathe(b, rings, detail.segments);
+    return std::move(b).build("capsule", roundEdge(detail));
 }
 
-Mesh makeCylinder() {
+Mesh makeCylinder(const RoundDetail& detail) {
     MeshBuilder b;
-    addLathe(b, {Ring{1, 0.5f, Vec2(1, 0), 1}, Ring{-1, 0.5f, Vec2(1, 0), 0}});
-    addDisc(b, 1, 0.5f, 1);
-    addDisc(b, -1, 0.5f, -1);
-    return std::move(b).build("cylinder");
+    addLathe(b, {Ring{1, 0.5f, Vec2(1, 0), 1}, Ring{-1, 0.5f, Vec2(1, 0), 0}}, detail.segments);
+    addDisc(b, 1, 0.5f, 1, detail.segments);
+    addDisc(b, -1, 0.5f, -1, detail.segments);
+    return std::move(b).build("cylinder", roundEdge(detail));
 }
 
 Mesh makePlane() {
@@ -153,22 +166,30 @@ constexpr std::array<std::pair<std::string_view, PrimitiveKind>, 6> kNames{{
 
 } // namespace
 
-Mesh makePrimitive(PrimitiveKind kind) {
+Mesh makePrimitive(PrimitiveKind kind, int form) {
+    const RoundDetail& round =
+        kRoundDetail[static_cast<size_t>(std::clamp(form, 0, primitiveSimplerForms(kind)))];
     switch (kind) {
     case PrimitiveKind::Box:
         return makeBox();
     case PrimitiveKind::Sphere:
-        return makeSphere();
+        return makeSphere(round);
     case PrimitiveKind::Capsule:
-        return makeCapsule();
+        return makeCapsule(round);
     case PrimitiveKind::Cylinder:
-        return makeCylinder();
+        return makeCylinder(round);
     case PrimitiveKind::Plane:
         return makePlane();
     case PrimitiveKind::Quad:
         return makeQuad();
     }
     return makeBox();
+}
+
+int primitiveSimplerForms(PrimitiveKind kind) {
+    const bool round = kind == PrimitiveKind::Sphere || kind == PrimitiveKind::Capsule ||
+                       kind == PrimitiveKind::Cylinder;
+    return round ? static_cast<int>(kRoundDetail.size()) - 1 : 0;
 }
 
 std::optional<PrimitiveKind> primitiveByName(std::string_view name) {

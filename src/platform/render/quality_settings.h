@@ -21,6 +21,15 @@ struct QualityLevel {
     float shadowDistance; // [Units: m] from the camera, how far shadows reach
     float drawDistance;   // [Units: m] cameras draw no farther than this
     int particleBudget;   // most particles drawn in one frame, all systems together
+    // [Limit: 0.25 to 1] of the screen's width and height that the cameras drawing to the
+    // screen draw at; the picture is stretched over the screen and the UI drawn at full size.
+    float renderScale;
+    // [Limit: > 0] A fraction of the view's height: a mesh is drawn by its simplest form whose
+    // edges look no longer than this, so far meshes lose triangles before they lose their shape.
+    float detailEdge;
+    // [Limit: >= 0] A fraction of the view's height: a mesh whose bounding sphere looks smaller
+    // across than this is not drawn (nor its shadow).
+    float smallestSize;
 };
 
 class QualitySettings {

@@ -31,6 +31,11 @@ void Renderer::renderScene(Scene& scene, Scene& persistent, int viewportWidth, i
         stats_.particles += std::min(particles, budget);
     }
     draw(plan_, stats_);
+    if (record_) {
+        record_->drawCalls.push_back(static_cast<float>(stats_.drawCalls));
+        record_->triangles.push_back(static_cast<float>(stats_.triangles));
+        record_->objects.push_back(static_cast<float>(stats_.items));
+    }
 }
 
 std::unique_ptr<Renderer> makeHeadlessRenderer() {

@@ -1,3 +1,5 @@
+#include "platform/core/height_field.h"
+#include "platform/reflect/assets.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_settings.h"
@@ -6,6 +8,7 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace nf::testing {
 namespace {
@@ -45,7 +48,8 @@ TEST_F(FramePlanTest, EachCameraDrawsOnlyWhatItSees) {
 TEST_F(FramePlanTest, TheQualityDrawDistanceCutsTheFarPlane) {
     addCamera("Eye", Vec3(0), Vec3(0)).farClip = 5000;
     addRenderer("Near", Vec3(0, 0, 100));
-    addRenderer("Far", Vec3(0, 0, 1000));
+    // A building 1 km away: big enough on the screen to be drawn when within the distance.
+    addRenderer("Far", Vec3(0, 0, 1000)).transform().setLocalScale(Vec3(40));
     QualitySettings::setQualityLevel(5);
     EXPECT_THAT(drawnNames(render(), render().views[0]), UnorderedElementsAre("Near", "Far"));
     QualitySettings::setQualityLevel(0);
@@ -79,10 +83,116 @@ TEST_F(FramePlanTest, SolidsAreGroupedByMeshAndMaterialForInstancedDrawing) {
     ASSERT_EQ(opaque.size(), 6u);
     int groups = 1;
     for (size_t i = 1; i < opaque.size(); ++i) {
-        const DrawItem &a = plan.items[opaque[i - 1]], &b = plan.items[opaque[i]];
-        groups += a.mesh != b.mesh || a.material != b.material;
+        const DrawItem &a = plan.items[opaque[i - 1].item], &b = plan.items[opaque[i].item];
+        groups += opaque[i - 1].mesh != opaque[i].mesh || a.material != b.material;
     }
     EXPECT_EQ(groups, 4) << "box and sphere, each red and plain";
+}
+
+// Which form of its mesh a view draws an item with: 0 the full one, 1 and up the simpler ones,
+// -1 none at all.
+int formDrawn(const FramePlan& plan, const CameraView& view, const std::string& name) {
+    for (const auto* list : {&view.opaque, &view.transparent})
+        for (const ViewItem& i : *list) {
+            const DrawItem& item = plan.items[i.item];
+            if (item.renderer->gameObject().name != name)
+                continue;
+            if (i.mesh == item.mesh)
+                return 0;
+            const auto& forms = item.mesh->simplerForms();
+            for (size_t f = 0; f < forms.size(); ++f)
+                if (forms[f].get() == i.mesh)
+                    return static_cast<int>(f) + 1;
+            ADD_FAILURE() << name << " is drawn by a mesh that is none of its forms";
+        }
+    return -1;
+}
+
+TEST_F(FramePlanTest, FarMeshesDrawSimplerFormsAndThoseTooSmallToSeeNothing) {
+    // A ball straight ahead (a tree crown 5 m across, a pebble 0.5 m) at a distance and level.
+    struct Case {
+        float size;     // [Units: m] across
+        float distance; // [Units: m]
+        int level;
+        int form; // -1: not drawn
+    };
+    const Case cases[] = {
+        {5, 10, 3, 0},     {5, 60, 3, 1},      {5, 200, 3, 2},     // High
+        {0.5f, 100, 3, 2}, {0.5f, 150, 3, -1},                     // too small to see at 150 m
+        {5, 60, 5, 0},     {5, 120, 5, 1},     {5, 600, 5, 2},     // Ultra keeps detail farther
+        {5, 10, 0, 0},     {5, 60, 0, 2},      {0.5f, 100, 0, -1}, // Very Low lets go sooner
+    };
+    addCamera("Eye", Vec3(0), Vec3(0)).farClip = 2000;
+    for (const Case& c : cases) {
+        MeshRenderer& ball = addRenderer("Ball", Vec3(0, 0, c.distance), "sphere");
+        ball.transform().setLocalScale(Vec3(c.size));
+        QualitySettings::setQualityLevel(c.level);
+        const FramePlan& plan = render(1280, 720);
+        EXPECT_EQ(formDrawn(plan, plan.views[0], "Ball"), c.form)
+            << c.size << " m across, " << c.distance << " m away at level " << c.level;
+        ball.gameObject().setActive(false);
+        ball.gameObject().name = "Gone";
+    }
+}
+
+TEST_F(FramePlanTest, AnObjectAroundTheCameraIsDrawnInFullHoweverSmall) {
+    Camera& eye = addCamera("Eye", Vec3(0), Vec3(0));
+    eye.nearClip = 0.01f;
+    addRenderer("Pebble", Vec3(0, 0, 0.1f), "sphere").transform().setLocalScale(Vec3(0.4f));
+    QualitySettings::setQualityLevel(0);
+    const FramePlan& plan = render();
+    EXPECT_EQ(formDrawn(plan, plan.views[0], "Pebble"), 0);
+}
+
+TEST_F(FramePlanTest, CamerasDrawingToTheScreenDrawAtTheRenderScale) {
+    Camera& main = addCamera("Main", Vec3(0), Vec3(0));
+    main.viewportRect = Vec4(0.5f, 0, 0.5f, 1);
+    Camera& map = addCamera("MiniMap", Vec3(0, 48, 0), Vec3(90, 0, 0), -1);
+    map.targetTexture = std::make_shared<RenderTexture>("ScaleMap", 256, 256);
+    for (size_t level = 0; level < QualitySettings::levels().size(); ++level) {
+        QualitySettings::setQualityLevel(static_cast<int>(level));
+        const float scale = QualitySettings::current().renderScale;
+        const FramePlan& plan = render(1280, 720);
+        EXPECT_EQ(plan.screenWidth, 1280);
+        EXPECT_EQ(plan.sceneWidth, std::lround(1280 * scale)) << level;
+        EXPECT_EQ(plan.sceneHeight, std::lround(720 * scale)) << level;
+        ASSERT_EQ(plan.views.size(), 2u);
+        EXPECT_EQ(plan.views[0].targetWidth, 256) << "a texture keeps its own size";
+        EXPECT_EQ(plan.views[1].targetWidth, plan.sceneWidth);
+        EXPECT_EQ(plan.views[1].viewport.x, std::lround(plan.sceneWidth * 0.5f));
+        EXPECT_FLOAT_EQ(plan.views[1].aspect, 640.0f / 720.0f * 1.0f)
+            << "the shape of the view stays that of the screen";
+    }
+}
+
+TEST_F(FramePlanTest, ATerrainIsDrawnBySectionsEachCulledAndSimplifiedOnItsOwn) {
+    HeightFieldRecipe recipe;
+    recipe.origin = Vec3(-320, 0, -320);
+    recipe.size = Vec2(640, 640);
+    recipe.cellSize = 2;
+    recipe.noiseAmplitude = 3;
+    Assets::add("PlanHills", std::make_shared<HeightField>(makeHeightField(recipe)));
+    Camera& eye = addCamera("Eye", Vec3(0, 10, 0), Vec3(0));
+    eye.farClip = 2000;
+    addRenderer("Ground", Vec3(0), "terrain:PlanHills");
+    QualitySettings::setQualityLevel(3);
+    const FramePlan& plan = render(1280, 720);
+    const Mesh& terrain = *findMesh("terrain:PlanHills");
+    ASSERT_EQ(plan.items.size(), terrain.sections().size()) << "one item per section";
+    std::set<int> forms;
+    size_t drawn = 0;
+    for (const ViewItem& i : plan.views[0].opaque) {
+        const DrawItem& item = plan.items[i.item];
+        EXPECT_GT(item.center.z + item.radius, 0) << "a section behind the camera is drawn";
+        const auto& simpler = item.mesh->simplerForms();
+        const auto at = std::find_if(simpler.begin(), simpler.end(),
+                                     [&](const auto& form) { return form.get() == i.mesh; });
+        forms.insert(i.mesh == item.mesh ? 0 : static_cast<int>(at - simpler.begin()) + 1);
+        ++drawn;
+    }
+    EXPECT_LT(drawn, terrain.sections().size() * 2 / 3) << "those out of view are culled";
+    EXPECT_THAT(forms, ::testing::Contains(0)) << "the ground at the feet in full";
+    EXPECT_THAT(forms, ::testing::Contains(2)) << "the far hills by their simplest form";
 }
 
 TEST_F(FramePlanTest, AMinimapCameraDrawsIntoItsTextureAtTheTexturesSize) {

@@ -6,6 +6,7 @@
 #include "platform/render/render_texture.h"
 #include "render_scene_fixture.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -139,6 +140,76 @@ TEST_P(GlRenderTest, AGlowingEffectBrightensWhereItIs) {
     snapshot("sparks");
     EXPECT_GT(picture.at(pixelOf(camera, Vec3(1, 0, 0))).x, 0.5f);
     EXPECT_LT(brightness(picture.at(pixelOf(camera, Vec3(-1, 0, 0)))), 0.05f);
+}
+
+// The mean difference of two pictures of the same size, per channel, 0 to 1.
+float meanDifference(const Picture& a, const Picture& b) {
+    double total = 0;
+    for (size_t i = 0; i < a.rgba.size(); ++i)
+        total += std::abs(a.rgba[i] - b.rgba[i]);
+    return static_cast<float>(total / static_cast<double>(a.rgba.size()) / 255.0);
+}
+
+TEST_P(GlRenderTest, AtALowerRenderScaleTheSceneIsDrawnSmallerAndStretchedOverTheScreen) {
+    const Camera& camera = boxUnderTheSun();
+    QualitySettings::setQualityLevel(5); // full size
+    QualitySettings::setShadows(false);
+    render(kWidth, kHeight);
+    ASSERT_EQ(renderer->lastFrame().sceneWidth, kWidth);
+    const Picture full = Picture::read(0, kWidth, kHeight);
+    QualitySettings::setQualityLevel(0); // half size, no shadows
+    render(kWidth, kHeight);
+    EXPECT_EQ(renderer->lastFrame().sceneWidth, kWidth / 2);
+    EXPECT_EQ(renderer->lastFrame().sceneHeight, kHeight / 2);
+    const Picture half = Picture::read(0, kWidth, kHeight);
+    snapshot("box_half_scale");
+
+    const Vec3 box = half.at(pixelOf(camera, Vec3(0, 0.5f, -0.5f)));
+    EXPECT_GT(box.x, 4 * box.y) << "the box is where it is at full size";
+    for (const Vec2 corner : {Vec2(2, 2), Vec2(kWidth - 3, kHeight - 3), Vec2(kWidth - 3, 2)})
+        EXPECT_LT(glm::length(half.at(corner) - full.at(corner)), 0.1f)
+            << "the stretched picture covers the screen, corner " << corner.x << " " << corner.y;
+    const float apart = meanDifference(full, half);
+    EXPECT_GT(apart, 0) << "edges soften at half size";
+    EXPECT_LT(apart, 0.02f) << "the same picture, only softer";
+}
+
+TEST_P(GlRenderTest, ARecordKeepsEachFramesCountsAndItsPassesGpuTimes) {
+    boxUnderTheSun();
+    Camera& map = addCamera("MiniMap", Vec3(0, 48, 0), Vec3(90, 0, 0), -1);
+    map.targetTexture = std::make_shared<RenderTexture>("TimedMap", 64, 64);
+    map.orthographic = true;
+    RenderRecord record;
+    renderer->recordInto(&record);
+    constexpr int kFrames = 8;
+    for (int i = 0; i < kFrames; ++i) {
+        render(kWidth, kHeight);
+        renderer->beginPass(RenderPass::Ui);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        renderer->endPass();
+    }
+    renderer->recordInto(nullptr);
+    render(kWidth, kHeight);
+    ASSERT_EQ(record.drawCalls.size(), static_cast<size_t>(kFrames)) << "none after it is let go";
+    EXPECT_EQ(record.drawCalls.back(), static_cast<float>(renderer->stats().drawCalls));
+    EXPECT_GT(record.triangles.back(), 2 * 2 + 12 * 2) << "the ground and the box, twice";
+    EXPECT_EQ(record.objects.back(), 4) << "the ground and the box, in each view";
+    // Desktop GL 3.3 has timer queries; on ES they come with an extension.
+    const bool timed = !GetParam() || epoxy_has_gl_extension("GL_EXT_disjoint_timer_query");
+    EXPECT_EQ(record.gpuTimed, timed);
+    if (!timed) {
+        EXPECT_TRUE(record.gpuMs.empty());
+        return;
+    }
+    // Each frame's results are read when its query slot comes round again.
+    ASSERT_GE(record.gpuMs.size(), static_cast<size_t>(kFrames) - 4);
+    for (const PassTimes& frame : record.gpuMs) {
+        EXPECT_GT(frame[static_cast<size_t>(RenderPass::Shadow)], 0);
+        EXPECT_GT(frame[static_cast<size_t>(RenderPass::Textures)], 0);
+        EXPECT_GT(frame[static_cast<size_t>(RenderPass::Scene)], 0);
+        EXPECT_GT(frame[static_cast<size_t>(RenderPass::ScaleUp)], 0) << "High draws at 0.75";
+        EXPECT_GE(frame[static_cast<size_t>(RenderPass::Ui)], 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, GlRenderTest, ::testing::Values(false, true),

@@ -75,6 +75,26 @@ TEST(PrimitiveMeshes, SphereNormalsPointFromItsCentre) {
         EXPECT_NEAR(glm::dot(v.normal, glm::normalize(v.position)), 1, 1e-3f);
 }
 
+TEST(MeshNames, RoundShapesCarrySimplerFormsOfTheSameSizeFlatOnesNone) {
+    for (const char* name : {"sphere", "capsule", "cylinder"}) {
+        const auto mesh = findMesh(name);
+        ASSERT_TRUE(mesh);
+        ASSERT_EQ(mesh->simplerForms().size(), 2u) << name;
+        const Mesh* before = mesh.get();
+        for (const auto& form : mesh->simplerForms()) {
+            EXPECT_LT(form->indices().size(), before->indices().size()) << name;
+            EXPECT_GT(form->edgeLength(), before->edgeLength()) << name;
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_NEAR(form->bounds().min[axis], mesh->bounds().min[axis], 1e-5f) << name;
+                EXPECT_NEAR(form->bounds().max[axis], mesh->bounds().max[axis], 1e-5f) << name;
+            }
+            before = form.get();
+        }
+    }
+    for (const char* name : {"box", "plane", "quad"})
+        EXPECT_TRUE(findMesh(name)->simplerForms().empty()) << name;
+}
+
 TEST(MeshNames, PrimitivesAreSharedAndUnknownNamesGiveNothing) {
     const auto first = findMesh("capsule");
     ASSERT_TRUE(first);

@@ -45,8 +45,8 @@ protected:
     static std::vector<std::string> drawnNames(const FramePlan& plan, const CameraView& view) {
         std::vector<std::string> names;
         for (const auto* list : {&view.opaque, &view.transparent})
-            for (std::uint32_t i : *list)
-                names.push_back(plan.items[i].renderer->gameObject().name);
+            for (const ViewItem& i : *list)
+                names.push_back(plan.items[i.item].renderer->gameObject().name);
         return names;
     }
 

@@ -2,7 +2,9 @@
 #include "platform/render/mesh_assets.h"
 #include "platform/render/terrain_mesh.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace nf {
 namespace {
@@ -42,6 +44,112 @@ TEST(TerrainMesh, HasAVertexAtEverySampleAtItsHeight) {
         ASSERT_GT(face.y, 0) << "every triangle faces the sky, triangle " << i / 3;
     }
     EXPECT_NEAR(mesh.bounds().max.y, field.origin.y + field.maxHeight(), 1e-4f);
+}
+
+// The triangles of a mesh that face up (the ground itself, not its skirts).
+size_t groundTriangles(const Mesh& mesh) {
+    size_t count = 0;
+    const auto& idx = mesh.indices();
+    for (size_t i = 0; i < idx.size(); i += 3) {
+        const Vec3 a = mesh.vertices()[idx[i]].position;
+        const Vec3 face = glm::cross(mesh.vertices()[idx[i + 1]].position - a,
+                                     mesh.vertices()[idx[i + 2]].position - a);
+        count += face.y > 0 ? 1 : 0;
+    }
+    return count;
+}
+
+// A vertex's place on the field's grid (it lies on one), and the ground height there.
+struct GridPoint {
+    int x, z;
+    float ground;
+};
+GridPoint gridPoint(const HeightField& field, Vec3 p) {
+    const int x = static_cast<int>(std::lround((p.x - field.origin.x) / field.cellSize));
+    const int z = static_cast<int>(std::lround((p.z - field.origin.z) / field.cellSize));
+    EXPECT_NEAR(p.x, field.origin.x + static_cast<float>(x) * field.cellSize, 1e-3f);
+    EXPECT_NEAR(p.z, field.origin.z + static_cast<float>(z) * field.cellSize, 1e-3f);
+    return {x, z, field.origin.y + field.sample(x, z)};
+}
+
+TEST(TerrainSections, CoverTheFieldAndTheirFormsSimplifyIt) {
+    const HeightField field = hillyField(); // 41 x 31 samples: sections of 16 cells and less
+    const auto whole = makeTerrainSections(field, "terrain:Hills");
+    EXPECT_TRUE(whole->indices().empty()) << "drawn by its sections alone";
+    ASSERT_EQ(whole->sections().size(), 3u * 2u);
+    size_t cells = 0;
+    for (const auto& section : whole->sections()) {
+        cells += groundTriangles(*section) / 2;
+        // Every vertex stands on a sample: on the ground, or below it (a skirt's).
+        for (const Vertex& v : section->vertices())
+            ASSERT_LE(v.position.y, gridPoint(field, v.position).ground + 1e-4f);
+        const auto& forms = section->simplerForms();
+        ASSERT_EQ(forms.size(), 2u);
+        size_t before = section->indices().size();
+        float edge = section->edgeLength();
+        for (const auto& form : forms) {
+            EXPECT_LT(form->indices().size(), before);
+            EXPECT_GT(form->edgeLength(), edge);
+            before = form->indices().size();
+            edge = form->edgeLength();
+        }
+    }
+    EXPECT_EQ(cells, static_cast<size_t>((field.samplesX - 1) * (field.samplesZ - 1)))
+        << "each cell of the field in exactly one section";
+    EXPECT_NEAR(whole->bounds().min.x, field.origin.x, 1e-4f);
+    EXPECT_NEAR(whole->bounds().max.x, field.origin.x + field.sizeX(), 1e-4f);
+}
+
+// Along one border line of a section: where a form's edge runs at each sample of the line, and
+// how low its skirt hangs there.
+struct BorderLine {
+    std::map<int, float> edge;   // by sample along the line: [Units: m] the form's ground
+    std::map<int, float> bottom; // the same for its skirt
+};
+
+TEST(TerrainSections, SkirtsCloseTheGapWhereTwoFormsMeet) {
+    const HeightField field = hillyField();
+    const auto whole = makeTerrainSections(field, "terrain:Hills");
+    for (const auto& section : whole->sections()) {
+        std::vector<const Mesh*> forms{section.get()};
+        for (const auto& form : section->simplerForms())
+            forms.push_back(form.get());
+        const Bounds& box = section->bounds();
+        const GridPoint low = gridPoint(field, Vec3(box.min.x, 0, box.min.z));
+        const GridPoint high = gridPoint(field, Vec3(box.max.x, 0, box.max.z));
+        // Each form's lines along the section's south border (z = low.z), sampled as the
+        // neighbour beyond it sees them: the edge linearly between the form's own vertices.
+        std::vector<BorderLine> lines;
+        for (const Mesh* form : forms) {
+            std::map<int, float> ground, skirt;
+            for (const Vertex& v : form->vertices()) {
+                const GridPoint g = gridPoint(field, v.position);
+                if (g.z != low.z)
+                    continue;
+                (v.position.y < g.ground - 1e-4f ? skirt : ground)[g.x] = v.position.y;
+            }
+            ASSERT_EQ(ground.size(), skirt.size()) << form->name() << ": a skirt under each";
+            BorderLine line;
+            for (auto it = ground.begin(); std::next(it) != ground.end(); ++it) {
+                const auto next = std::next(it);
+                for (int x = it->first; x <= next->first; ++x) {
+                    const float t = static_cast<float>(x - it->first) /
+                                    static_cast<float>(next->first - it->first);
+                    line.edge[x] = it->second + (next->second - it->second) * t;
+                    line.bottom[x] = skirt[it->first] + (skirt[next->first] - skirt[it->first]) * t;
+                }
+            }
+            ASSERT_EQ(line.edge.begin()->first, low.x);
+            ASSERT_EQ(line.edge.rbegin()->first, high.x);
+            lines.push_back(line);
+        }
+        // Where two forms meet, the higher edge's skirt reaches down to the lower edge.
+        for (const BorderLine& a : lines)
+            for (const BorderLine& b : lines)
+                for (const auto& [x, edge] : a.edge)
+                    EXPECT_LE(a.bottom.at(x), b.edge.at(x) + 1e-4f)
+                        << section->name() << " at sample " << x;
+    }
 }
 
 TEST(TerrainMesh, PaintsGrassOnLevelGroundAndRockOnSteepSlopes) {

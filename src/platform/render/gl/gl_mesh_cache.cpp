@@ -30,8 +30,9 @@ void GlMeshCache::release(GlMesh& gpu) {
     gpu = GlMesh{};
 }
 
-const GlMesh& GlMeshCache::get(const std::shared_ptr<Mesh>& mesh) {
-    auto it = entries_.find(mesh.get());
+const GlMesh& GlMeshCache::get(const Mesh& source) {
+    const std::shared_ptr<const Mesh> mesh = source.weak_from_this().lock();
+    auto it = entries_.find(&source);
     // The same address may now hold a new mesh if the old one died since the last clean-up.
     if (it != entries_.end() && it->second.source.lock() == mesh)
         return it->second.gpu;
@@ -45,8 +46,9 @@ const GlMesh& GlMeshCache::get(const std::shared_ptr<Mesh>& mesh) {
     glBindVertexArray(gpu.vertexArray);
     glGenBuffers(1, &gpu.vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices().size() * sizeof(Vertex)),
-                 mesh->vertices().data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(source.vertices().size() * sizeof(Vertex)),
+                 source.vertices().data(), GL_STATIC_DRAW);
     const auto attribute = [](GLuint location, GLint size, size_t offset) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
@@ -63,11 +65,11 @@ const GlMesh& GlMeshCache::get(const std::shared_ptr<Mesh>& mesh) {
     glGenBuffers(1, &gpu.indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh->indices().size() * sizeof(std::uint32_t)),
-                 mesh->indices().data(), GL_STATIC_DRAW);
-    gpu.indexCount = static_cast<GLsizei>(mesh->indices().size());
+                 static_cast<GLsizeiptr>(source.indices().size() * sizeof(std::uint32_t)),
+                 source.indices().data(), GL_STATIC_DRAW);
+    gpu.indexCount = static_cast<GLsizei>(source.indices().size());
     glBindVertexArray(0);
-    return entries_.emplace(mesh.get(), std::move(entry)).first->second.gpu;
+    return entries_.emplace(&source, std::move(entry)).first->second.gpu;
 }
 
 void GlMeshCache::dropUnused() {

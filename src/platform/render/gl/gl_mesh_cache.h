@@ -25,8 +25,8 @@ public:
     GlMeshCache(const GlMeshCache&) = delete;
     GlMeshCache& operator=(const GlMeshCache&) = delete;
 
-    // The GPU copy of `mesh`, uploaded now if it is new.
-    const GlMesh& get(const std::shared_ptr<Mesh>& mesh);
+    // The GPU copy of `mesh` (owned by a shared_ptr), uploaded now if it is new.
+    const GlMesh& get(const Mesh& mesh);
     // Deletes the GPU copies of meshes that nobody holds any more.
     void dropUnused();
 
@@ -36,7 +36,7 @@ public:
 
 private:
     struct Entry {
-        std::weak_ptr<Mesh> source;
+        std::weak_ptr<const Mesh> source;
         GlMesh gpu;
     };
     static void release(GlMesh& gpu);

@@ -4,7 +4,9 @@
 #include "platform/core/log.h"
 #include "platform/render/gl/gl_context_loss.h"
 #include "platform/render/gl/gl_mesh_cache.h"
+#include "platform/render/gl/gl_pass_timer.h"
 #include "platform/render/gl/gl_program.h"
+#include "platform/render/gl/gl_scene_target.h"
 #include "platform/render/gl/gl_shaders.h"
 #include "platform/render/gl/gl_shadow_map.h"
 #include "platform/render/gl/gl_textures.h"
@@ -81,20 +83,27 @@ public:
     ~GlRenderer() override;
     bool init(std::string& error);
     bool headless() const override { return false; }
+    void beginPass(RenderPass pass) override {
+        if (record())
+            timer_.begin(pass);
+    }
+    void endPass() override { timer_.end(); }
 
 protected:
     void draw(const FramePlan& plan, RenderStats& stats) override;
 
 private:
     const CameraView* shadowView(const FramePlan& plan) const;
-    void drawShadowMap(const FramePlan& plan, const ShadowFrame& frame, RenderStats& stats);
+    // Casters take the form and the size cut of the view the map is fitted to.
+    void drawShadowMap(const FramePlan& plan, const CameraView& fitted, const ShadowFrame& frame,
+                       RenderStats& stats);
     void drawView(const FramePlan& plan, const CameraView& view, const ShadowFrame* shadow,
                   RenderStats& stats);
     void setViewUniforms(const FramePlan& plan, const CameraView& view, const ShadowFrame* shadow);
     void setMaterial(const Material& material);
-    void uploadInstances(const FramePlan& plan, const std::vector<std::uint32_t>& items);
+    void uploadInstances(const FramePlan& plan, const std::vector<ViewItem>& items);
     // Draws the items (already uploaded) in runs of the same mesh (and material, when lit).
-    void drawRuns(const FramePlan& plan, const std::vector<std::uint32_t>& items, bool lit,
+    void drawRuns(const FramePlan& plan, const std::vector<ViewItem>& items, bool lit,
                   RenderStats& stats);
     void drawSky(const FramePlan& plan, const CameraView& view);
     void drawParticles(const FramePlan& plan, const CameraView& view, RenderStats& stats);
@@ -112,10 +121,13 @@ private:
     GlPatternTextures patterns_;
     GlRenderTargets targets_;
     GlShadowMap shadowMap_;
+    GlPassTimer timer_;
+    GlSceneTarget scene_;
+    GLuint screenFramebuffer_ = 0; // where this frame's screen cameras draw
 
     std::vector<InstanceData> instances_;
     std::vector<ParticleInstance> particles_;
-    std::vector<std::uint32_t> casters_;
+    std::vector<ViewItem> casters_;
     std::vector<std::uint32_t> systemOrder_;
     const Material* boundMaterial_ = nullptr;
 };
@@ -188,6 +200,10 @@ const CameraView* GlRenderer::shadowView(const FramePlan& plan) const {
 }
 
 void GlRenderer::draw(const FramePlan& plan, RenderStats& stats) {
+    if (RenderRecord* record = this->record()) {
+        record->gpuTimed = timer_.supported();
+        timer_.beginFrame(record->gpuMs);
+    }
     meshes_->dropUnused();
     targets_.dropUnused();
     boundMaterial_ = nullptr;
@@ -202,10 +218,27 @@ void GlRenderer::draw(const FramePlan& plan, RenderStats& stats) {
         const QualityLevel& q = QualitySettings::current();
         shadow = makeShadowFrame(*fitted, plan.lights[static_cast<size_t>(plan.sunLight)].direction,
                                  q.shadowDistance, q.shadowResolution);
-        drawShadowMap(plan, shadow, stats);
+        beginPass(RenderPass::Shadow);
+        drawShadowMap(plan, *fitted, shadow, stats);
+        endPass();
     }
-    for (const CameraView& view : plan.views)
+    const bool scaled =
+        plan.sceneWidth != plan.screenWidth || plan.sceneHeight != plan.screenHeight;
+    screenFramebuffer_ = scaled ? scene_.framebuffer(plan.sceneWidth, plan.sceneHeight) : 0;
+    if (!scaled)
+        scene_.release();
+    bool drewScene = false;
+    for (const CameraView& view : plan.views) {
+        beginPass(view.target ? RenderPass::Textures : RenderPass::Scene);
         drawView(plan, view, fitted ? &shadow : nullptr, stats);
+        endPass();
+        drewScene |= !view.target;
+    }
+    if (scaled && drewScene) {
+        beginPass(RenderPass::ScaleUp);
+        scene_.scaleUp(plan.screenWidth, plan.screenHeight);
+        endPass();
+    }
 
     // Leave the state plain for whatever draws next (the UI).
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -219,17 +252,18 @@ void GlRenderer::draw(const FramePlan& plan, RenderStats& stats) {
     glUseProgram(0);
 }
 
-void GlRenderer::drawShadowMap(const FramePlan& plan, const ShadowFrame& frame,
-                               RenderStats& stats) {
+void GlRenderer::drawShadowMap(const FramePlan& plan, const CameraView& fitted,
+                               const ShadowFrame& frame, RenderStats& stats) {
     casters_.clear();
     for (std::uint32_t i = 0; i < plan.items.size(); ++i) {
         const DrawItem& item = plan.items[i];
-        if (item.castShadows && frame.volume.intersectsSphere(item.center, item.radius))
-            casters_.push_back(i);
+        if (!item.castShadows || !frame.volume.intersectsSphere(item.center, item.radius))
+            continue;
+        if (const ViewItem caster = viewItemFor(fitted, plan, i); caster.mesh)
+            casters_.push_back(caster);
     }
-    std::sort(casters_.begin(), casters_.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return plan.items[a].mesh < plan.items[b].mesh;
-    });
+    std::sort(casters_.begin(), casters_.end(),
+              [](const ViewItem& a, const ViewItem& b) { return a.mesh < b.mesh; });
     shadowMap_.beginDrawing(QualitySettings::current().shadowResolution,
                             QualitySettings::softShadows());
     glDisable(GL_SCISSOR_TEST);
@@ -249,8 +283,9 @@ void GlRenderer::drawShadowMap(const FramePlan& plan, const ShadowFrame& frame,
 void GlRenderer::drawView(const FramePlan& plan, const CameraView& view, const ShadowFrame* shadow,
                           RenderStats& stats) {
     const Camera& camera = *view.camera;
-    glBindFramebuffer(GL_FRAMEBUFFER,
-                      view.target ? targets_.framebuffer(*view.target, camera.targetTexture) : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, view.target
+                                          ? targets_.framebuffer(*view.target, camera.targetTexture)
+                                          : screenFramebuffer_);
     const PixelRect& p = view.viewport;
     glViewport(p.x, p.y, p.width, p.height);
     glScissor(p.x, p.y, p.width, p.height);
@@ -272,8 +307,11 @@ void GlRenderer::drawView(const FramePlan& plan, const CameraView& view, const S
     uploadInstances(plan, view.opaque);
     drawRuns(plan, view.opaque, true, stats);
 
-    if (camera.clearFlags == CameraClearFlags::Sky)
+    if (camera.clearFlags == CameraClearFlags::Sky) {
         drawSky(plan, view);
+        ++stats.drawCalls;
+        ++stats.triangles;
+    }
 
     if (!view.transparent.empty()) {
         litProgram_.use();
@@ -359,31 +397,33 @@ void GlRenderer::setMaterial(const Material& m) {
         glEnable(GL_CULL_FACE);
 }
 
-void GlRenderer::uploadInstances(const FramePlan& plan, const std::vector<std::uint32_t>& items) {
+void GlRenderer::uploadInstances(const FramePlan& plan, const std::vector<ViewItem>& items) {
     instances_.clear();
-    for (std::uint32_t i : items)
-        instances_.push_back(instanceOf(plan.items[i]));
+    for (const ViewItem& i : items)
+        instances_.push_back(instanceOf(plan.items[i.item]));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(InstanceData)),
                  instances_.data(), GL_STREAM_DRAW);
 }
 
-void GlRenderer::drawRuns(const FramePlan& plan, const std::vector<std::uint32_t>& items, bool lit,
+void GlRenderer::drawRuns(const FramePlan& plan, const std::vector<ViewItem>& items, bool lit,
                           RenderStats& stats) {
     size_t start = 0;
     while (start < items.size()) {
-        const DrawItem& first = plan.items[items[start]];
+        const ViewItem& first = items[start];
+        const Material* material = plan.items[first.item].material;
         size_t end = start + 1;
-        while (end < items.size() && plan.items[items[end]].mesh == first.mesh &&
-               (!lit || plan.items[items[end]].material == first.material))
+        while (end < items.size() && items[end].mesh == first.mesh &&
+               (!lit || plan.items[items[end].item].material == material))
             ++end;
-        const GlMesh& mesh = meshes_->get(first.renderer->mesh);
+        const GlMesh& mesh = meshes_->get(*first.mesh);
         meshes_->bindInstances(mesh, start * sizeof(InstanceData));
         if (lit)
-            setMaterial(*first.material);
+            setMaterial(*material);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(end - start));
         ++stats.drawCalls;
+        stats.triangles += mesh.indexCount / 3 * static_cast<int>(end - start);
         start = end;
     }
 }
@@ -466,6 +506,7 @@ void GlRenderer::drawParticles(const FramePlan& plan, const CameraView& view, Re
                 reinterpret_cast<const void*>(from * sizeof(ParticleInstance) + (a - 1) * 16));
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(to - from));
         ++stats.drawCalls;
+        stats.triangles += 2 * static_cast<int>(to - from);
     };
     drawRange(0, blendedCount, GL_ONE_MINUS_SRC_ALPHA);
     drawRange(blendedCount, particles_.size(), GL_ONE);

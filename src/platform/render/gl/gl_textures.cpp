@@ -30,6 +30,38 @@ GLuint GlPatternTextures::get(TextureKind kind) {
     return texture;
 }
 
+void GlColorTarget::make(int w, int h) {
+    release();
+    width = w;
+    height = h;
+    glGenTextures(1, &color);
+    glBindTexture(GL_TEXTURE_2D, color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+}
+
+void GlColorTarget::release() {
+    if (!glObjectsLost()) {
+        if (framebuffer)
+            glDeleteFramebuffers(1, &framebuffer);
+        if (color)
+            glDeleteTextures(1, &color);
+        if (depth)
+            glDeleteRenderbuffers(1, &depth);
+    }
+    *this = GlColorTarget{};
+}
+
 GlRenderTargets::~GlRenderTargets() {
     for (auto& [key, target] : targets_)
         release(target);
@@ -38,42 +70,21 @@ GlRenderTargets::~GlRenderTargets() {
 void GlRenderTargets::release(Target& t) {
     if (auto owner = t.source.lock())
         owner->setGlTexture(0);
-    if (!glObjectsLost()) {
-        glDeleteFramebuffers(1, &t.framebuffer);
-        glDeleteTextures(1, &t.color);
-        glDeleteRenderbuffers(1, &t.depth);
-    }
-    t = Target{t.source};
+    t.gl.release();
 }
 
 GLuint GlRenderTargets::framebuffer(RenderTexture& target,
                                     const std::shared_ptr<RenderTexture>& owner) {
     Target& t = targets_[&target];
-    const bool current = t.framebuffer && t.source.lock() == owner && t.width == target.width() &&
-                         t.height == target.height();
+    const bool current = t.gl.framebuffer && t.source.lock() == owner &&
+                         t.gl.width == target.width() && t.gl.height == target.height();
     if (current)
-        return t.framebuffer;
+        return t.gl.framebuffer;
     release(t);
     t.source = owner;
-    t.width = target.width();
-    t.height = target.height();
-    glGenTextures(1, &t.color);
-    glBindTexture(GL_TEXTURE_2D, t.color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenRenderbuffers(1, &t.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.width, t.height);
-    glGenFramebuffers(1, &t.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
-    target.setGlTexture(t.color);
-    return t.framebuffer;
+    t.gl.make(target.width(), target.height());
+    target.setGlTexture(t.gl.color);
+    return t.gl.framebuffer;
 }
 
 void GlRenderTargets::dropUnused() {

@@ -1,6 +1,7 @@
 #pragma once
-// GPU textures of the renderer: the material patterns (made on first use, one per kind) and
-// the framebuffers of RenderTextures that cameras draw into.
+// GPU textures of the renderer: the material patterns (made on first use, one per kind), the
+// framebuffers of RenderTextures that cameras draw into, and the colour targets both these and
+// the scaled 3D view are made of.
 #include "platform/render/material.h"
 
 #include <array>
@@ -11,6 +12,17 @@
 namespace nf {
 
 class RenderTexture;
+
+// A framebuffer drawing into an RGBA8 texture (linear filtering, clamped at the edges) with a
+// 24-bit depth buffer.
+struct GlColorTarget {
+    GLuint framebuffer = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+
+    // Makes it at that size in pixels and leaves its framebuffer bound.
+    void make(int width, int height);
+    void release();
+};
 
 class GlPatternTextures {
 public:
@@ -42,8 +54,7 @@ public:
 private:
     struct Target {
         std::weak_ptr<RenderTexture> source;
-        GLuint framebuffer = 0, color = 0, depth = 0;
-        int width = 0, height = 0;
+        GlColorTarget gl;
     };
     static void release(Target& t);
 
