@@ -49,4 +49,4 @@ def spawn_points():
 
 
 def objects():
-    return [pickups(), medic_station(), day_night_zones(), spawn_points()]
+    return [pickups(), wm.mark_static(medic_station()), day_night_zones(), spawn_points()]

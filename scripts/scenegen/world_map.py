@@ -242,6 +242,17 @@ def cars():
     return [car(*spec) for spec in CARS]
 
 
+def mark_static(o):
+    """Marks every renderer in the object and below it as static scenery: it never moves, so the
+    minimap draws it once (see MeshRenderer.isStatic)."""
+    for c in o.get("components", []):
+        if c["type"] == "MeshRenderer":
+            c["isStatic"] = True
+    for child in o.get("children", []):
+        mark_static(child)
+    return o
+
+
 def map_objects():
-    return ([terrain()] + lights() + [streets(), buildings(), street_lamps(), castle()] + trees_and_rocks()
-            + cars())
+    scenery = [terrain(), streets(), buildings(), street_lamps(), castle()] + trees_and_rocks()
+    return [mark_static(o) for o in scenery[:1]] + lights() + [mark_static(o) for o in scenery[1:]] + cars()

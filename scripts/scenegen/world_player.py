@@ -43,8 +43,10 @@ def camera_rig():
 
 def minimap_camera():
     return obj("MiniMap Camera", pos=[SPAWN[0], SPAWN[1] + 48, SPAWN[2]], rot=[90, 0, 0], comps=[
+        # The map below is drawn once; the enemies, cars and pick-ups over it each frame.
         comp("Camera", orthographic=True, orthographicSize=55, nearClip=1, farClip=200, depth=-10,
-             clearFlags="solidColor", backgroundColor=[0.2, 0.3, 0.2, 1], targetTexture="MiniMap"),
+             clearFlags="solidColor", backgroundColor=[0.2, 0.3, 0.2, 1], targetTexture="MiniMap",
+             drawStaticOnce=True),
         comp("MiniMapCamera", player="thePlayer"),
     ])
 

@@ -69,6 +69,7 @@ NF_COMPONENT(Camera) {
     t.field("orthographic", &Camera::orthographic);
     t.field("orthographicSize", &Camera::orthographicSize);
     t.field("cullingMask", &Camera::cullingMask);
+    t.field("drawStaticOnce", &Camera::drawStaticOnce);
 }
 
 } // namespace nf

@@ -33,6 +33,12 @@ public:
     bool orthographic = false;
     float orthographicSize = 5; // [Units: m] [Limit: > 0] half the view's height when orthographic
     int cullingMask = -1;       // one bit per layer that it draws; -1 draws all
+    // An orthographic camera (the minimap's) that draws the static renderers it sees once, into
+    // a picture of all of them along its own orientation, and each frame shows that picture with
+    // the rest drawn over it. The picture is drawn again only when it would change: a static
+    // renderer comes or goes, a directional light or the ambient light changes, the quality
+    // level changes or the camera turns.
+    bool drawStaticOnce = false;
 
     // World to the camera's own axes: x right, y up, z forward (metres ahead).
     Mat4 viewMatrix() const;

@@ -1,6 +1,7 @@
 #include "platform/render/frame_plan.h"
 
 #include "platform/animation/animation_world.h"
+#include "platform/render/backdrop_plan.h"
 #include "platform/render/frustum.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
@@ -45,6 +46,7 @@ void addItems(const MeshRenderer& r, std::vector<DrawItem>& items) {
         item.scale = scale;
         item.layer = r.gameObject().layer;
         item.castShadows = r.castShadows;
+        item.isStatic = r.isStatic;
     };
     if (r.mesh->sections().empty())
         add(*r.mesh);
@@ -78,10 +80,6 @@ PixelRect viewportPixels(const Vec4& rect, int width, int height) {
     p.width = px(x1, width) - p.x;
     p.height = px(y1, height) - p.y;
     return p;
-}
-
-bool layerDrawn(int mask, int layer) {
-    return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
 }
 
 void chooseLights(const FramePlan& plan, CameraView& v) {
@@ -135,28 +133,20 @@ bool fillView(const Camera& camera, int screenWidth, int screenHeight, const Fra
               CameraView& v) {
     if (!placeView(camera, screenWidth, screenHeight, v))
         return false;
+    v.fog = true;
+    chooseLights(plan, v);
+    v.backdrop = camera.drawStaticOnce && camera.orthographic && fitBackdrop(plan, v);
     const Frustum frustum = Frustum::fromMatrix(v.viewProjection);
     v.opaque.clear();
     v.transparent.clear();
     for (std::uint32_t i = 0; i < plan.items.size(); ++i) {
         const DrawItem& item = plan.items[i];
-        if (!layerDrawn(camera.cullingMask, item.layer) ||
+        if ((v.backdrop && item.isStatic) || !layerDrawn(camera.cullingMask, item.layer) ||
             !frustum.intersectsSphere(item.center, item.radius))
             continue;
-        const ViewItem drawn = viewItemFor(v, plan, i);
-        if (drawn.mesh)
-            (item.material->transparent() ? v.transparent : v.opaque).push_back(drawn);
+        addToLists(plan, viewItemFor(v, plan, i), v);
     }
-    std::sort(v.opaque.begin(), v.opaque.end(), [&](const ViewItem& a, const ViewItem& b) {
-        const Material *x = plan.items[a.item].material, *y = plan.items[b.item].material;
-        return a.mesh != b.mesh ? a.mesh < b.mesh : x < y;
-    });
-    const auto distance = [&](const ViewItem& i) {
-        const Vec3 d = plan.items[i.item].center - v.position;
-        return glm::dot(d, d);
-    };
-    std::sort(v.transparent.begin(), v.transparent.end(),
-              [&](const ViewItem& a, const ViewItem& b) { return distance(a) > distance(b); });
+    sortLists(plan, v);
 
     v.particleSystems.clear();
     for (std::uint32_t i = 0; i < plan.particleSystems.size(); ++i) {
@@ -166,7 +156,6 @@ bool fillView(const Camera& camera, int screenWidth, int screenHeight, const Fra
             frustum.intersectsSphere(s.center, s.radius))
             v.particleSystems.push_back(i);
     }
-    chooseLights(plan, v);
     return true;
 }
 
@@ -269,6 +258,29 @@ void planFrame(Scene& scene, Scene& persistent, int screenWidth, int screenHeigh
             ++used;
     }
     plan.views.resize(used);
+}
+
+bool layerDrawn(int mask, int layer) {
+    return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
+}
+
+void addToLists(const FramePlan& plan, const ViewItem& drawn, CameraView& view) {
+    if (drawn.mesh)
+        (plan.items[drawn.item].material->transparent() ? view.transparent : view.opaque)
+            .push_back(drawn);
+}
+
+void sortLists(const FramePlan& plan, CameraView& v) {
+    std::sort(v.opaque.begin(), v.opaque.end(), [&](const ViewItem& a, const ViewItem& b) {
+        const Material *x = plan.items[a.item].material, *y = plan.items[b.item].material;
+        return a.mesh != b.mesh ? a.mesh < b.mesh : x < y;
+    });
+    const auto distance = [&](const ViewItem& i) {
+        const Vec3 d = plan.items[i.item].center - v.position;
+        return glm::dot(d, d);
+    };
+    std::sort(v.transparent.begin(), v.transparent.end(),
+              [&](const ViewItem& a, const ViewItem& b) { return distance(a) > distance(b); });
 }
 
 float apparentSize(const CameraView& view, float distance, float metres) {

@@ -37,6 +37,7 @@ struct DrawItem {
     float scale = 1; // the model's largest stretch along an axis
     int layer = 0;
     bool castShadows = true;
+    bool isStatic = false; // see MeshRenderer::isStatic
 };
 
 // An item as one view draws it.
@@ -62,6 +63,14 @@ struct CameraView {
     // distance), everywhere when orthographic.
     float heightAtOneMetre = 1;
     float orthographicHeight = 0; // 0: perspective
+    bool fog = true;              // the environment's distance fog applies
+    // A camera that draws the static scenery once (Camera::drawStaticOnce) shows a still picture
+    // of it first; its lists then hold only what is not static.
+    bool backdrop = false;
+    Mat4 backdropViewProjection{1}; // world to the picture's clip space (-1 to 1)
+    int backdropSize = 0;           // [Units: px] side of the square picture
+    // Changes whenever the picture would: it is drawn again when it does.
+    std::uint64_t backdropKey = 0;
     // Solids grouped by mesh and material, see-through ones far to near.
     std::vector<ViewItem> opaque;
     std::vector<ViewItem> transparent;
@@ -102,6 +111,14 @@ struct FramePlan {
 // whose bones wait for their pose (see animation_world.h) are posed first when a camera's view
 // reaches them.
 void planFrame(Scene& scene, Scene& persistent, int screenWidth, int screenHeight, FramePlan& plan);
+
+// Whether a culling mask draws that layer.
+bool layerDrawn(int mask, int layer);
+// Adds what the view draws of an item (nothing when its mesh is null) to the list it belongs to.
+void addToLists(const FramePlan& plan, const ViewItem& drawn, CameraView& view);
+// Puts the view's lists in drawing order: solids grouped by mesh and material for instancing,
+// see-through ones far to near.
+void sortLists(const FramePlan& plan, CameraView& view);
 
 // [Units: fraction of the view's height] how long `metres` look `distance` metres ahead.
 float apparentSize(const CameraView& view, float distance, float metres);

@@ -17,6 +17,7 @@ NF_COMPONENT(MeshRenderer) {
     t.field("mesh", &MeshRenderer::mesh);
     t.field("material", &MeshRenderer::material);
     t.field("castShadows", &MeshRenderer::castShadows);
+    t.field("isStatic", &MeshRenderer::isStatic);
 }
 
 } // namespace nf

@@ -17,6 +17,9 @@ public:
     // By name in scene files (see material_assets.h).
     std::shared_ptr<Material> material;
     bool castShadows = true;
+    // Set on scenery that stays where it is, as it is, while its scene is loaded: a camera that
+    // keeps a still picture of such things (Camera::drawStaticOnce) draws it once, not each frame.
+    bool isStatic = false;
 
     // `material`, or the default one when none is set.
     const Material& drawnMaterial() const;

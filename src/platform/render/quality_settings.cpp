@@ -22,12 +22,12 @@ QualityState& state() {
 
 const std::vector<QualityLevel>& QualitySettings::levels() {
     static const std::vector<QualityLevel> kLevels{
-        {"Very Low", ShadowQuality::Disable, false, 512, 0, 150, 200, 0.5f, 0.04f, 0.008f},
-        {"Low", ShadowQuality::HardOnly, false, 1024, 25, 250, 500, 0.6f, 0.03f, 0.006f},
-        {"Medium", ShadowQuality::HardOnly, false, 1024, 40, 400, 1000, 0.7f, 0.025f, 0.005f},
-        {"High", ShadowQuality::All, true, 2048, 60, 600, 2000, 0.75f, 0.02f, 0.004f},
-        {"Very High", ShadowQuality::All, true, 2048, 90, 900, 4000, 0.85f, 0.015f, 0.003f},
-        {"Ultra", ShadowQuality::All, true, 4096, 130, 1500, 8000, 1, 0.01f, 0.002f},
+        {"Very Low", ShadowQuality::Disable, false, 512, 0, 150, 200, 0.5f, 0.04f, 0.008f, 1024},
+        {"Low", ShadowQuality::HardOnly, false, 1024, 25, 250, 500, 0.6f, 0.03f, 0.006f, 1024},
+        {"Medium", ShadowQuality::HardOnly, false, 1024, 40, 400, 1000, 0.7f, 0.025f, 0.005f, 1024},
+        {"High", ShadowQuality::All, true, 2048, 60, 600, 2000, 0.75f, 0.02f, 0.004f, 1024},
+        {"Very High", ShadowQuality::All, true, 2048, 90, 900, 4000, 0.85f, 0.015f, 0.003f, 2048},
+        {"Ultra", ShadowQuality::All, true, 4096, 130, 1500, 8000, 1, 0.01f, 0.002f, 2048},
     };
     return kLevels;
 }

@@ -30,6 +30,9 @@ struct QualityLevel {
     // [Limit: >= 0] A fraction of the view's height: a mesh whose bounding sphere looks smaller
     // across than this is not drawn (nor its shadow).
     float smallestSize;
+    // [Units: px] side of the still picture a camera keeps of the static scenery
+    // (Camera::drawStaticOnce): the whole of it, drawn once.
+    int backdropSize;
 };
 
 class QualitySettings {

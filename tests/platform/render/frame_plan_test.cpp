@@ -1,11 +1,13 @@
 #include "platform/core/height_field.h"
 #include "platform/reflect/assets.h"
 #include "platform/reflect/scene_loader.h"
+#include "platform/render/backdrop_plan.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/render_texture.h"
 #include "render_scene_fixture.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -208,6 +210,92 @@ TEST_F(FramePlanTest, AMinimapCameraDrawsIntoItsTextureAtTheTexturesSize) {
     EXPECT_EQ(v.viewport.height, 128);
     EXPECT_FLOAT_EQ(v.aspect, 1);
     EXPECT_EQ(map.targetTexture->glTexture(), 0u);
+}
+
+class BackdropPlanTest : public FramePlanTest {
+protected:
+    BackdropPlanTest() {
+        map.orthographic = true;
+        map.orthographicSize = 20;
+        map.drawStaticOnce = true;
+        map.targetTexture = std::make_shared<RenderTexture>("BackdropMap", 128, 128);
+        for (int i = 0; i < 3; ++i)
+            addRenderer("House" + std::to_string(i), Vec3(i * 100.0f - 100, 0, 0)).isStatic = true;
+        QualitySettings::setQualityLevel(3);
+    }
+    const CameraView& mapView() { return render().views.front(); }
+
+    Camera& map = addCamera("MiniMap", Vec3(0, 48, 0), Vec3(90, 0, 0), -1);
+    MeshRenderer& car = addRenderer("Car", Vec3(5, 0, 0));
+    Light& sun = addSun();
+    Light& torch = [this]() -> Light& {
+        Light& l = addSun();
+        l.lightType = LightType::Point;
+        return l;
+    }();
+};
+
+TEST_F(BackdropPlanTest, TheMapShowsWhatMovesOverAStillPictureOfAllThatIsStatic) {
+    const CameraView& view = mapView();
+    ASSERT_TRUE(view.backdrop);
+    EXPECT_THAT(drawnNames(render(), view), ElementsAre("Car")) << "static houses are pictured";
+    EXPECT_EQ(view.backdropSize, QualitySettings::current().backdropSize);
+    // The picture covers every static house, even those the camera does not see now.
+    for (const char* name : {"House0", "House1", "House2"}) {
+        const Vec3 at = engine.scene().find(name)->transform().position();
+        const Vec4 clip = view.backdropViewProjection * Vec4(at, 1);
+        EXPECT_LT(std::abs(clip.x), 1) << name;
+        EXPECT_LT(std::abs(clip.y), 1) << name;
+        EXPECT_LT(std::abs(clip.z), 1) << name;
+    }
+    CameraView picture;
+    planBackdropView(render(), view, picture);
+    EXPECT_THAT(drawnNames(render(), picture), UnorderedElementsAre("House0", "House1", "House2"));
+    EXPECT_THAT(picture.directionalLights, ElementsAre(0u)) << "lit by the sun";
+    EXPECT_TRUE(picture.pointLights.empty()) << "not by lamps, which flicker";
+    EXPECT_FALSE(picture.fog);
+    EXPECT_EQ(picture.viewport.width, view.backdropSize);
+
+    map.drawStaticOnce = false;
+    EXPECT_THAT(drawnNames(render(), mapView()), UnorderedElementsAre("Car", "House1"))
+        << "without the picture: all it sees, each frame";
+}
+
+TEST_F(BackdropPlanTest, ThePictureIsDrawnAgainOnlyWhenItWouldChange) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool redraws;
+    };
+    GameObject& house = *engine.scene().find("House1");
+    const Change changes[] = {
+        {"the camera follows the player", [&] { map.transform().setPosition(Vec3(30, 48, 9)); },
+         false},
+        {"a car drives", [&] { car.transform().setPosition(Vec3(-40, 0, 3)); }, false},
+        {"a torch flickers", [&] { torch.intensity = 0.37f; }, false},
+        {"the map rotates in the UI, the camera not", [] {}, false},
+        {"night falls", [&] { sun.intensity = 0.3f; }, true},
+        {"a house goes", [&] { house.setActive(false); }, true},
+        {"it comes back", [&] { house.setActive(true); }, true},
+        {"another quality level", [] { QualitySettings::setQualityLevel(5); }, true},
+        {"the camera turns", [&] { map.transform().setEulerAngles(Vec3(90, 30, 0)); }, true},
+        {"the camera zooms out", [&] { map.orthographicSize = 40; }, true},
+    };
+    for (const Change& c : changes) {
+        const std::uint64_t before = mapView().backdropKey;
+        c.make();
+        EXPECT_EQ(mapView().backdropKey != before, c.redraws) << c.what;
+    }
+}
+
+TEST_F(BackdropPlanTest, APerspectiveCameraOrOneWithNothingStaticHasNoPicture) {
+    map.orthographic = false;
+    EXPECT_FALSE(mapView().backdrop);
+    map.orthographic = true;
+    for (const char* name : {"House0", "House1", "House2"})
+        engine.scene().find(name)->setActive(false);
+    EXPECT_FALSE(mapView().backdrop);
+    EXPECT_THAT(drawnNames(render(), mapView()), ElementsAre("Car"));
 }
 
 TEST_F(FramePlanTest, ShadowsNeedTheQualitySwitchAndACastingSun) {

@@ -142,6 +142,19 @@ TEST_P(GlRenderTest, AGlowingEffectBrightensWhereItIs) {
     EXPECT_LT(brightness(picture.at(pixelOf(camera, Vec3(-1, 0, 0)))), 0.05f);
 }
 
+// The picture a camera drew into its texture.
+Picture readTexture(const RenderTexture& texture) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.glTexture(),
+                           0);
+    Picture picture = Picture::read(framebuffer, texture.width(), texture.height());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return picture;
+}
+
 // The mean difference of two pictures of the same size, per channel, 0 to 1.
 float meanDifference(const Picture& a, const Picture& b) {
     double total = 0;
@@ -172,6 +185,61 @@ TEST_P(GlRenderTest, AtALowerRenderScaleTheSceneIsDrawnSmallerAndStretchedOverTh
     const float apart = meanDifference(full, half);
     EXPECT_GT(apart, 0) << "edges soften at half size";
     EXPECT_LT(apart, 0.02f) << "the same picture, only softer";
+}
+
+TEST_P(GlRenderTest, AMinimapDrawingTheStaticOnceShowsWhatItShowedDrawingAllEachFrame) {
+    // Houses on grey ground, a car among them; the map follows the car.
+    auto grey =
+        std::make_shared<Material>(Material{.name = "Grey", .color = Color(0.6f, 0.6f, 0.6f, 1)});
+    auto red =
+        std::make_shared<Material>(Material{.name = "Roof", .color = Color(0.9f, 0.1f, 0.1f, 1)});
+    MeshRenderer& ground = addRenderer("Ground", Vec3(0), "plane");
+    ground.transform().setLocalScale(Vec3(6));
+    ground.material = grey;
+    for (int i = 0; i < 6; ++i) {
+        MeshRenderer& house =
+            addRenderer("House" + std::to_string(i), Vec3(i * 8.0f - 20, 1, (i % 2) * 9.0f - 4));
+        house.transform().setLocalScale(Vec3(4, 2, 4));
+        house.material = red;
+    }
+    MeshRenderer& car = addRenderer("Car", Vec3(0, 0.5f, 0));
+    car.material =
+        std::make_shared<Material>(Material{.name = "Paint", .color = Color(0.1f, 0.2f, 0.9f, 1)});
+    addSun(Vec3(60, 20, 0));
+    Camera& map = addCamera("MiniMap", Vec3(0, 48, 0), Vec3(90, 0, 0), -1);
+    map.targetTexture = std::make_shared<RenderTexture>("StillMap", 96, 96);
+    map.orthographic = true;
+    map.orthographicSize = 12;
+    map.clearFlags = CameraClearFlags::SolidColor;
+    map.backgroundColor = Color(0, 0.3f, 0, 1);
+    QualitySettings::setShadows(false);
+
+    std::vector<Picture> drawnWhole, drawnOnce;
+    int bakingDraws = 0, laterDraws = 0;
+    for (bool once : {false, true}) {
+        for (int i = 0; i < 6; ++i)
+            engine.scene()
+                .find("House" + std::to_string(i))
+                ->getComponent<MeshRenderer>()
+                ->isStatic = once;
+        ground.isStatic = once;
+        map.drawStaticOnce = once;
+        for (float x : {0.0f, 7.0f, -13.0f}) {
+            car.transform().setPosition(Vec3(x, 0.5f, 1));
+            map.transform().setPosition(Vec3(x, 48, 1));
+            render(kWidth, kHeight);
+            (once ? drawnOnce : drawnWhole).push_back(readTexture(*map.targetTexture));
+            if (once)
+                (x == 0 ? bakingDraws : laterDraws) = renderer->stats().drawCalls;
+        }
+    }
+    EXPECT_TRUE(renderer->lastFrame().views.front().backdrop);
+    EXPECT_LT(laterDraws, bakingDraws) << "the picture is drawn in the first frame only";
+    for (size_t i = 0; i < drawnWhole.size(); ++i) {
+        EXPECT_LT(meanDifference(drawnWhole[i], drawnOnce[i]), 0.03f) << "frame " << i;
+        const Vec3 middle = drawnOnce[i].at(Vec2(48, 48));
+        EXPECT_GT(middle.z, middle.x + 0.3f) << "the car, drawn over the picture, frame " << i;
+    }
 }
 
 TEST_P(GlRenderTest, ARecordKeepsEachFramesCountsAndItsPassesGpuTimes) {

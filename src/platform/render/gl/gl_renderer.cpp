@@ -2,6 +2,8 @@
 // mesh and material, after the sun's shadow map; then the sky and the particles.
 // Uses only what OpenGL ES 3.0 also has.
 #include "platform/core/log.h"
+#include "platform/render/backdrop_plan.h"
+#include "platform/render/gl/gl_backdrops.h"
 #include "platform/render/gl/gl_context_loss.h"
 #include "platform/render/gl/gl_mesh_cache.h"
 #include "platform/render/gl/gl_pass_timer.h"
@@ -97,8 +99,12 @@ private:
     // Casters take the form and the size cut of the view the map is fitted to.
     void drawShadowMap(const FramePlan& plan, const CameraView& fitted, const ShadowFrame& frame,
                        RenderStats& stats);
-    void drawView(const FramePlan& plan, const CameraView& view, const ShadowFrame* shadow,
-                  RenderStats& stats);
+    // Into `framebuffer`, which the view's viewport lies in.
+    void drawView(const FramePlan& plan, const CameraView& view, GLuint framebuffer,
+                  const ShadowFrame* shadow, RenderStats& stats);
+    // The view's still picture of the static scenery, drawn now if it is missing or stale.
+    GLuint backdropOf(const FramePlan& plan, const CameraView& view, RenderStats& stats);
+    void drawBackdrop(const CameraView& view, GLuint picture, RenderStats& stats);
     void setViewUniforms(const FramePlan& plan, const CameraView& view, const ShadowFrame* shadow);
     void setMaterial(const Material& material);
     void uploadInstances(const FramePlan& plan, const std::vector<ViewItem>& items);
@@ -108,10 +114,11 @@ private:
     void drawSky(const FramePlan& plan, const CameraView& view);
     void drawParticles(const FramePlan& plan, const CameraView& view, RenderStats& stats);
 
-    GlProgram litProgram_, depthProgram_, skyProgram_, particleProgram_;
+    GlProgram litProgram_, depthProgram_, skyProgram_, backdropProgram_, particleProgram_;
     std::unique_ptr<LitUniforms> lit_;
     std::unique_ptr<SkyUniforms> sky_;
     GLint depthViewProjection_ = -1;
+    GLint backdropNdcToPicture_ = -1;
     GLint particleViewProjection_ = -1, particleRight_ = -1, particleUp_ = -1;
 
     GLuint instanceBuffer_ = 0;
@@ -122,6 +129,8 @@ private:
     GlRenderTargets targets_;
     GlShadowMap shadowMap_;
     GlPassTimer timer_;
+    GlBackdrops backdrops_;
+    CameraView pictureView_; // the view that draws a backdrop, kept for its lists' storage
     GlSceneTarget scene_;
     GLuint screenFramebuffer_ = 0; // where this frame's screen cameras draw
 
@@ -153,12 +162,17 @@ bool GlRenderer::init(std::string& error) {
     if (!litProgram_.build("lit", shaders::kLitVertex, shaders::kLitFragment, error) ||
         !depthProgram_.build("depth", shaders::kDepthVertex, shaders::kDepthFragment, error) ||
         !skyProgram_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
+        !backdropProgram_.build("backdrop", shaders::kSkyVertex, shaders::kBackdropFragment,
+                                error) ||
         !particleProgram_.build("particle", shaders::kParticleVertex, shaders::kParticleFragment,
                                 error))
         return false;
     lit_ = std::make_unique<LitUniforms>(litProgram_);
     sky_ = std::make_unique<SkyUniforms>(skyProgram_);
     depthViewProjection_ = depthProgram_.uniform("u_lightViewProjection");
+    backdropNdcToPicture_ = backdropProgram_.uniform("u_ndcToPicture");
+    backdropProgram_.use();
+    glUniform1i(backdropProgram_.uniform("u_picture"), kAlbedoUnit);
     particleViewProjection_ = particleProgram_.uniform("u_viewProjection");
     particleRight_ = particleProgram_.uniform("u_cameraRight");
     particleUp_ = particleProgram_.uniform("u_cameraUp");
@@ -206,6 +220,7 @@ void GlRenderer::draw(const FramePlan& plan, RenderStats& stats) {
     }
     meshes_->dropUnused();
     targets_.dropUnused();
+    backdrops_.dropUnshown();
     boundMaterial_ = nullptr;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -230,7 +245,10 @@ void GlRenderer::draw(const FramePlan& plan, RenderStats& stats) {
     bool drewScene = false;
     for (const CameraView& view : plan.views) {
         beginPass(view.target ? RenderPass::Textures : RenderPass::Scene);
-        drawView(plan, view, fitted ? &shadow : nullptr, stats);
+        const GLuint framebuffer =
+            view.target ? targets_.framebuffer(*view.target, view.camera->targetTexture)
+                        : screenFramebuffer_;
+        drawView(plan, view, framebuffer, fitted ? &shadow : nullptr, stats);
         endPass();
         drewScene |= !view.target;
     }
@@ -280,12 +298,11 @@ void GlRenderer::drawShadowMap(const FramePlan& plan, const CameraView& fitted,
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void GlRenderer::drawView(const FramePlan& plan, const CameraView& view, const ShadowFrame* shadow,
-                          RenderStats& stats) {
+void GlRenderer::drawView(const FramePlan& plan, const CameraView& view, GLuint framebuffer,
+                          const ShadowFrame* shadow, RenderStats& stats) {
     const Camera& camera = *view.camera;
-    glBindFramebuffer(GL_FRAMEBUFFER, view.target
-                                          ? targets_.framebuffer(*view.target, camera.targetTexture)
-                                          : screenFramebuffer_);
+    const GLuint picture = view.backdrop ? backdropOf(plan, view, stats) : 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     const PixelRect& p = view.viewport;
     glViewport(p.x, p.y, p.width, p.height);
     glScissor(p.x, p.y, p.width, p.height);
@@ -299,6 +316,8 @@ void GlRenderer::drawView(const FramePlan& plan, const CameraView& view, const S
     glClear(camera.clearFlags == CameraClearFlags::DepthOnly
                 ? GL_DEPTH_BUFFER_BIT
                 : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (picture)
+        drawBackdrop(view, picture, stats);
 
     litProgram_.use();
     setViewUniforms(plan, view, shadow);
@@ -376,7 +395,46 @@ void GlRenderer::setViewUniforms(const FramePlan& plan, const CameraView& view,
     const float fogEnd = std::min(env.fogEnd, view.farClip);
     const float fogStart = std::min(env.fogStart, fogEnd * 0.8f);
     glUniform3fv(u.fogColor, 1, &fogColor[0]);
-    glUniform2f(u.fogRange, env.fog ? fogStart : 0.0f, env.fog ? fogEnd : 0.0f);
+    const bool fog = env.fog && view.fog;
+    glUniform2f(u.fogRange, fog ? fogStart : 0.0f, fog ? fogEnd : 0.0f);
+}
+
+GLuint GlRenderer::backdropOf(const FramePlan& plan, const CameraView& view, RenderStats& stats) {
+    GlBackdrops::Picture& picture = backdrops_.of(*view.camera);
+    if (picture.texture && picture.key == view.backdropKey)
+        return picture.texture;
+    planBackdropView(plan, view, pictureView_);
+    GlColorTarget target;
+    target.make(view.backdropSize, view.backdropSize);
+    // Empty where nothing static stands, so that the view's own clear shows there.
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    drawView(plan, pictureView_, target.framebuffer, nullptr, stats);
+    // Only the colour is kept: the framebuffer and the depth buffer go at once.
+    GlBackdrops::replace(picture, target.color, view.backdropKey);
+    target.color = 0;
+    target.release();
+    return picture.texture;
+}
+
+void GlRenderer::drawBackdrop(const CameraView& view, GLuint picture, RenderStats& stats) {
+    backdropProgram_.use();
+    const Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
+    const Mat4 ndcToPicture =
+        toTexture * view.backdropViewProjection * glm::inverse(view.viewProjection);
+    glUniformMatrix4fv(backdropNdcToPicture_, 1, GL_FALSE, &ndcToPicture[0][0]);
+    glActiveTexture(GL_TEXTURE0 + kAlbedoUnit);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    ++stats.drawCalls;
+    ++stats.triangles;
 }
 
 void GlRenderer::setMaterial(const Material& m) {

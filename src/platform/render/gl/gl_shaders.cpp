@@ -173,6 +173,23 @@ void main() {
 }
 )";
 
+const char* const kBackdropFragment = R"(
+in vec2 v_ndc;
+out vec4 o_color;
+uniform mat4 u_ndcToPicture; // from the view's clip space to the picture's texture coordinates
+uniform sampler2D u_picture;
+void main() {
+    vec2 uv = (u_ndcToPicture * vec4(v_ndc, 0.0, 1.0)).xy;
+    if (uv.x < 0.0 || uv.x > 1.0 || uv.y < 0.0 || uv.y > 1.0)
+        discard;
+    vec4 color = texture(u_picture, uv);
+    // Where nothing static was drawn the picture is empty: what the view cleared to shows.
+    if (color.a == 0.0)
+        discard;
+    o_color = color;
+}
+)";
+
 const char* const kParticleVertex = R"(
 layout(location = 0) in vec2 a_corner;
 layout(location = 1) in vec4 a_positionSize;

@@ -19,8 +19,9 @@ extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
-extern const char* const kSkyVertex;
+extern const char* const kSkyVertex; // a triangle over the viewport, also for the backdrop
 extern const char* const kSkyFragment;
+extern const char* const kBackdropFragment;
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
 
