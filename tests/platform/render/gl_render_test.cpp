@@ -42,6 +42,18 @@ protected:
             std::filesystem::remove_all(folder);
     }
 
+    // A camera looking straight down from 48 m into a square texture of `pixels`, showing
+    // `halfSize` metres each side of where it is, on a plain background.
+    Camera& addMinimap(const std::string& texture, int pixels, float halfSize, Color background) {
+        Camera& map = addCamera("MiniMap", Vec3(0, 48, 0), Vec3(90, 0, 0), -1);
+        map.targetTexture = std::make_shared<RenderTexture>(texture, pixels, pixels);
+        map.orthographic = true;
+        map.orthographicSize = halfSize;
+        map.clearFlags = CameraClearFlags::SolidColor;
+        map.backgroundColor = background;
+        return map;
+    }
+
     Vec2 pixelOf(const Camera& camera, Vec3 world) const {
         return Vec2(camera.worldToScreenPoint(world, kWidth, kHeight));
     }
@@ -92,25 +104,25 @@ TEST_P(GlRenderTest, ABoxUnderTheSunIsLitAndCastsItsShadow) {
     snapshot("box_no_shadows");
 }
 
-TEST_P(GlRenderTest, AMinimapCameraDrawsIntoItsTexture) {
-    boxUnderTheSun();
-    Camera& map = addCamera("MiniMap", Vec3(0, 48, 0), Vec3(90, 0, 0), -1);
-    map.targetTexture = std::make_shared<RenderTexture>("GlMap", 64, 64);
-    map.orthographic = true;
-    map.orthographicSize = 2;
-    map.clearFlags = CameraClearFlags::SolidColor;
-    map.backgroundColor = Color(0, 0, 1, 1);
-    render(kWidth, kHeight);
-    const GLuint texture = map.targetTexture->glTexture();
-    ASSERT_NE(texture, 0u);
-
+// The picture a camera drew into its texture.
+Picture readTexture(const RenderTexture& texture) {
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    const Picture picture = Picture::read(framebuffer, 64, 64);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.glTexture(),
+                           0);
+    Picture picture = Picture::read(framebuffer, texture.width(), texture.height());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &framebuffer);
+    return picture;
+}
+
+TEST_P(GlRenderTest, AMinimapCameraDrawsIntoItsTexture) {
+    boxUnderTheSun();
+    Camera& map = addMinimap("GlMap", 64, 2, Color(0, 0, 1, 1));
+    render(kWidth, kHeight);
+    ASSERT_NE(map.targetTexture->glTexture(), 0u);
+    const Picture picture = readTexture(*map.targetTexture);
     const Vec3 middle = picture.at(Vec2(32, 32));
     EXPECT_GT(middle.x, middle.y + 0.3f) << "the box seen from above";
     const Vec3 corner = picture.at(Vec2(1, 1));
@@ -140,19 +152,6 @@ TEST_P(GlRenderTest, AGlowingEffectBrightensWhereItIs) {
     snapshot("sparks");
     EXPECT_GT(picture.at(pixelOf(camera, Vec3(1, 0, 0))).x, 0.5f);
     EXPECT_LT(brightness(picture.at(pixelOf(camera, Vec3(-1, 0, 0)))), 0.05f);
-}
-
-// The picture a camera drew into its texture.
-Picture readTexture(const RenderTexture& texture) {
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.glTexture(),
-                           0);
-    Picture picture = Picture::read(framebuffer, texture.width(), texture.height());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &framebuffer);
-    return picture;
 }
 
 // The mean difference of two pictures of the same size, per channel, 0 to 1.
@@ -206,12 +205,7 @@ TEST_P(GlRenderTest, AMinimapDrawingTheStaticOnceShowsWhatItShowedDrawingAllEach
     car.material =
         std::make_shared<Material>(Material{.name = "Paint", .color = Color(0.1f, 0.2f, 0.9f, 1)});
     addSun(Vec3(60, 20, 0));
-    Camera& map = addCamera("MiniMap", Vec3(0, 48, 0), Vec3(90, 0, 0), -1);
-    map.targetTexture = std::make_shared<RenderTexture>("StillMap", 96, 96);
-    map.orthographic = true;
-    map.orthographicSize = 12;
-    map.clearFlags = CameraClearFlags::SolidColor;
-    map.backgroundColor = Color(0, 0.3f, 0, 1);
+    Camera& map = addMinimap("StillMap", 96, 12, Color(0, 0.3f, 0, 1));
     QualitySettings::setShadows(false);
 
     std::vector<Picture> drawnWhole, drawnOnce;
@@ -244,9 +238,7 @@ TEST_P(GlRenderTest, AMinimapDrawingTheStaticOnceShowsWhatItShowedDrawingAllEach
 
 TEST_P(GlRenderTest, ARecordKeepsEachFramesCountsAndItsPassesGpuTimes) {
     boxUnderTheSun();
-    Camera& map = addCamera("MiniMap", Vec3(0, 48, 0), Vec3(90, 0, 0), -1);
-    map.targetTexture = std::make_shared<RenderTexture>("TimedMap", 64, 64);
-    map.orthographic = true;
+    addMinimap("TimedMap", 64, 5, Color(0, 0, 0, 1));
     RenderRecord record;
     renderer->recordInto(&record);
     constexpr int kFrames = 8;
