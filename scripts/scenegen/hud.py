@@ -196,8 +196,24 @@ def slider(name, y, method):
                    ])
 
 
+def show_fps_toggle():
+    """A tick box and its caption; the tick shows while the frame figures do (FpsCounter)."""
+    return button("ShowFps", None, (0.5, 0), (0, 150), (320, 56), [call(HUD, "FpsCounter", "toggle")], children=[
+        element("Box", (0, 0.5), (40, 0), (36, 36), [image([1, 1, 1, 0.9], "roundedRectangle", raycast=False,
+                                                           cornerRadius=6)],
+                children=[element("Tick", (0.5, 0.5), (0, 0), (22, 22), [image(ACCENT, "roundedRectangle",
+                                                                              raycast=False, cornerRadius=4)],
+                                  active=False)]),
+        label("Label", "SHOW FPS", (0.5, 0.5), (25, 0), (240, 56), 32, bold=True),
+    ])
+
+
+def fps_label():
+    return label("FpsLabel", "", (0.5, 1), (-330, -40), (300, 48), 28, WHITE, "left", True)
+
+
 def settings_panel():
-    return element("SettingsPanel", (0.5, 0.5), (0, 0), (900, 700), [image(PANEL, "roundedRectangle", cornerRadius=30)],
+    return element("SettingsPanel", (0.5, 0.5), (0, 0), (900, 780), [image(PANEL, "roundedRectangle", cornerRadius=30)],
                    active=False, children=[
                        label("Title", "SETTINGS", (0.5, 1), (0, -70), (800, 90), 60, WHITE, bold=True),
                        label("Shot Label", "FIRE SENSITIVITY", (0.5, 1), (0, -160), (600, 50), 34),
@@ -215,6 +231,7 @@ def settings_panel():
                                 captionText=f"{HUD}/SettingsPanel/QualityDropdown/Caption",
                                 onValueChanged=[call(HUD, "SettingsMenu", "setQuality")])],
                                children=[label("Caption", "High", (0.5, 0.5), (0, 0), (400, 70), 36)]),
+                       show_fps_toggle(),
                        button("Close", "CLOSE", (0.5, 0), (0, 70), (300, 80), [call(HUD, "SettingsMenu", "exitSettingsPanel")]),
                    ])
 
@@ -241,7 +258,7 @@ def loading():
 
 def hud():
     children = controls() + [counters(), bars(), crosshair(), ammo_counter(), gun_buttons(), minimap()] + banners() + [
-        car_canvas(), pause_menu(), death_menu(), reward_message(), settings_panel()] + loading()
+        car_canvas(), pause_menu(), death_menu(), reward_message(), settings_panel(), fps_label()] + loading()
     h = canvas(HUD, children)
     h["components"] += [
         comp("CounterCanvas", coinsCounter=f"{HUD}/Counters/CoinsCounter", skullCounter=f"{HUD}/Counters/SkullCounter"),
@@ -254,6 +271,7 @@ def hud():
              shotSensitivityCount=f"{HUD}/SettingsPanel/ShotValue",
              touchFieldSensitivityCount=f"{HUD}/SettingsPanel/LookValue",
              shotSlider=f"{HUD}/SettingsPanel/ShotSlider", touchfiledSlider=f"{HUD}/SettingsPanel/LookSlider"),
+        comp("FpsCounter", label=f"{HUD}/FpsLabel", checkMark=f"{HUD}/SettingsPanel/ShowFps/Box/Tick"),
         comp("DesktopBindings", **SHARED_BINDINGS, numberButtons=GUN_BUTTONS),
         comp("GamepadBindings", **SHARED_BINDINGS, gunButtons=GUN_BUTTONS),
     ]

@@ -15,6 +15,7 @@
 #include "platform/ui/dropdown.h"
 #include "player/Controllers.h"
 #include "player/hud/SimpleCollectibleScript.h"
+#include "player/menus/FpsCounter.h"
 #include "shipped_run.h"
 
 #include <cmath>
@@ -233,6 +234,18 @@ TEST_F(WorldScene, EachGraphicsOptionSelectsTheLevelItNames) {
         EXPECT_EQ(nf::QualitySettings::qualityLevel(), option)
             << dropdown->options[static_cast<std::size_t>(option)];
     }
+}
+
+TEST_F(WorldScene, TheSettingsPanelsShowFpsToggleShowsTheFiguresInTheHud) {
+    frames(1);
+    nf::GameObject* toggle = engine.scene().findPath("HUD/SettingsPanel/ShowFps");
+    nf::GameObject* figures = engine.scene().findPath("HUD/FpsLabel");
+    ASSERT_TRUE(toggle && figures);
+    EXPECT_FALSE(figures->activeSelf());
+    toggle->getComponent<nf::Button>()->click();
+    EXPECT_TRUE(figures->activeSelf());
+    EXPECT_TRUE(engine.scene().findPath("HUD/SettingsPanel/ShowFps/Box/Tick")->activeSelf());
+    EXPECT_EQ(nf::preferences().getInt(FpsCounter::kPreferenceKey), 1);
 }
 
 TEST_F(WorldScene, WalkingOntoAPickUpShowsItsEffect) {

@@ -1,9 +1,11 @@
 #include "platform/render/renderer.h"
 
+#include "platform/render/frame_rate.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/quality_settings.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace nf {
 namespace {
@@ -31,6 +33,8 @@ void Renderer::renderScene(Scene& scene, Scene& persistent, int viewportWidth, i
         stats_.particles += std::min(particles, budget);
     }
     draw(plan_, stats_);
+    FrameRate::frameDrawn(
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
     if (record_) {
         record_->drawCalls.push_back(static_cast<float>(stats_.drawCalls));
         record_->triangles.push_back(static_cast<float>(stats_.triangles));
