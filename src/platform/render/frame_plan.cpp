@@ -271,10 +271,43 @@ void addToLists(const FramePlan& plan, const ViewItem& drawn, CameraView& view) 
 }
 
 void sortLists(const FramePlan& plan, CameraView& v) {
+    // [Units: m] from the camera to the near side of an item's bounds.
+    const auto nearSide = [&](const ViewItem& i) {
+        const DrawItem& item = plan.items[i.item];
+        return std::max(0.0f, glm::length(item.center - v.position) - item.radius);
+    };
+    // Solids: runs of one mesh and material (one instanced draw each), nearest run first and
+    // near to far within a run, so that what is hidden fails the depth test before it is shaded.
+    const auto sameRun = [&](const ViewItem& a, const ViewItem& b) {
+        return a.mesh == b.mesh && plan.items[a.item].material == plan.items[b.item].material;
+    };
     std::sort(v.opaque.begin(), v.opaque.end(), [&](const ViewItem& a, const ViewItem& b) {
         const Material *x = plan.items[a.item].material, *y = plan.items[b.item].material;
-        return a.mesh != b.mesh ? a.mesh < b.mesh : x < y;
+        if (a.mesh != b.mesh || x != y)
+            return a.mesh != b.mesh ? a.mesh < b.mesh : x < y;
+        return nearSide(a) < nearSide(b);
     });
+    struct Run {
+        size_t start, end;
+        float nearest;
+    };
+    std::vector<Run> runs;
+    for (size_t start = 0; start < v.opaque.size();) {
+        size_t end = start + 1;
+        while (end < v.opaque.size() && sameRun(v.opaque[start], v.opaque[end]))
+            ++end;
+        runs.push_back({start, end, nearSide(v.opaque[start])});
+        start = end;
+    }
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const Run& a, const Run& b) { return a.nearest < b.nearest; });
+    std::vector<ViewItem> ordered;
+    ordered.reserve(v.opaque.size());
+    for (const Run& run : runs)
+        ordered.insert(ordered.end(), v.opaque.begin() + static_cast<long>(run.start),
+                       v.opaque.begin() + static_cast<long>(run.end));
+    v.opaque.swap(ordered);
+
     const auto distance = [&](const ViewItem& i) {
         const Vec3 d = plan.items[i.item].center - v.position;
         return glm::dot(d, d);

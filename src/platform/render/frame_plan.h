@@ -71,7 +71,8 @@ struct CameraView {
     int backdropSize = 0;           // [Units: px] side of the square picture
     // Changes whenever the picture would: it is drawn again when it does.
     std::uint64_t backdropKey = 0;
-    // Solids grouped by mesh and material, see-through ones far to near.
+    // Solids in runs of one mesh and material, nearest run first and near to far within each;
+    // see-through ones far to near.
     std::vector<ViewItem> opaque;
     std::vector<ViewItem> transparent;
     // Indices into FramePlan::particleSystems that it sees.
@@ -116,8 +117,9 @@ void planFrame(Scene& scene, Scene& persistent, int screenWidth, int screenHeigh
 bool layerDrawn(int mask, int layer);
 // Adds what the view draws of an item (nothing when its mesh is null) to the list it belongs to.
 void addToLists(const FramePlan& plan, const ViewItem& drawn, CameraView& view);
-// Puts the view's lists in drawing order: solids grouped by mesh and material for instancing,
-// see-through ones far to near.
+// Puts the view's lists in drawing order: solids in runs of one mesh and material for instanced
+// drawing, the run with the nearest item first and each run near to far; see-through ones far
+// to near.
 void sortLists(const FramePlan& plan, CameraView& view);
 
 // [Units: fraction of the view's height] how long `metres` look `distance` metres ahead.

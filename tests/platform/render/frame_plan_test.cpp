@@ -91,6 +91,22 @@ TEST_F(FramePlanTest, SolidsAreGroupedByMeshAndMaterialForInstancedDrawing) {
     EXPECT_EQ(groups, 4) << "box and sphere, each red and plain";
 }
 
+TEST_F(FramePlanTest, SolidRunsComeNearestFirstAndEachRunNearToFar) {
+    addCamera("Eye", Vec3(0), Vec3(0));
+    const struct {
+        const char* name;
+        float distance;
+        const char* mesh;
+    } placed[] = {{"FarBox", 40, "box"},   {"NearSign", 8, "quad"},   {"MiddleBox", 20, "box"},
+                  {"FarSign", 30, "quad"}, {"NearestBox", 12, "box"}, {"MiddleSign", 16, "quad"}};
+    for (const auto& p : placed)
+        addRenderer(p.name, Vec3(0, 0, p.distance), p.mesh);
+    const FramePlan& plan = render();
+    EXPECT_THAT(drawnNames(plan, plan.views[0]), ElementsAre("NearSign", "MiddleSign", "FarSign",
+                                                             "NearestBox", "MiddleBox", "FarBox"))
+        << "what is hidden behind nearer solids fails the depth test before it is shaded";
+}
+
 // Which form of its mesh a view draws an item with: 0 the full one, 1 and up the simpler ones,
 // -1 none at all.
 int formDrawn(const FramePlan& plan, const CameraView& view, const std::string& name) {
