@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace nf {
 namespace {
@@ -82,15 +83,17 @@ PixelRect viewportPixels(const Vec4& rect, int width, int height) {
     return p;
 }
 
-void chooseLights(const FramePlan& plan, CameraView& v) {
+void chooseLights(const FramePlan& plan, const Frustum& frustum, CameraView& v) {
     v.directionalLights.clear();
     v.pointLights.clear();
     if (plan.sunLight >= 0)
         v.directionalLights.push_back(static_cast<std::uint32_t>(plan.sunLight));
     for (std::uint32_t i = 0; i < plan.lights.size(); ++i) {
-        if (plan.lights[i].type == LightType::Point)
+        const LightInfo& l = plan.lights[i];
+        // A lamp whose reach lies outside the view lights nothing it shows.
+        if (l.type == LightType::Point && frustum.intersectsSphere(l.position, l.range))
             v.pointLights.push_back(i);
-        else if (static_cast<int>(i) != plan.sunLight)
+        else if (l.type != LightType::Point && static_cast<int>(i) != plan.sunLight)
             v.directionalLights.push_back(i);
     }
     if (v.directionalLights.size() > kMaxDirectionalLightsPerView)
@@ -102,8 +105,10 @@ void chooseLights(const FramePlan& plan, CameraView& v) {
     std::stable_sort(
         v.pointLights.begin(), v.pointLights.end(),
         [&](std::uint32_t a, std::uint32_t b) { return reachDistance(a) < reachDistance(b); });
-    if (v.pointLights.size() > kMaxPointLightsPerView)
-        v.pointLights.resize(kMaxPointLightsPerView);
+    const auto most = static_cast<size_t>(
+        std::clamp(QualitySettings::current().maxPointLights, 0, kMaxPointLightsPerView));
+    if (v.pointLights.size() > most)
+        v.pointLights.resize(most);
 }
 
 // Places `v` for the camera (target, viewport, matrices); false when it has no pixels to draw.
@@ -134,9 +139,9 @@ bool fillView(const Camera& camera, int screenWidth, int screenHeight, const Fra
     if (!placeView(camera, screenWidth, screenHeight, v))
         return false;
     v.fog = true;
-    chooseLights(plan, v);
-    v.backdrop = camera.drawStaticOnce && camera.orthographic && fitBackdrop(plan, v);
     const Frustum frustum = Frustum::fromMatrix(v.viewProjection);
+    chooseLights(plan, frustum, v);
+    v.backdrop = camera.drawStaticOnce && camera.orthographic && fitBackdrop(plan, v);
     v.opaque.clear();
     v.transparent.clear();
     for (std::uint32_t i = 0; i < plan.items.size(); ++i) {
@@ -278,13 +283,15 @@ void sortLists(const FramePlan& plan, CameraView& v) {
     };
     // Solids: runs of one mesh and material (one instanced draw each), nearest run first and
     // near to far within a run, so that what is hidden fails the depth test before it is shaded.
+    const auto runKey = [&](const ViewItem& i) {
+        return std::make_tuple(i.mesh, plan.items[i.item].material, i.lamps);
+    };
     const auto sameRun = [&](const ViewItem& a, const ViewItem& b) {
-        return a.mesh == b.mesh && plan.items[a.item].material == plan.items[b.item].material;
+        return runKey(a) == runKey(b);
     };
     std::sort(v.opaque.begin(), v.opaque.end(), [&](const ViewItem& a, const ViewItem& b) {
-        const Material *x = plan.items[a.item].material, *y = plan.items[b.item].material;
-        if (a.mesh != b.mesh || x != y)
-            return a.mesh != b.mesh ? a.mesh < b.mesh : x < y;
+        if (!sameRun(a, b))
+            return runKey(a) < runKey(b);
         return nearSide(a) < nearSide(b);
     });
     struct Run {
@@ -334,11 +341,16 @@ ViewItem viewItemFor(const CameraView& view, const FramePlan& plan, std::uint32_
     const Mesh* drawn = item.mesh;
     for (const auto& form : item.mesh->simplerForms()) {
         if (inside ||
-            apparentSize(view, distance, form->edgeLength() * item.scale) > quality.detailEdge)
+            apparentSize(view, distance, form->formError() * item.scale) > quality.detailError)
             break;
         drawn = form.get();
     }
-    return ViewItem{index, drawn};
+    bool lamps = false;
+    for (std::uint32_t l : view.pointLights) {
+        const LightInfo& lamp = plan.lights[l];
+        lamps |= glm::length(lamp.position - item.center) < lamp.range + item.radius;
+    }
+    return ViewItem{index, drawn, lamps};
 }
 
 } // namespace nf

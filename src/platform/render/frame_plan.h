@@ -44,6 +44,7 @@ struct DrawItem {
 struct ViewItem {
     std::uint32_t item = 0;     // index into FramePlan::items
     const Mesh* mesh = nullptr; // the item's mesh or the simpler form of it that the view draws
+    bool lamps = false;         // within reach of one of the view's point lights
 };
 
 // The most lights of each kind one view is lit by (the lit shader's arrays hold this many).
@@ -71,15 +72,16 @@ struct CameraView {
     int backdropSize = 0;           // [Units: px] side of the square picture
     // Changes whenever the picture would: it is drawn again when it does.
     std::uint64_t backdropKey = 0;
-    // Solids in runs of one mesh and material, nearest run first and near to far within each;
-    // see-through ones far to near.
+    // Solids in runs of one mesh and material (and of items within a lamp's reach or not),
+    // nearest run first and near to far within each; see-through ones far to near.
     std::vector<ViewItem> opaque;
     std::vector<ViewItem> transparent;
     // Indices into FramePlan::particleSystems that it sees.
     std::vector<std::uint32_t> particleSystems;
     // Indices into FramePlan::lights that light it. Directional: the sun first (its shadows go
-    // with the first slot), then the others in plan order. Point: the nearest to the camera,
-    // measured to the edge of their reach, nearest first.
+    // with the first slot), then the others in plan order. Point: of those whose reach meets the
+    // view, the nearest to the camera measured to the edge of their reach, nearest first, as
+    // many as the quality level allows.
     std::vector<std::uint32_t> directionalLights; // at most kMaxDirectionalLightsPerView
     std::vector<std::uint32_t> pointLights;       // at most kMaxPointLightsPerView
 };
@@ -117,15 +119,15 @@ void planFrame(Scene& scene, Scene& persistent, int screenWidth, int screenHeigh
 bool layerDrawn(int mask, int layer);
 // Adds what the view draws of an item (nothing when its mesh is null) to the list it belongs to.
 void addToLists(const FramePlan& plan, const ViewItem& drawn, CameraView& view);
-// Puts the view's lists in drawing order: solids in runs of one mesh and material for instanced
-// drawing, the run with the nearest item first and each run near to far; see-through ones far
-// to near.
+// Puts the view's lists in drawing order: solids in runs of one mesh, material and lamp reach
+// for instanced drawing, the run with the nearest item first and each run near to far;
+// see-through ones far to near.
 void sortLists(const FramePlan& plan, CameraView& view);
 
 // [Units: fraction of the view's height] how long `metres` look `distance` metres ahead.
 float apparentSize(const CameraView& view, float distance, float metres);
 // How the view draws the item: its form by the quality's detail, or nothing (mesh null) when
-// the item looks smaller than the quality's smallest size.
+// the item looks smaller than the quality's smallest size; and whether its lamps reach it.
 ViewItem viewItemFor(const CameraView& view, const FramePlan& plan, std::uint32_t item);
 
 } // namespace nf

@@ -5,9 +5,9 @@
 namespace nf {
 
 Mesh::Mesh(std::string name, std::vector<Vertex> vertices, std::vector<std::uint32_t> indices,
-           float edgeLength)
+           float formError)
     : name_(std::move(name)), vertices_(std::move(vertices)), indices_(std::move(indices)),
-      edgeLength_(edgeLength) {
+      formError_(formError) {
     std::vector<Vec3> points;
     points.reserve(vertices_.size());
     for (const Vertex& v : vertices_)

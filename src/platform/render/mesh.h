@@ -27,10 +27,11 @@ struct Bounds {
 
 class Mesh : public std::enable_shared_from_this<Mesh> {
 public:
-    // `edgeLength`: [Units: m] in the mesh's own space, the length of its typical edge (0: not
-    // given), which says how near it must be before a simpler form stops looking the same.
+    // `formError`: [Units: m] in the mesh's own space, the farthest its surface strays from the
+    // shape it is a simpler form of (0 for a full shape), which says how far away it must be to
+    // look the same.
     Mesh(std::string name, std::vector<Vertex> vertices, std::vector<std::uint32_t> indices,
-         float edgeLength = 0);
+         float formError = 0);
 
     const std::string& name() const { return name_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
@@ -39,9 +40,9 @@ public:
     const Bounds& bounds() const { return bounds_; }
     // [Units: m] from bounds().center() to the farthest vertex: what view culling tests.
     float boundingRadius() const { return radius_; }
-    float edgeLength() const { return edgeLength_; }
+    float formError() const { return formError_; }
 
-    // The same shape with fewer triangles and longer edges, each coarser than the one before.
+    // The same shape with fewer triangles, each coarser than the one before (a larger error).
     const std::vector<std::shared_ptr<Mesh>>& simplerForms() const { return simpler_; }
     void setSimplerForms(std::vector<std::shared_ptr<Mesh>> forms) { simpler_ = std::move(forms); }
 
@@ -58,7 +59,7 @@ private:
     std::vector<std::uint32_t> indices_;
     Bounds bounds_;
     float radius_ = 0;
-    float edgeLength_ = 0;
+    float formError_ = 0;
     std::vector<std::shared_ptr<Mesh>> simpler_;
     std::vector<std::shared_ptr<Mesh>> sections_;
 };

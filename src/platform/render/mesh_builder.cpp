@@ -37,8 +37,8 @@ void MeshBuilder::addQuadFacing(std::uint32_t a, std::uint32_t b, std::uint32_t 
     addTriangleFacing(a, c, d, outward);
 }
 
-Mesh MeshBuilder::build(std::string name, float edgeLength) && {
-    return Mesh(std::move(name), std::move(vertices_), std::move(indices_), edgeLength);
+Mesh MeshBuilder::build(std::string name, float formError) && {
+    return Mesh(std::move(name), std::move(vertices_), std::move(indices_), formError);
 }
 
 } // namespace nf

@@ -23,8 +23,8 @@ public:
                        Vec3 outward);
 
     std::uint32_t vertexCount() const { return static_cast<std::uint32_t>(vertices_.size()); }
-    // `edgeLength`: see Mesh.
-    Mesh build(std::string name, float edgeLength = 0) &&;
+    // `formError`: see Mesh.
+    Mesh build(std::string name, float formError = 0) &&;
 
 private:
     void addTriangleFacing(std::uint32_t a, std::uint32_t b, std::uint32_t c, Vec3 facing);

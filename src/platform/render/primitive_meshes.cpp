@@ -61,9 +61,13 @@ void addDisc(MeshBuilder& b, float y, float radius, float facing, int segments) 
         b.addTriangle(center, center + 1 + s, center + 2 + s);
 }
 
-// [Units: m] one segment of the rim of a round shape 1 m across.
-float roundEdge(const RoundDetail& detail) {
-    return kPi / static_cast<float>(detail.segments);
+// [Units: m] the farthest the rim of a round shape 1 m across strays from the full form's: its
+// segments' chords fall short of the circle by half a metre times (1 - cos(half a segment)).
+float roundError(const RoundDetail& detail) {
+    const auto sagitta = [](int segments) {
+        return 0.5f * (1 - std::cos(kPi / static_cast<float>(segments)));
+    };
+    return std::max(0.0f, sagitta(detail.segments) - sagitta(kRoundDetail.front().segments));
 }
 
 Ring sphereRing(float polarAngle, float yOffset, float v) {
@@ -99,7 +103,7 @@ Mesh makeSphere(const RoundDetail& detail) {
     }
     MeshBuilder b;
     addLathe(b, rings, detail.segments);
-    return std::move(b).build("sphere", roundEdge(detail));
+    return std::move(b).build("sphere", roundError(detail));
 }
 
 Mesh makeCapsule(const RoundDetail& detail) {
@@ -116,7 +120,7 @@ Mesh makeCapsule(const RoundDetail& detail) {
         }
     MeshBuilder b;
     addLathe(b, rings, detail.segments);
-    return std::move(b).build("capsule", roundEdge(detail));
+    return std::move(b).build("capsule", roundError(detail));
 }
 
 Mesh makeCylinder(const RoundDetail& detail) {
@@ -124,7 +128,7 @@ Mesh makeCylinder(const RoundDetail& detail) {
     addLathe(b, {Ring{1, 0.5f, Vec2(1, 0), 1}, Ring{-1, 0.5f, Vec2(1, 0), 0}}, detail.segments);
     addDisc(b, 1, 0.5f, 1, detail.segments);
     addDisc(b, -1, 0.5f, -1, detail.segments);
-    return std::move(b).build("cylinder", roundEdge(detail));
+    return std::move(b).build("cylinder", roundError(detail));
 }
 
 Mesh makePlane() {

@@ -25,14 +25,24 @@ struct QualityLevel {
     // screen draw at; the picture is stretched over the screen and the UI drawn at full size.
     float renderScale;
     // [Limit: > 0] A fraction of the view's height: a mesh is drawn by its simplest form whose
-    // edges look no longer than this, so far meshes lose triangles before they lose their shape.
-    float detailEdge;
+    // error (Mesh::formError) looks no larger than this, so far meshes lose triangles before
+    // they lose their shape.
+    float detailError;
     // [Limit: >= 0] A fraction of the view's height: a mesh whose bounding sphere looks smaller
     // across than this is not drawn (nor its shadow).
     float smallestSize;
     // [Units: px] side of the still picture a camera keeps of the static scenery
     // (Camera::drawStaticOnce): the whole of it, drawn once.
     int backdropSize;
+    // Lit per pixel; else at the vertices, with only colour, shadow and fog per pixel.
+    bool perPixelLighting;
+    // [Limit: 1 or 4] filtered shadow-map lookups per pixel for soft edges: 1 already blends
+    // 2 x 2 texels, 4 spread over a wider edge.
+    int softShadowTaps;
+    // [Limit: 0 to kMaxPointLightsPerView] lamps lighting one view, the nearest of those in it.
+    int maxPointLights;
+    // Lamps glint on shiny surfaces (else they only light them).
+    bool lampHighlights;
 };
 
 class QualitySettings {

@@ -82,6 +82,28 @@ float borderError(const HeightField& field, const SectionRect& r, int stride) {
     return worst;
 }
 
+// [Units: m] the farthest the ground of the form through the samples xs x zs strays from the
+// field's at any of the section's samples (between the form's samples, its quads are taken as
+// bilinear: close to the two triangles each is drawn as).
+float formError(const HeightField& field, const std::vector<int>& xs, const std::vector<int>& zs) {
+    float worst = 0;
+    for (size_t j = 0; j + 1 < zs.size(); ++j)
+        for (size_t i = 0; i + 1 < xs.size(); ++i)
+            for (int z = zs[j]; z <= zs[j + 1]; ++z)
+                for (int x = xs[i]; x <= xs[i + 1]; ++x) {
+                    const float u =
+                        static_cast<float>(x - xs[i]) / static_cast<float>(xs[i + 1] - xs[i]);
+                    const float v =
+                        static_cast<float>(z - zs[j]) / static_cast<float>(zs[j + 1] - zs[j]);
+                    const float near =
+                        glm::mix(field.sample(xs[i], zs[j]), field.sample(xs[i + 1], zs[j]), u);
+                    const float far = glm::mix(field.sample(xs[i], zs[j + 1]),
+                                               field.sample(xs[i + 1], zs[j + 1]), u);
+                    worst = std::max(worst, std::abs(field.sample(x, z) - glm::mix(near, far, v)));
+                }
+    return worst;
+}
+
 // One form of a section: its samples at that stride, and a skirt `skirt` metres deep hanging
 // from each border, so that no gap opens where it meets a neighbour drawn at another form.
 Mesh sectionForm(const HeightField& field, const SectionRect& r, int stride, float skirt, float low,
@@ -118,7 +140,7 @@ Mesh sectionForm(const HeightField& field, const SectionRect& r, int stride, flo
     hang((rows - 1) * row, 1, row, kForward);
     hang(0, row, rows, -kRight);
     hang(row - 1, row, rows, kRight);
-    return std::move(b).build(name, field.cellSize * static_cast<float>(stride));
+    return std::move(b).build(name, formError(field, xs, zs));
 }
 
 } // namespace
@@ -144,7 +166,7 @@ Mesh makeTerrainMesh(const HeightField& field, std::string name) {
             const std::uint32_t a = z * row + x;
             b.addQuad(a, a + 1, a + row + 1, a + row);
         }
-    return std::move(b).build(std::move(name), field.cellSize);
+    return std::move(b).build(std::move(name));
 }
 
 std::shared_ptr<Mesh> makeTerrainSections(const HeightField& field, std::string name) {
@@ -168,7 +190,7 @@ std::shared_ptr<Mesh> makeTerrainSections(const HeightField& field, std::string 
             sections.push_back(std::move(full));
         }
     auto whole = std::make_shared<Mesh>(std::move(name), std::vector<Vertex>{},
-                                        std::vector<std::uint32_t>{}, field.cellSize);
+                                        std::vector<std::uint32_t>{});
     whole->setSections(std::move(sections));
     return whole;
 }

@@ -137,7 +137,7 @@ TEST_F(FramePlanTest, FarMeshesDrawSimplerFormsAndThoseTooSmallToSeeNothing) {
     const Case cases[] = {
         {5, 10, 3, 0},     {5, 60, 3, 1},      {5, 200, 3, 2},     // High
         {0.5f, 100, 3, 2}, {0.5f, 150, 3, -1},                     // too small to see at 150 m
-        {5, 60, 5, 0},     {5, 120, 5, 1},     {5, 600, 5, 2},     // Ultra keeps detail farther
+        {5, 40, 5, 0},     {5, 120, 5, 1},     {5, 600, 5, 2},     // Ultra keeps detail farther
         {5, 10, 0, 0},     {5, 60, 0, 2},      {0.5f, 100, 0, -1}, // Very Low lets go sooner
     };
     addCamera("Eye", Vec3(0), Vec3(0)).farClip = 2000;
@@ -362,6 +362,7 @@ std::vector<std::string> lightNames(const FramePlan& plan, const CameraView& vie
 }
 
 TEST_F(FramePlanTest, AViewIsLitByTheSunFirstAndTheNearestLampsWithinTheShadersLimits) {
+    QualitySettings::setQualityLevel(5); // a level with as many lamps as the shader holds
     addCamera("Eye", Vec3(0), Vec3(0));
     std::vector<Light*> lights;
     const auto addLight = [&](const std::string& name, LightType type, Vec3 at, float range) {
@@ -387,14 +388,48 @@ TEST_F(FramePlanTest, AViewIsLitByTheSunFirstAndTheNearestLampsWithinTheShadersL
                             "Lamp6", "Lamp7"))
         << "the sun, then the first other directional light; the 8 lamps nearest by reach";
 
-    // A camera elsewhere gets the lamps near it.
-    Camera& far = addCamera("Far", Vec3(0, 0, 90), Vec3(0), 1);
+    // A camera elsewhere, looking back along the lamps, gets the lamps near it.
+    Camera& far = addCamera("Far", Vec3(0, 0, 90), Vec3(0, 180, 0), 1);
     far.viewportRect = Vec4(0, 0, 0.5f, 0.5f);
     const FramePlan& twoViews = render();
     ASSERT_EQ(twoViews.views.size(), 2u);
     EXPECT_THAT(lightNames(twoViews, twoViews.views[1], lights),
                 ElementsAre("Sun", "Moon", "Lamp10", "Lamp9", "Lamp8", "Lamp7", "Lamp6", "Lamp5",
                             "Lamp4", "Lamp3"));
+}
+
+TEST_F(FramePlanTest, LampsOutOfViewLightNothingAndTheLevelSaysHowManyLightAView) {
+    addCamera("Eye", Vec3(0), Vec3(0));
+    // A row of lamps ahead, one behind the camera reaching only behind it, one behind reaching
+    // past it into the view.
+    const auto lamp = [&](const std::string& name, Vec3 at, float range) {
+        Light& l = addSun();
+        l.gameObject().name = name;
+        l.transform().setPosition(at);
+        l.lightType = LightType::Point;
+        l.range = range;
+    };
+    for (int i = 1; i <= 8; ++i)
+        lamp("Ahead" + std::to_string(i), Vec3(0, 0, 10.0f * static_cast<float>(i)), 4);
+    lamp("BehindShort", Vec3(0, 0, -3), 2);
+    lamp("BehindLong", Vec3(0, 0, -3), 12);
+    const auto lit = [&] {
+        std::vector<std::string> names;
+        const FramePlan& plan = render();
+        for (std::uint32_t i : plan.views[0].pointLights)
+            for (Light* l : engine.scene().findAll<Light>())
+                if (l->transform().position() == plan.lights[i].position &&
+                    l->range == plan.lights[i].range)
+                    names.push_back(l->gameObject().name);
+        return names;
+    };
+    QualitySettings::setQualityLevel(5);
+    EXPECT_THAT(lit(), ElementsAre("BehindLong", "Ahead1", "Ahead2", "Ahead3", "Ahead4", "Ahead5",
+                                   "Ahead6", "Ahead7"));
+    QualitySettings::setQualityLevel(3);
+    EXPECT_EQ(lit().size(), static_cast<size_t>(QualitySettings::current().maxPointLights));
+    QualitySettings::setQualityLevel(0);
+    EXPECT_THAT(lit(), ElementsAre("BehindLong", "Ahead1"));
 }
 
 TEST_F(FramePlanTest, AViewWithoutASunTakesTheDirectionalLightsInOrder) {

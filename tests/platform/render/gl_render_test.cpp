@@ -117,6 +117,34 @@ Picture readTexture(const RenderTexture& texture) {
     return picture;
 }
 
+TEST_P(GlRenderTest, EveryLevelLightsTheBoxAndShadowsTheGroundItsOwnWay) {
+    const Camera& camera = boxUnderTheSun();
+    Light& lamp = addSun();
+    lamp.lightType = LightType::Point;
+    lamp.transform().setPosition(Vec3(-1.2f, 0.4f, -1.2f));
+    lamp.color = Color(0.2f, 0.2f, 1, 1);
+    lamp.intensity = 3;
+    lamp.range = 1.5f;
+    for (size_t level = 0; level < QualitySettings::levels().size(); ++level) {
+        QualitySettings::setQualityLevel(static_cast<int>(level));
+        render(kWidth, kHeight);
+        const Picture lit = Picture::read(0, kWidth, kHeight);
+        const std::string name = QualitySettings::current().name;
+        const Vec3 sunSide = lit.at(pixelOf(camera, Vec3(-0.5f, 0.5f, 0)));
+        const Vec3 front = lit.at(pixelOf(camera, Vec3(0, 0.5f, -0.5f)));
+        EXPECT_GT(sunSide.x, 3 * sunSide.y) << name << ": the box is red";
+        EXPECT_GT(sunSide.x, front.x + 0.15f) << name << ": its side facing the sun is brighter";
+        const Vec3 lampLit = lit.at(pixelOf(camera, Vec3(-1.2f, 0, -1.2f)));
+        const Vec3 open = lit.at(pixelOf(camera, Vec3(-1.1f, 0, 1.2f)));
+        EXPECT_GT(lampLit.z, open.z + 0.1f) << name << ": the blue lamp lights the ground by it";
+        const float shadowed = brightness(lit.at(pixelOf(camera, Vec3(1.1f, 0, 0))));
+        if (QualitySettings::shadowsEnabled())
+            EXPECT_LT(shadowed, brightness(open) * 0.8f) << name << ": the box's shadow";
+        else
+            EXPECT_GT(shadowed, brightness(open) * 0.9f) << name << ": no shadows at this level";
+    }
+}
+
 TEST_P(GlRenderTest, AMinimapCameraDrawsIntoItsTexture) {
     boxUnderTheSun();
     Camera& map = addMinimap("GlMap", 64, 2, Color(0, 0, 1, 1));

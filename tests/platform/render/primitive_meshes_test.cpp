@@ -83,7 +83,7 @@ TEST(MeshNames, RoundShapesCarrySimplerFormsOfTheSameSizeFlatOnesNone) {
         const Mesh* before = mesh.get();
         for (const auto& form : mesh->simplerForms()) {
             EXPECT_LT(form->indices().size(), before->indices().size()) << name;
-            EXPECT_GT(form->edgeLength(), before->edgeLength()) << name;
+            EXPECT_GT(form->formError(), before->formError()) << name;
             for (int axis = 0; axis < 3; ++axis) {
                 EXPECT_NEAR(form->bounds().min[axis], mesh->bounds().min[axis], 1e-5f) << name;
                 EXPECT_NEAR(form->bounds().max[axis], mesh->bounds().max[axis], 1e-5f) << name;

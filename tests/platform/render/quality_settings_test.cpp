@@ -15,7 +15,17 @@ TEST_F(QualitySettingsTest, OffersSixLevelsFromVeryLowToUltra) {
         EXPECT_GE(levels[i].shadowResolution, levels[i - 1].shadowResolution) << levels[i].name;
         EXPECT_GT(levels[i].drawDistance, levels[i - 1].drawDistance) << levels[i].name;
         EXPECT_GT(levels[i].particleBudget, levels[i - 1].particleBudget) << levels[i].name;
+        // Each level costs more than the one below in every pass.
+        EXPECT_GE(levels[i].renderScale, levels[i - 1].renderScale) << levels[i].name;
+        EXPECT_LE(levels[i].detailError, levels[i - 1].detailError) << levels[i].name;
+        EXPECT_LE(levels[i].smallestSize, levels[i - 1].smallestSize) << levels[i].name;
+        EXPECT_GE(levels[i].backdropSize, levels[i - 1].backdropSize) << levels[i].name;
+        EXPECT_GE(levels[i].perPixelLighting, levels[i - 1].perPixelLighting) << levels[i].name;
+        EXPECT_GE(levels[i].softShadowTaps, levels[i - 1].softShadowTaps) << levels[i].name;
+        EXPECT_GE(levels[i].maxPointLights, levels[i - 1].maxPointLights) << levels[i].name;
+        EXPECT_GE(levels[i].lampHighlights, levels[i - 1].lampHighlights) << levels[i].name;
     }
+    EXPECT_EQ(levels.back().renderScale, 1) << "the top level draws every pixel";
 }
 
 TEST_F(QualitySettingsTest, ALevelBringsItsOwnShadowsAndIndicesAreClamped) {

@@ -86,12 +86,12 @@ TEST(TerrainSections, CoverTheFieldAndTheirFormsSimplifyIt) {
         const auto& forms = section->simplerForms();
         ASSERT_EQ(forms.size(), 2u);
         size_t before = section->indices().size();
-        float edge = section->edgeLength();
+        float error = section->formError();
         for (const auto& form : forms) {
             EXPECT_LT(form->indices().size(), before);
-            EXPECT_GT(form->edgeLength(), edge);
+            EXPECT_GE(form->formError(), error);
             before = form->indices().size();
-            edge = form->edgeLength();
+            error = form->formError();
         }
     }
     EXPECT_EQ(cells, static_cast<size_t>((field.samplesX - 1) * (field.samplesZ - 1)))

@@ -5,6 +5,7 @@
 #include "platform/render/backdrop_plan.h"
 #include "platform/render/gl/gl_backdrops.h"
 #include "platform/render/gl/gl_context_loss.h"
+#include "platform/render/gl/gl_lit_programs.h"
 #include "platform/render/gl/gl_mesh_cache.h"
 #include "platform/render/gl/gl_pass_timer.h"
 #include "platform/render/gl/gl_program.h"
@@ -29,34 +30,6 @@ namespace {
 constexpr GLint kAlbedoUnit = 0;
 constexpr GLint kShadowUnit = 1;
 constexpr float kShadowDepthBias = 0.0015f; // in shadow-map depth units (0 to 1)
-
-// Where the lit program's uniforms are, looked up once.
-struct LitUniforms {
-    GLint viewProjection, shadowMatrix, shadowNormalOffset;
-    GLint color, emission, tiling, albedo, unlit, specular, shininess;
-    GLint cameraPosition, ambient;
-    GLint directionalCount, directionalDirection, directionalRadiance;
-    GLint pointCount, pointPositionRange, pointRadiance;
-    GLint shadowMap, shadowMode, shadowTexel, shadowBias;
-    GLint fogColor, fogRange;
-
-    explicit LitUniforms(GlProgram& p)
-        : viewProjection(p.uniform("u_viewProjection")), shadowMatrix(p.uniform("u_shadowMatrix")),
-          shadowNormalOffset(p.uniform("u_shadowNormalOffset")), color(p.uniform("u_color")),
-          emission(p.uniform("u_emission")), tiling(p.uniform("u_tiling")),
-          albedo(p.uniform("u_albedo")), unlit(p.uniform("u_unlit")),
-          specular(p.uniform("u_specular")), shininess(p.uniform("u_shininess")),
-          cameraPosition(p.uniform("u_cameraPosition")), ambient(p.uniform("u_ambient")),
-          directionalCount(p.uniform("u_directionalCount")),
-          directionalDirection(p.uniform("u_directionalDirection")),
-          directionalRadiance(p.uniform("u_directionalRadiance")),
-          pointCount(p.uniform("u_pointCount")),
-          pointPositionRange(p.uniform("u_pointPositionRange")),
-          pointRadiance(p.uniform("u_pointRadiance")), shadowMap(p.uniform("u_shadowMap")),
-          shadowMode(p.uniform("u_shadowMode")), shadowTexel(p.uniform("u_shadowTexel")),
-          shadowBias(p.uniform("u_shadowBias")), fogColor(p.uniform("u_fogColor")),
-          fogRange(p.uniform("u_fogRange")) {}
-};
 
 struct SkyUniforms {
     GLint inverseViewProjection, top, horizon, ground, toSun, sunColor;
@@ -105,8 +78,11 @@ private:
     // The view's still picture of the static scenery, drawn now if it is missing or stale.
     GLuint backdropOf(const FramePlan& plan, const CameraView& view, RenderStats& stats);
     void drawBackdrop(const CameraView& view, GLuint picture, RenderStats& stats);
-    void setViewUniforms(const FramePlan& plan, const CameraView& view, const ShadowFrame* shadow);
-    void setMaterial(const Material& material);
+    // Makes the lit program for the material in the current view current (with the view's
+    // lamps, or not), with the view's and the material's uniforms set.
+    void useLit(const Material& material, bool lamps);
+    void setViewUniforms(const LitUniforms& u);
+    void setMaterial(const LitUniforms& u, const Material& material);
     void uploadInstances(const FramePlan& plan, const std::vector<ViewItem>& items);
     // Draws the items (already uploaded) in runs of the same mesh (and material, when lit).
     void drawRuns(const FramePlan& plan, const std::vector<ViewItem>& items, bool lit,
@@ -114,8 +90,8 @@ private:
     void drawSky(const FramePlan& plan, const CameraView& view);
     void drawParticles(const FramePlan& plan, const CameraView& view, RenderStats& stats);
 
-    GlProgram litProgram_, depthProgram_, skyProgram_, backdropProgram_, particleProgram_;
-    std::unique_ptr<LitUniforms> lit_;
+    GlLitPrograms lit_;
+    GlProgram depthProgram_, skyProgram_, backdropProgram_, particleProgram_;
     std::unique_ptr<SkyUniforms> sky_;
     GLint depthViewProjection_ = -1;
     GLint backdropNdcToPicture_ = -1;
@@ -138,6 +114,13 @@ private:
     std::vector<ParticleInstance> particles_;
     std::vector<ViewItem> casters_;
     std::vector<std::uint32_t> systemOrder_;
+    // What the view being drawn draws with.
+    const FramePlan* plan_ = nullptr;
+    const CameraView* view_ = nullptr;
+    const ShadowFrame* shadow_ = nullptr;
+    shaders::LitFeatures viewFeatures_;
+    std::uint64_t viewSerial_ = 0;
+    LitProgram* program_ = nullptr;
     const Material* boundMaterial_ = nullptr;
 };
 
@@ -159,7 +142,7 @@ bool GlRenderer::init(std::string& error) {
                 std::to_string(version % 10) + "; OpenGL 3.3 or OpenGL ES 3.0 is needed";
         return false;
     }
-    if (!litProgram_.build("lit", shaders::kLitVertex, shaders::kLitFragment, error) ||
+    if (!lit_.build(kAlbedoUnit, kShadowUnit, error) ||
         !depthProgram_.build("depth", shaders::kDepthVertex, shaders::kDepthFragment, error) ||
         !skyProgram_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
         !backdropProgram_.build("backdrop", shaders::kSkyVertex, shaders::kBackdropFragment,
@@ -167,7 +150,6 @@ bool GlRenderer::init(std::string& error) {
         !particleProgram_.build("particle", shaders::kParticleVertex, shaders::kParticleFragment,
                                 error))
         return false;
-    lit_ = std::make_unique<LitUniforms>(litProgram_);
     sky_ = std::make_unique<SkyUniforms>(skyProgram_);
     depthViewProjection_ = depthProgram_.uniform("u_lightViewProjection");
     backdropNdcToPicture_ = backdropProgram_.uniform("u_ndcToPicture");
@@ -176,9 +158,6 @@ bool GlRenderer::init(std::string& error) {
     particleViewProjection_ = particleProgram_.uniform("u_viewProjection");
     particleRight_ = particleProgram_.uniform("u_cameraRight");
     particleUp_ = particleProgram_.uniform("u_cameraUp");
-    litProgram_.use();
-    glUniform1i(lit_->albedo, kAlbedoUnit);
-    glUniform1i(lit_->shadowMap, kShadowUnit);
 
     glGenBuffers(1, &instanceBuffer_);
     meshes_ = std::make_unique<GlMeshCache>(instanceBuffer_);
@@ -221,7 +200,6 @@ void GlRenderer::draw(const FramePlan& plan, RenderStats& stats) {
     meshes_->dropUnused();
     targets_.dropUnused();
     backdrops_.dropUnshown();
-    boundMaterial_ = nullptr;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
@@ -319,9 +297,18 @@ void GlRenderer::drawView(const FramePlan& plan, const CameraView& view, GLuint 
     if (picture)
         drawBackdrop(view, picture, stats);
 
-    litProgram_.use();
-    setViewUniforms(plan, view, shadow);
-    boundMaterial_ = nullptr;
+    const QualityLevel& quality = QualitySettings::current();
+    const bool shadowed = shadow && plan.sunLight >= 0;
+    plan_ = &plan;
+    view_ = &view;
+    shadow_ = shadowed ? shadow : nullptr;
+    viewFeatures_ = shaders::LitFeatures{
+        .shadowTaps = shadowed ? (QualitySettings::softShadows() ? quality.softShadowTaps : 1) : 0,
+        .pointLights = !view.pointLights.empty(),
+        .lampHighlights = quality.lampHighlights,
+        .perVertex = !quality.perPixelLighting};
+    ++viewSerial_;
+    program_ = nullptr;
     glEnable(GL_CULL_FACE);
     uploadInstances(plan, view.opaque);
     drawRuns(plan, view.opaque, true, stats);
@@ -333,8 +320,7 @@ void GlRenderer::drawView(const FramePlan& plan, const CameraView& view, GLuint 
     }
 
     if (!view.transparent.empty()) {
-        litProgram_.use();
-        boundMaterial_ = nullptr;
+        program_ = nullptr; // the sky's program came between
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
@@ -344,9 +330,27 @@ void GlRenderer::drawView(const FramePlan& plan, const CameraView& view, GLuint 
     drawParticles(plan, view, stats);
 }
 
-void GlRenderer::setViewUniforms(const FramePlan& plan, const CameraView& view,
-                                 const ShadowFrame* shadow) {
-    const LitUniforms& u = *lit_;
+void GlRenderer::useLit(const Material& material, bool lamps) {
+    shaders::LitFeatures features = viewFeatures_;
+    features.unlit = material.unlit;
+    features.pointLights &= lamps;
+    LitProgram& program = lit_.get(features);
+    if (&program != program_) {
+        program_ = &program;
+        program.gl.use();
+        boundMaterial_ = nullptr;
+    }
+    if (program.view != viewSerial_) {
+        program.view = viewSerial_;
+        setViewUniforms(*program.uniforms);
+    }
+    setMaterial(*program.uniforms, material);
+}
+
+void GlRenderer::setViewUniforms(const LitUniforms& u) {
+    const FramePlan& plan = *plan_;
+    const CameraView& view = *view_;
+    const ShadowFrame* shadow = shadow_;
     const Environment& env = plan.environment;
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, &view.viewProjection[0][0]);
     glUniform3fv(u.cameraPosition, 1, &view.position[0]);
@@ -373,12 +377,10 @@ void GlRenderer::setViewUniforms(const FramePlan& plan, const CameraView& view,
     glUniform4fv(u.pointPositionRange, pointCount, &positionRange[0][0]);
     glUniform3fv(u.pointRadiance, pointCount, &radiance[0][0]);
 
-    const bool shadowed = shadow && plan.sunLight >= 0;
-    glUniform1i(u.shadowMode, shadowed ? (QualitySettings::softShadows() ? 2 : 1) : 0);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, shadowed ? shadowMap_.texture() : 0);
+    glBindTexture(GL_TEXTURE_2D, shadow ? shadowMap_.texture() : 0);
     glActiveTexture(GL_TEXTURE0 + kAlbedoUnit);
-    if (shadowed) {
+    if (shadow) {
         const Mat4 toTexture =
             glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
         const Mat4 shadowMatrix = toTexture * shadow->worldToClip;
@@ -437,15 +439,13 @@ void GlRenderer::drawBackdrop(const CameraView& view, GLuint picture, RenderStat
     ++stats.triangles;
 }
 
-void GlRenderer::setMaterial(const Material& m) {
+void GlRenderer::setMaterial(const LitUniforms& u, const Material& m) {
     if (boundMaterial_ == &m)
         return;
     boundMaterial_ = &m;
-    const LitUniforms& u = *lit_;
     glUniform4fv(u.color, 1, &m.color[0]);
     glUniform3fv(u.emission, 1, &m.emission[0]);
     glUniform2fv(u.tiling, 1, &m.textureScale[0]);
-    glUniform1i(u.unlit, m.unlit ? 1 : 0);
     glUniform1f(u.specular, m.specular);
     glUniform1f(u.shininess, std::max(1.0f, m.shininess));
     glBindTexture(GL_TEXTURE_2D, patterns_.get(m.texture));
@@ -472,12 +472,13 @@ void GlRenderer::drawRuns(const FramePlan& plan, const std::vector<ViewItem>& it
         const Material* material = plan.items[first.item].material;
         size_t end = start + 1;
         while (end < items.size() && items[end].mesh == first.mesh &&
-               (!lit || plan.items[items[end].item].material == material))
+               (!lit || (plan.items[items[end].item].material == material &&
+                         items[end].lamps == first.lamps)))
             ++end;
         const GlMesh& mesh = meshes_->get(*first.mesh);
         meshes_->bindInstances(mesh, start * sizeof(InstanceData));
         if (lit)
-            setMaterial(*material);
+            useLit(*material, first.lamps);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(end - start));
         ++stats.drawCalls;

@@ -1,6 +1,7 @@
 #pragma once
 // Shader sources of the GL renderer, written in the GLSL shared by "#version 330 core" and
-// "#version 300 es" (GlProgram puts the version line and precisions in front).
+// "#version 300 es" (GlProgram puts the version line and precisions in front); the lit
+// program's variants are in gl_lit_shaders.h.
 //
 // Vertex inputs of meshes (see Vertex) and of their per-instance data:
 //   0 position, 1 normal, 2 uv, 3 colour; 4-7 model matrix columns, 8-10 normal matrix columns.
@@ -15,8 +16,6 @@ enum MeshAttribute : unsigned {
     kNormalMatrix = 8, // three columns: 8 to 10
 };
 
-extern const char* const kLitVertex;
-extern const char* const kLitFragment;
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
 extern const char* const kSkyVertex; // a triangle over the viewport, also for the backdrop
