@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstring>
 #include <glm/ext/matrix_clip_space.hpp>
 
 namespace nf {
@@ -14,13 +15,21 @@ namespace {
 // [Units: m] room left before and behind the static scenery along the view.
 constexpr float kDepthMargin = 1;
 
-void mix(std::uint64_t& hash, const void* data, size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i)
-        hash = (hash ^ bytes[i]) * 1099511628211ull; // FNV-1a
+// The picture's key: every word of what it shows mixed in, a multiply and a shift a word (it is
+// worked out each frame over every static item, so it must be cheap).
+void mixWord(std::uint64_t& hash, std::uint64_t word) {
+    hash = (hash ^ word) * 0x9e3779b97f4a7c15ull;
+    hash ^= hash >> 29;
 }
-template <class T> void mixValue(std::uint64_t& hash, const T& value) {
-    mix(hash, &value, sizeof value);
+void mixFloats(std::uint64_t& hash, const float* values, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &values[i], sizeof bits);
+        mixWord(hash, bits);
+    }
+}
+template <int N> void mixVec(std::uint64_t& hash, const glm::vec<N, float>& v) {
+    mixFloats(hash, &v[0], N);
 }
 
 bool inBackdrop(const CameraView& view, const DrawItem& item) {
@@ -45,9 +54,8 @@ bool fitBackdrop(const FramePlan& plan, CameraView& view) {
         for (const void* part :
              {static_cast<const void*>(item.renderer), static_cast<const void*>(item.mesh),
               static_cast<const void*>(item.material)})
-            mixValue(key, part);
-        mixValue(key, item.center);
-        mixValue(key, item.radius);
+            mixWord(key, reinterpret_cast<std::uintptr_t>(part));
+        mixVec(key, Vec4(item.center, item.radius));
         any = true;
     }
     if (!any)
@@ -61,18 +69,18 @@ bool fitBackdrop(const FramePlan& plan, CameraView& view) {
     view.backdropSize = std::clamp(QualitySettings::current().backdropSize, 16, 4096);
 
     // What else the picture shows: its light, the detail it is drawn with, its clear colour.
-    mixValue(key, turn);
-    mixValue(key, view.backdropSize);
-    mixValue(key, QualitySettings::qualityLevel());
-    mixValue(key, view.orthographicHeight);
-    mixValue(key, camera.cullingMask);
-    mixValue(key, camera.clearFlags);
-    mixValue(key, camera.backgroundColor);
-    mixValue(key, plan.environment.ambientColor);
-    mixValue(key, plan.environment.skyHorizonColor);
+    mixVec(key, Vec4(turn.x, turn.y, turn.z, turn.w));
+    mixWord(key, static_cast<std::uint64_t>(view.backdropSize));
+    mixWord(key, static_cast<std::uint64_t>(QualitySettings::qualityLevel()));
+    mixFloats(key, &view.orthographicHeight, 1);
+    mixWord(key, static_cast<std::uint32_t>(camera.cullingMask));
+    mixWord(key, static_cast<std::uint64_t>(camera.clearFlags));
+    mixVec(key, camera.backgroundColor);
+    mixVec(key, plan.environment.ambientColor);
+    mixVec(key, plan.environment.skyHorizonColor);
     for (std::uint32_t i : view.directionalLights) {
-        mixValue(key, plan.lights[i].direction);
-        mixValue(key, plan.lights[i].radiance);
+        mixVec(key, plan.lights[i].direction);
+        mixVec(key, plan.lights[i].radiance);
     }
     view.backdropKey = key;
     return true;

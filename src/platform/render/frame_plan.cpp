@@ -276,23 +276,14 @@ void addToLists(const FramePlan& plan, const ViewItem& drawn, CameraView& view) 
 }
 
 void sortLists(const FramePlan& plan, CameraView& v) {
-    // [Units: m] from the camera to the near side of an item's bounds.
-    const auto nearSide = [&](const ViewItem& i) {
-        const DrawItem& item = plan.items[i.item];
-        return std::max(0.0f, glm::length(item.center - v.position) - item.radius);
-    };
     // Solids: runs of one mesh and material (one instanced draw each), nearest run first and
     // near to far within a run, so that what is hidden fails the depth test before it is shaded.
-    const auto runKey = [&](const ViewItem& i) {
-        return std::make_tuple(i.mesh, plan.items[i.item].material, i.lamps);
+    const auto sameRun = [](const ViewItem& a, const ViewItem& b) {
+        return a.mesh == b.mesh && a.material == b.material && a.lamps == b.lamps;
     };
-    const auto sameRun = [&](const ViewItem& a, const ViewItem& b) {
-        return runKey(a) == runKey(b);
-    };
-    std::sort(v.opaque.begin(), v.opaque.end(), [&](const ViewItem& a, const ViewItem& b) {
-        if (!sameRun(a, b))
-            return runKey(a) < runKey(b);
-        return nearSide(a) < nearSide(b);
+    std::sort(v.opaque.begin(), v.opaque.end(), [](const ViewItem& a, const ViewItem& b) {
+        return std::tie(a.mesh, a.material, a.lamps, a.nearSide) <
+               std::tie(b.mesh, b.material, b.lamps, b.nearSide);
     });
     struct Run {
         size_t start, end;
@@ -303,7 +294,7 @@ void sortLists(const FramePlan& plan, CameraView& v) {
         size_t end = start + 1;
         while (end < v.opaque.size() && sameRun(v.opaque[start], v.opaque[end]))
             ++end;
-        runs.push_back({start, end, nearSide(v.opaque[start])});
+        runs.push_back({start, end, v.opaque[start].nearSide});
         start = end;
     }
     std::stable_sort(runs.begin(), runs.end(),
@@ -337,7 +328,7 @@ ViewItem viewItemFor(const CameraView& view, const FramePlan& plan, std::uint32_
     // Seen from inside its bounds it fills the view, however small it is.
     const bool inside = view.orthographicHeight <= 0 && distance <= 0;
     if (!inside && apparentSize(view, distance, 2 * item.radius) < quality.smallestSize)
-        return ViewItem{index, nullptr};
+        return ViewItem{index, nullptr, item.material};
     const Mesh* drawn = item.mesh;
     for (const auto& form : item.mesh->simplerForms()) {
         if (inside ||
@@ -350,7 +341,7 @@ ViewItem viewItemFor(const CameraView& view, const FramePlan& plan, std::uint32_
         const LightInfo& lamp = plan.lights[l];
         lamps |= glm::length(lamp.position - item.center) < lamp.range + item.radius;
     }
-    return ViewItem{index, drawn, lamps};
+    return ViewItem{index, drawn, item.material, lamps, std::max(0.0f, distance)};
 }
 
 } // namespace nf

@@ -44,7 +44,9 @@ struct DrawItem {
 struct ViewItem {
     std::uint32_t item = 0;     // index into FramePlan::items
     const Mesh* mesh = nullptr; // the item's mesh or the simpler form of it that the view draws
-    bool lamps = false;         // within reach of one of the view's point lights
+    const Material* material = nullptr; // the item's
+    bool lamps = false;                 // within reach of one of the view's point lights
+    float nearSide = 0; // [Units: m] from the camera to the near side of its bounds (0 inside)
 };
 
 // The most lights of each kind one view is lit by (the lit shader's arrays hold this many).

@@ -85,8 +85,7 @@ private:
     void setMaterial(const LitUniforms& u, const Material& material);
     void uploadInstances(const FramePlan& plan, const std::vector<ViewItem>& items);
     // Draws the items (already uploaded) in runs of the same mesh (and material, when lit).
-    void drawRuns(const FramePlan& plan, const std::vector<ViewItem>& items, bool lit,
-                  RenderStats& stats);
+    void drawRuns(const std::vector<ViewItem>& items, bool lit, RenderStats& stats);
     void drawSky(const FramePlan& plan, const CameraView& view);
     void drawParticles(const FramePlan& plan, const CameraView& view, RenderStats& stats);
 
@@ -272,7 +271,7 @@ void GlRenderer::drawShadowMap(const FramePlan& plan, const CameraView& fitted,
     depthProgram_.use();
     glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, &frame.worldToClip[0][0]);
     uploadInstances(plan, casters_);
-    drawRuns(plan, casters_, false, stats);
+    drawRuns(casters_, false, stats);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -311,7 +310,7 @@ void GlRenderer::drawView(const FramePlan& plan, const CameraView& view, GLuint 
     program_ = nullptr;
     glEnable(GL_CULL_FACE);
     uploadInstances(plan, view.opaque);
-    drawRuns(plan, view.opaque, true, stats);
+    drawRuns(view.opaque, true, stats);
 
     if (camera.clearFlags == CameraClearFlags::Sky) {
         drawSky(plan, view);
@@ -325,7 +324,7 @@ void GlRenderer::drawView(const FramePlan& plan, const CameraView& view, GLuint 
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
         uploadInstances(plan, view.transparent);
-        drawRuns(plan, view.transparent, true, stats);
+        drawRuns(view.transparent, true, stats);
     }
     drawParticles(plan, view, stats);
 }
@@ -464,16 +463,14 @@ void GlRenderer::uploadInstances(const FramePlan& plan, const std::vector<ViewIt
                  instances_.data(), GL_STREAM_DRAW);
 }
 
-void GlRenderer::drawRuns(const FramePlan& plan, const std::vector<ViewItem>& items, bool lit,
-                          RenderStats& stats) {
+void GlRenderer::drawRuns(const std::vector<ViewItem>& items, bool lit, RenderStats& stats) {
     size_t start = 0;
     while (start < items.size()) {
         const ViewItem& first = items[start];
-        const Material* material = plan.items[first.item].material;
+        const Material* material = first.material;
         size_t end = start + 1;
         while (end < items.size() && items[end].mesh == first.mesh &&
-               (!lit || (plan.items[items[end].item].material == material &&
-                         items[end].lamps == first.lamps)))
+               (!lit || (items[end].material == material && items[end].lamps == first.lamps)))
             ++end;
         const GlMesh& mesh = meshes_->get(*first.mesh);
         meshes_->bindInstances(mesh, start * sizeof(InstanceData));
