@@ -38,7 +38,7 @@ def world_scene():
     return {
         "name": "World",
         "assets": {"heightFields": {"World": world_map.TERRAIN}, "materials": materials,
-                   "renderTextures": {"MiniMap": {"width": 512, "height": 512}}, "animators": enemies.ANIMATORS},
+                   "renderTextures": {"MiniMap": {"width": 256, "height": 256}}, "animators": enemies.ANIMATORS},
         "objects": world_map.map_objects() + world_player.objects() + guns.objects() + world_extras.objects() + enemies.objects()
         + hud.objects()
         + [{"name": "Ads", "components": [{"type": "adsMonetization"}]}],

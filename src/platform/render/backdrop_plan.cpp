@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cstring>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 
 namespace nf {
 namespace {
@@ -86,13 +87,32 @@ bool fitBackdrop(const FramePlan& plan, CameraView& view) {
     return true;
 }
 
-void planBackdropView(const FramePlan& plan, const CameraView& view, CameraView& picture) {
+int backdropBandStart(const CameraView& view, int band, int bands) {
+    const int height = (view.backdropSize + bands - 1) / bands;
+    return std::min(view.backdropSize, band * height);
+}
+
+int backdropBandHeight(const CameraView& view, int band, int bands) {
+    return backdropBandStart(view, band + 1, bands) - backdropBandStart(view, band, bands);
+}
+
+void planBackdropView(const FramePlan& plan, const CameraView& view, int band, int bands,
+                      CameraView& picture) {
+    const int start = backdropBandStart(view, band, bands);
+    const int height = std::max(1, backdropBandHeight(view, band, bands));
     picture.camera = view.camera;
     picture.target = view.target;
-    picture.targetWidth = picture.targetHeight = view.backdropSize;
-    picture.viewport = PixelRect{0, 0, view.backdropSize, view.backdropSize};
-    picture.aspect = 1;
-    picture.viewProjection = view.backdropViewProjection;
+    picture.targetWidth = view.backdropSize;
+    picture.targetHeight = height;
+    picture.viewport = PixelRect{0, 0, view.backdropSize, height};
+    picture.aspect = static_cast<float>(view.backdropSize) / static_cast<float>(height);
+    // The band's rows of the picture stretched to the whole of clip space's height.
+    const float size = static_cast<float>(view.backdropSize);
+    const float low = -1 + 2 * static_cast<float>(start) / size;
+    const float high = -1 + 2 * static_cast<float>(start + height) / size;
+    const Mat4 toBand = glm::translate(Mat4(1), Vec3(0, -(low + high) / (high - low), 0)) *
+                        glm::scale(Mat4(1), Vec3(1, 2 / (high - low), 1));
+    picture.viewProjection = toBand * view.backdropViewProjection;
     picture.projection = view.backdropViewProjection * glm::inverse(view.view);
     picture.view = view.view;
     picture.forward = view.forward;

@@ -13,8 +13,15 @@ namespace nf {
 // picture's place and its key. False (and no backdrop) when the camera draws nothing static.
 bool fitBackdrop(const FramePlan& plan, CameraView& view);
 
-// The view that draws the picture of `view`'s backdrop: every static item it covers, at the
-// detail the camera's own view would draw it with, into a square of the backdrop's size.
-void planBackdropView(const FramePlan& plan, const CameraView& view, CameraView& picture);
+// The view that draws band `band` of `bands` of the picture of `view`'s backdrop, counted from
+// the picture's bottom: every static item the band covers, at the detail the camera's own view
+// would draw it with, into a target as wide as the picture and one band high. The picture is
+// drawn band by band so that the GL never holds the work of the whole of it at once.
+void planBackdropView(const FramePlan& plan, const CameraView& view, int band, int bands,
+                      CameraView& picture);
+// [Units: px] the first row of a band of the picture, and its height (the last band takes what
+// is left).
+int backdropBandStart(const CameraView& view, int band, int bands);
+int backdropBandHeight(const CameraView& view, int band, int bands);
 
 } // namespace nf

@@ -8,6 +8,9 @@ Mesh::Mesh(std::string name, std::vector<Vertex> vertices, std::vector<std::uint
            float formError)
     : name_(std::move(name)), vertices_(std::move(vertices)), indices_(std::move(indices)),
       formError_(formError) {
+    // Builders grow their lists as they go: what they reserved beyond the mesh is let go.
+    vertices_.shrink_to_fit();
+    indices_.shrink_to_fit();
     std::vector<Vec3> points;
     points.reserve(vertices_.size());
     for (const Vertex& v : vertices_)

@@ -62,7 +62,9 @@ private:
 
 std::unique_ptr<Renderer> makeHeadlessRenderer();
 // Needs a current OpenGL 3.3 core (or OpenGL ES 3.0) context; null, with the reason logged as an
-// error, when the context is too old or a shader does not build.
+// error, when the context is too old or the shaders of a plain frame do not build. Those of the
+// other passes and variants (shadows, effects, the minimap's picture) are built when first drawn
+// with; one that does not build then is logged and its pass left out.
 std::unique_ptr<Renderer> makeGlRenderer();
 
 } // namespace nf

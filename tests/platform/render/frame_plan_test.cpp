@@ -265,7 +265,7 @@ TEST_F(BackdropPlanTest, TheMapShowsWhatMovesOverAStillPictureOfAllThatIsStatic)
         EXPECT_LT(std::abs(clip.z), 1) << name;
     }
     CameraView picture;
-    planBackdropView(render(), view, picture);
+    planBackdropView(render(), view, 0, 1, picture);
     EXPECT_THAT(drawnNames(render(), picture), UnorderedElementsAre("House0", "House1", "House2"));
     EXPECT_THAT(picture.directionalLights, ElementsAre(0u)) << "lit by the sun";
     EXPECT_TRUE(picture.pointLights.empty()) << "not by lamps, which flicker";
@@ -275,6 +275,32 @@ TEST_F(BackdropPlanTest, TheMapShowsWhatMovesOverAStillPictureOfAllThatIsStatic)
     map.drawStaticOnce = false;
     EXPECT_THAT(drawnNames(render(), mapView()), UnorderedElementsAre("Car", "House1"))
         << "without the picture: all it sees, each frame";
+}
+
+TEST_F(BackdropPlanTest, ThePictureIsDrawnInBandsThatTileItAndEachHoldsWhatLiesInIt) {
+    const CameraView& view = mapView();
+    ASSERT_TRUE(view.backdrop);
+    constexpr int kBands = 3;
+    int next = 0;
+    for (int band = 0; band < kBands; ++band) {
+        EXPECT_EQ(backdropBandStart(view, band, kBands), next) << "band " << band;
+        next += backdropBandHeight(view, band, kBands);
+    }
+    EXPECT_EQ(next, view.backdropSize) << "the bands cover the picture, no row twice";
+    // The houses stand in a row along x; turned a quarter round, the camera sees the row run up
+    // its picture, from House0 at the bottom: one house a band.
+    map.transform().setEulerAngles(Vec3(90, 90, 0));
+    const CameraView& turned = mapView();
+    std::vector<std::vector<std::string>> seen(kBands);
+    for (int band = 0; band < kBands; ++band) {
+        CameraView picture;
+        planBackdropView(render(), turned, band, kBands, picture);
+        EXPECT_EQ(picture.viewport.height, backdropBandHeight(turned, band, kBands));
+        EXPECT_EQ(picture.viewport.width, turned.backdropSize);
+        seen[static_cast<size_t>(band)] = drawnNames(render(), picture);
+    }
+    EXPECT_THAT(seen,
+                ElementsAre(ElementsAre("House0"), ElementsAre("House1"), ElementsAre("House2")));
 }
 
 TEST_F(BackdropPlanTest, ThePictureIsDrawnAgainOnlyWhenItWouldChange) {

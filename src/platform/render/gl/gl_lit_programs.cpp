@@ -1,6 +1,6 @@
 #include "platform/render/gl/gl_lit_programs.h"
 
-#include <stdexcept>
+#include "platform/core/log.h"
 
 namespace nf {
 
@@ -31,41 +31,42 @@ shaders::LitFeatures variantOf(shaders::LitFeatures f) {
 
 } // namespace
 
-bool GlLitPrograms::build(GLint albedoUnit, GLint shadowUnit, std::string& error) {
-    std::vector<shaders::LitFeatures> variants{{.unlit = true}};
-    for (int taps : {0, 1, 4})
-        for (int lamps : {0, 1, 2}) // none, their light, their light and highlights
-            for (bool perVertex : {false, true})
-                variants.push_back(variantOf({.shadowTaps = taps,
-                                              .pointLights = lamps > 0,
-                                              .lampHighlights = lamps > 1,
-                                              .perVertex = perVertex}));
-    for (const shaders::LitFeatures& features : variants) {
-        auto program = std::make_unique<LitProgram>();
-        const std::string label = "lit (" + std::to_string(features.shadowTaps) + " shadow taps" +
-                                  (features.pointLights ? ", lamps" : "") +
-                                  (features.lampHighlights ? " with highlights" : "") +
-                                  (features.perVertex ? ", per vertex" : "") +
-                                  (features.unlit ? ", unlit" : "") + ")";
-        if (!program->gl.build(label.c_str(), shaders::litVertexSource(features).c_str(),
-                               shaders::litFragmentSource(features).c_str(), error))
-            return false;
+LitProgram* GlLitPrograms::make(const shaders::LitFeatures& variant, std::string& error) {
+    auto program = std::make_unique<LitProgram>();
+    const std::string label = "lit (" + std::to_string(variant.shadowTaps) + " shadow taps" +
+                              (variant.pointLights ? ", lamps" : "") +
+                              (variant.lampHighlights ? " with highlights" : "") +
+                              (variant.perVertex ? ", per vertex" : "") +
+                              (variant.unlit ? ", unlit" : "") + ")";
+    if (!program->gl.build(label.c_str(), shaders::litVertexSource(variant).c_str(),
+                           shaders::litFragmentSource(variant).c_str(), error))
+        program.reset();
+    if (program) {
         program->uniforms = std::make_unique<LitUniforms>(program->gl);
         program->gl.use();
-        glUniform1i(program->uniforms->albedo, albedoUnit);
-        glUniform1i(program->uniforms->shadowMap, shadowUnit);
-        programs_.emplace_back(features, std::move(program));
+        glUniform1i(program->uniforms->albedo, albedoUnit_);
+        glUniform1i(program->uniforms->shadowMap, shadowUnit_);
     }
-    return true;
+    programs_.emplace_back(variant, std::move(program));
+    return programs_.back().second.get();
 }
 
-LitProgram& GlLitPrograms::get(const shaders::LitFeatures& features) {
+bool GlLitPrograms::build(GLint albedoUnit, GLint shadowUnit, std::string& error) {
+    albedoUnit_ = albedoUnit;
+    shadowUnit_ = shadowUnit;
+    return make(shaders::LitFeatures{}, error) != nullptr;
+}
+
+LitProgram* GlLitPrograms::get(const shaders::LitFeatures& features) {
     const shaders::LitFeatures wanted = variantOf(features);
     for (auto& [built, program] : programs_)
         if (built == wanted)
-            return *program;
-    throw std::logic_error("no lit program was built for " + std::to_string(wanted.shadowTaps) +
-                           " shadow taps");
+            return program.get();
+    std::string error;
+    LitProgram* program = make(wanted, error);
+    if (!program)
+        logError("The GL renderer cannot draw lit surfaces this way: " + error);
+    return program;
 }
 
 } // namespace nf

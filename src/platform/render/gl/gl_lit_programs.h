@@ -1,7 +1,8 @@
 #pragma once
-// The lit program in every variant of gl_lit_shaders.h, built together, with where each one's
-// uniforms are and which view and material it was last given, so that those are set once per
-// program and view rather than once per draw.
+// The lit program in the variants of gl_lit_shaders.h, each built the first time a draw needs
+// it (a software GL keeps a good deal of memory for every program linked, and a level uses a
+// few of them), with where its uniforms are and which view it was last given, so that the
+// view's uniforms are set once per program and view rather than once per draw.
 // Owns GL programs: destroy it while its context is still current.
 #include "platform/render/gl/gl_lit_shaders.h"
 #include "platform/render/gl/gl_program.h"
@@ -37,14 +38,19 @@ struct LitProgram {
 
 class GlLitPrograms {
 public:
-    // Builds every variant, with the texture units the samplers read; false with the GL's
-    // message in `error` when one does not build.
+    // Builds the variant a plain view starts with, to know at once that this GL takes the
+    // sources, with the texture units the samplers read; false with the GL's message in `error`
+    // when it does not build.
     bool build(GLint albedoUnit, GLint shadowUnit, std::string& error);
-    // The variant for the features (all of them are built: a missing one is a broken
-    // invariant, thrown as std::logic_error).
-    LitProgram& get(const shaders::LitFeatures& features);
+    // The variant for the features, built now if it is new; null (its error logged, once) when
+    // it does not build.
+    LitProgram* get(const shaders::LitFeatures& features);
 
 private:
+    LitProgram* make(const shaders::LitFeatures& variant, std::string& error);
+
+    GLint albedoUnit_ = 0, shadowUnit_ = 0;
+    // Null where a variant did not build.
     std::vector<std::pair<shaders::LitFeatures, std::unique_ptr<LitProgram>>> programs_;
 };
 

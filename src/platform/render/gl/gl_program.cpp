@@ -1,5 +1,6 @@
 #include "platform/render/gl/gl_program.h"
 
+#include "platform/core/log.h"
 #include "platform/render/gl/gl_context_loss.h"
 
 #include <vector>
@@ -79,6 +80,20 @@ GLint GlProgram::uniform(const char* name) {
     if (it == uniforms_.end())
         it = uniforms_.emplace(name, glGetUniformLocation(program_, name)).first;
     return it->second;
+}
+
+GlProgram* GlOnDemandProgram::use() {
+    if (!tried_) {
+        tried_ = true;
+        std::string error;
+        built_ = program_.build(label_, vertex_, fragment_, error);
+        if (!built_)
+            logError("The GL renderer cannot draw this pass: " + error);
+    }
+    if (!built_)
+        return nullptr;
+    program_.use();
+    return &program_;
 }
 
 } // namespace nf

@@ -27,4 +27,24 @@ private:
     std::unordered_map<std::string, GLint> uniforms_;
 };
 
+// A program built the first time a pass draws with it: a software GL keeps a good deal of memory
+// for every program linked, and a frame may never need this one (shadows, effects).
+class GlOnDemandProgram {
+public:
+    // The sources live as long as it does (string literals).
+    GlOnDemandProgram(const char* label, const char* vertexSource, const char* fragmentSource)
+        : label_(label), vertex_(vertexSource), fragment_(fragmentSource) {}
+
+    // The program in use, built now if it is the first time; null (the GL's message logged
+    // once) when it does not build, and the pass is left out.
+    GlProgram* use();
+
+private:
+    const char* label_;
+    const char* vertex_;
+    const char* fragment_;
+    GlProgram program_;
+    bool tried_ = false, built_ = false;
+};
+
 } // namespace nf

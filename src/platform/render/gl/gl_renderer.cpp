@@ -30,6 +30,9 @@ namespace {
 constexpr GLint kAlbedoUnit = 0;
 constexpr GLint kShadowUnit = 1;
 constexpr float kShadowDepthBias = 0.0015f; // in shadow-map depth units (0 to 1)
+// A minimap's still picture is drawn in this many bands, so that the GL holds a quarter of its
+// work (and of its depth buffer) at a time.
+constexpr int kBackdropBands = 4;
 
 struct SkyUniforms {
     GLint inverseViewProjection, top, horizon, ground, toSun, sunColor;
@@ -79,8 +82,9 @@ private:
     GLuint backdropOf(const FramePlan& plan, const CameraView& view, RenderStats& stats);
     void drawBackdrop(const CameraView& view, GLuint picture, RenderStats& stats);
     // Makes the lit program for the material in the current view current (with the view's
-    // lamps, or not), with the view's and the material's uniforms set.
-    void useLit(const Material& material, bool lamps);
+    // lamps, or not), with the view's and the material's uniforms set; false when that program
+    // does not build on this GL (nothing is drawn with it).
+    bool useLit(const Material& material, bool lamps);
     void setViewUniforms(const LitUniforms& u);
     void setMaterial(const LitUniforms& u, const Material& material);
     void uploadInstances(const FramePlan& plan, const std::vector<ViewItem>& items);
@@ -90,11 +94,12 @@ private:
     void drawParticles(const FramePlan& plan, const CameraView& view, RenderStats& stats);
 
     GlLitPrograms lit_;
-    GlProgram depthProgram_, skyProgram_, backdropProgram_, particleProgram_;
+    GlProgram skyProgram_;
+    GlOnDemandProgram depthProgram_{"depth", shaders::kDepthVertex, shaders::kDepthFragment};
+    GlOnDemandProgram backdropProgram_{"backdrop", shaders::kSkyVertex, shaders::kBackdropFragment};
+    GlOnDemandProgram particleProgram_{"particle", shaders::kParticleVertex,
+                                       shaders::kParticleFragment};
     std::unique_ptr<SkyUniforms> sky_;
-    GLint depthViewProjection_ = -1;
-    GLint backdropNdcToPicture_ = -1;
-    GLint particleViewProjection_ = -1, particleRight_ = -1, particleUp_ = -1;
 
     GLuint instanceBuffer_ = 0;
     GLuint emptyVertexArray_ = 0;
@@ -142,21 +147,9 @@ bool GlRenderer::init(std::string& error) {
         return false;
     }
     if (!lit_.build(kAlbedoUnit, kShadowUnit, error) ||
-        !depthProgram_.build("depth", shaders::kDepthVertex, shaders::kDepthFragment, error) ||
-        !skyProgram_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
-        !backdropProgram_.build("backdrop", shaders::kSkyVertex, shaders::kBackdropFragment,
-                                error) ||
-        !particleProgram_.build("particle", shaders::kParticleVertex, shaders::kParticleFragment,
-                                error))
+        !skyProgram_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error))
         return false;
     sky_ = std::make_unique<SkyUniforms>(skyProgram_);
-    depthViewProjection_ = depthProgram_.uniform("u_lightViewProjection");
-    backdropNdcToPicture_ = backdropProgram_.uniform("u_ndcToPicture");
-    backdropProgram_.use();
-    glUniform1i(backdropProgram_.uniform("u_picture"), kAlbedoUnit);
-    particleViewProjection_ = particleProgram_.uniform("u_viewProjection");
-    particleRight_ = particleProgram_.uniform("u_cameraRight");
-    particleUp_ = particleProgram_.uniform("u_cameraUp");
 
     glGenBuffers(1, &instanceBuffer_);
     meshes_ = std::make_unique<GlMeshCache>(instanceBuffer_);
@@ -268,8 +261,11 @@ void GlRenderer::drawShadowMap(const FramePlan& plan, const CameraView& fitted,
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
-    depthProgram_.use();
-    glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, &frame.worldToClip[0][0]);
+    GlProgram* depth = depthProgram_.use();
+    if (!depth)
+        return;
+    glUniformMatrix4fv(depth->uniform("u_lightViewProjection"), 1, GL_FALSE,
+                       &frame.worldToClip[0][0]);
     uploadInstances(plan, casters_);
     drawRuns(casters_, false, stats);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -329,21 +325,24 @@ void GlRenderer::drawView(const FramePlan& plan, const CameraView& view, GLuint 
     drawParticles(plan, view, stats);
 }
 
-void GlRenderer::useLit(const Material& material, bool lamps) {
+bool GlRenderer::useLit(const Material& material, bool lamps) {
     shaders::LitFeatures features = viewFeatures_;
     features.unlit = material.unlit;
     features.pointLights &= lamps;
-    LitProgram& program = lit_.get(features);
-    if (&program != program_) {
-        program_ = &program;
-        program.gl.use();
+    LitProgram* program = lit_.get(features);
+    if (!program)
+        return false;
+    if (program != program_) {
+        program_ = program;
+        program->gl.use();
         boundMaterial_ = nullptr;
     }
-    if (program.view != viewSerial_) {
-        program.view = viewSerial_;
-        setViewUniforms(*program.uniforms);
+    if (program->view != viewSerial_) {
+        program->view = viewSerial_;
+        setViewUniforms(*program->uniforms);
     }
-    setMaterial(*program.uniforms, material);
+    setMaterial(*program->uniforms, material);
+    return true;
 }
 
 void GlRenderer::setViewUniforms(const LitUniforms& u) {
@@ -404,27 +403,38 @@ GLuint GlRenderer::backdropOf(const FramePlan& plan, const CameraView& view, Ren
     GlBackdrops::Picture& picture = backdrops_.of(*view.camera);
     if (picture.texture && picture.key == view.backdropKey)
         return picture.texture;
-    planBackdropView(plan, view, pictureView_);
-    GlColorTarget target;
-    target.make(view.backdropSize, view.backdropSize);
-    // Empty where nothing static stands, so that the view's own clear shows there.
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    drawView(plan, pictureView_, target.framebuffer, nullptr, stats);
-    // Only the colour is kept: the framebuffer and the depth buffer go at once.
-    GlBackdrops::replace(picture, target.color, view.backdropKey);
-    target.color = 0;
-    target.release();
+    const int size = view.backdropSize;
+    const GLuint texture = makeClampedTexture(size, size);
+    // Band by band through a target one band high, copied into the picture as each is done.
+    GlColorTarget band;
+    band.make(size, backdropBandHeight(view, 0, kBackdropBands));
+    for (int b = 0; b < kBackdropBands; ++b) {
+        planBackdropView(plan, view, b, kBackdropBands, pictureView_);
+        glBindFramebuffer(GL_FRAMEBUFFER, band.framebuffer);
+        // Empty where nothing static stands, so that the view's own clear shows there.
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawView(plan, pictureView_, band.framebuffer, nullptr, stats);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, band.framebuffer);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, backdropBandStart(view, b, kBackdropBands), 0, 0,
+                            size, backdropBandHeight(view, b, kBackdropBands));
+    }
+    band.release();
+    GlBackdrops::replace(picture, texture, view.backdropKey);
     return picture.texture;
 }
 
 void GlRenderer::drawBackdrop(const CameraView& view, GLuint picture, RenderStats& stats) {
-    backdropProgram_.use();
+    GlProgram* program = backdropProgram_.use();
+    if (!program)
+        return;
+    glUniform1i(program->uniform("u_picture"), kAlbedoUnit);
     const Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
     const Mat4 ndcToPicture =
         toTexture * view.backdropViewProjection * glm::inverse(view.viewProjection);
-    glUniformMatrix4fv(backdropNdcToPicture_, 1, GL_FALSE, &ndcToPicture[0][0]);
+    glUniformMatrix4fv(program->uniform("u_ndcToPicture"), 1, GL_FALSE, &ndcToPicture[0][0]);
     glActiveTexture(GL_TEXTURE0 + kAlbedoUnit);
     glBindTexture(GL_TEXTURE_2D, picture);
     glDisable(GL_DEPTH_TEST);
@@ -474,8 +484,10 @@ void GlRenderer::drawRuns(const std::vector<ViewItem>& items, bool lit, RenderSt
             ++end;
         const GlMesh& mesh = meshes_->get(*first.mesh);
         meshes_->bindInstances(mesh, start * sizeof(InstanceData));
-        if (lit)
-            useLit(*material, first.lamps);
+        if (lit && !useLit(*material, first.lamps)) {
+            start = end;
+            continue;
+        }
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(end - start));
         ++stats.drawCalls;
@@ -538,12 +550,15 @@ void GlRenderer::drawParticles(const FramePlan& plan, const CameraView& view, Re
     }
     if (particles_.empty())
         return;
-    particleProgram_.use();
-    glUniformMatrix4fv(particleViewProjection_, 1, GL_FALSE, &view.viewProjection[0][0]);
+    GlProgram* program = particleProgram_.use();
+    if (!program)
+        return;
+    glUniformMatrix4fv(program->uniform("u_viewProjection"), 1, GL_FALSE,
+                       &view.viewProjection[0][0]);
     const Vec3 right(view.view[0][0], view.view[1][0], view.view[2][0]);
     const Vec3 up(view.view[0][1], view.view[1][1], view.view[2][1]);
-    glUniform3fv(particleRight_, 1, &right[0]);
-    glUniform3fv(particleUp_, 1, &up[0]);
+    glUniform3fv(program->uniform("u_cameraRight"), 1, &right[0]);
+    glUniform3fv(program->uniform("u_cameraUp"), 1, &up[0]);
     glBindVertexArray(particleVertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
     glBufferData(GL_ARRAY_BUFFER,

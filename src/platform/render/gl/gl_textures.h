@@ -5,6 +5,7 @@
 #include "platform/render/material.h"
 
 #include <array>
+#include <cstdint>
 #include <epoxy/gl.h>
 #include <memory>
 #include <unordered_map>
@@ -12,6 +13,10 @@
 namespace nf {
 
 class RenderTexture;
+
+// An RGBA8 texture of that size, filtered linearly and clamped at the edges, holding `rgba`
+// (tightly packed rows, the first at texture coordinate t = 0) or nothing yet; left bound.
+GLuint makeClampedTexture(int width, int height, const std::uint8_t* rgba = nullptr);
 
 // A framebuffer drawing into an RGBA8 texture (linear filtering, clamped at the edges) with a
 // 24-bit depth buffer.

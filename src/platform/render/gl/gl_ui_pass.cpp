@@ -1,6 +1,7 @@
 #include "platform/render/gl/gl_ui_pass.h"
 
 #include "platform/render/gl/gl_context_loss.h"
+#include "platform/render/gl/gl_textures.h"
 #include "platform/render/gl/gl_ui_shaders.h"
 #include "platform/render/render_texture.h"
 
@@ -11,19 +12,6 @@ namespace nf {
 namespace {
 
 constexpr size_t kIndicesPerQuad = 6;
-
-GLuint makeTexture(int width, int height, const std::uint8_t* rgba) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return texture;
-}
 
 } // namespace
 
@@ -66,7 +54,7 @@ bool GlUiPass::init(std::string& error) {
     }
     glBindVertexArray(0);
     const std::array<std::uint8_t, 4> pixel{255, 255, 255, 255};
-    white_ = makeTexture(1, 1, pixel.data());
+    white_ = makeClampedTexture(1, 1, pixel.data());
     return true;
 }
 
@@ -86,7 +74,7 @@ void GlUiPass::keepPictures(const UiDrawList& list) {
     for (const UiPicture& p : list.pictures) {
         Picture& kept = pictures_[p.id];
         if (!kept.texture)
-            kept.texture = makeTexture(p.width, p.height, p.rgba);
+            kept.texture = makeClampedTexture(p.width, p.height, p.rgba);
         kept.lastList = draws_;
     }
     std::erase_if(pictures_, [&](auto& entry) {
