@@ -28,8 +28,10 @@ const char* const kHud = R"({"objects": [
 
 class FpsCounterTest : public ::testing::Test {
 protected:
-    // A fresh game: the HUD loaded and started.
+    // A fresh game: the HUD loaded and started. The last game goes first: an engine puts back,
+    // as it goes, the context that was current when it was made.
     void startGame() {
+        engine.reset();
         engine = std::make_unique<nf::Engine>();
         nf::loadSceneJson(engine->scene(), nlohmann::json::parse(kHud), "hud");
         engine->frame(kFrame);
