@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ShippedPictures,
 // same on both.
 using LevelPictures = ShippedPictures;
 
-TEST_P(LevelPictures, DrawTheSameOnOpenGlEsAsOnDesktopGl) {
+TEST_P(LevelPictures, DrawTheSameInAWindowOnOpenGlEsAsOnDesktopGl) {
     expectAlike(draw(false), draw(true), "ES and desktop GL");
 }
 
