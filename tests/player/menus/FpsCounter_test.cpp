@@ -1,4 +1,5 @@
 // The frame figures of the HUD and the settings toggle that shows them, kept in the preferences.
+#include "platform/app/platform_setup.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/render/frame_rate.h"
 #include "platform/scene/engine.h"
@@ -32,7 +33,7 @@ protected:
     // as it goes, the context that was current when it was made.
     void startGame() {
         engine.reset();
-        engine = std::make_unique<nf::Engine>();
+        engine = std::make_unique<nf::Engine>(nf::platformSetup());
         nf::loadSceneJson(engine->scene(), nlohmann::json::parse(kHud), "hud");
         engine->frame(kFrame);
     }
