@@ -85,7 +85,7 @@ void GameOverReport::openGame(Controllers& player) {
 void GameOverReport::look(const Controllers& player) {
     if (!seen_)
         seen_.emplace();
-    Seen& seen = *seen_;
+    GameOverSeen& seen = *seen_;
     seen.ledger = player.ledger; // assigned in place: the maps keep their nodes
     seen.died = player.needToDie;
     seen.paid = static_cast<long>(player.moneyEarnedThisTime);
@@ -110,7 +110,7 @@ std::string GameOverReport::closeGame(const char* left) {
     return "game-over: " + line.dump();
 }
 
-nlohmann::ordered_json GameOverReport::figures(const Seen& seen) const {
+nlohmann::ordered_json GameOverReport::figures(const GameOverSeen& seen) const {
     const GameLedger& ledger = seen.ledger;
     // Coins the balance gained beyond what the game paid itself: the triple-coins advert's.
     auto coins = bySource(ledger.coins, {GameLedger::kPickUps});

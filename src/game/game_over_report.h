@@ -27,6 +27,17 @@
 
 class Controllers;
 
+// What the open game's player showed at the last frame; the line is made from it only when
+// the game ends (the player is gone with its scene by then).
+struct GameOverSeen {
+    GameLedger ledger;
+    bool died = false;
+    long paid = 0;                         // [Units: coins] the game's own pay
+    int coinBalance = 0;                   // [Units: coins]
+    int inHand = -1;                       // gun index
+    std::vector<std::pair<int, int>> guns; // shots and enemy hits, by gun index
+};
+
 // Watches the loaded scene from the persistent scene, after every frame's updates.
 class GameOverReport : public nf::Component {
 public:
@@ -37,24 +48,13 @@ public:
     std::string closeGame(const char* left);
 
 private:
-    // What the open game's player showed at the last frame; the line is made from it only when
-    // the game ends (the player is gone with its scene by then).
-    struct Seen {
-        GameLedger ledger;
-        bool died = false;
-        long paid = 0;                         // [Units: coins] the game's own pay
-        int coinBalance = 0;                   // [Units: coins]
-        int inHand = -1;                       // gun index
-        std::vector<std::pair<int, int>> guns; // shots and enemy hits, by gun index
-    };
-
     void openGame(Controllers& player);
     void look(const Controllers& player);
-    nlohmann::ordered_json figures(const Seen& seen) const;
+    nlohmann::ordered_json figures(const GameOverSeen& seen) const;
 
     nf::Ref<Controllers> player_;
-    std::optional<Seen> seen_; // none: no game open
-    int coinsAtStart_ = 0;     // [Units: coins] the balance when the game opened
+    std::optional<GameOverSeen> seen_; // none: no game open
+    int coinsAtStart_ = 0;             // [Units: coins] the balance when the game opened
     int nightEvents_ = 0;
     bool night_ = false;
 };
