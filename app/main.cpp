@@ -9,6 +9,7 @@
 #include "platform/app/navmesh_bake.h"
 #include "platform/core/log.h"
 #include "platform/storage/data_dir.h"
+#include "player/menus/SettingsMenu.h"
 
 #include <iostream>
 #include <string>
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
         return nf::runApplication(app, options, [&options] {
             installGameAdService();
             installGameOverReport();
+            SettingsMenu::applyStoredQuality(); // the lobby draws at the level picked too
             if (options.autoplay)
                 installAutoplay(options.seed);
         });

@@ -11,5 +11,9 @@ inline constexpr const char* kTopKillsKey = "topKills"; // most kills in one gam
 inline constexpr const char* kLevelKey = "level";       // the player's level
 inline constexpr const char* kSkinsKey = "skins";       // owned skins (skins.h)
 inline constexpr const char* kAppliedSkinsKey = "gunMaterialsUse"; // the skin of each gun
+// The graphics level picked in the settings panel: its index, 0 ("Very Low") to 5 ("Ultra");
+// absent until one is picked, and the platform's default level holds.
+inline constexpr const char* kQualityLevelKey = "qualityLevel";
+inline constexpr const char* kShowFpsKey = "showFps"; // 1: the frame figures show in the HUD
 
 } // namespace progress

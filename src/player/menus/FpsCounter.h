@@ -5,6 +5,7 @@
 // preferences store under kPreferenceKey (1 shown; absent or 0 hidden), so it holds in every
 // later game.
 #include "platform/scene/component.h"
+#include "progress/stored_keys.h"
 
 namespace nf {
 class Text;
@@ -12,7 +13,7 @@ class Text;
 
 class FpsCounter : public nf::Component {
 public:
-    static constexpr const char* kPreferenceKey = "showFps";
+    static constexpr const char* kPreferenceKey = progress::kShowFpsKey;
 
     nf::Ref<nf::Text> label;           // where the figures show; hidden while off
     nf::Ref<nf::GameObject> checkMark; // the toggle's tick, shown while on

@@ -25,10 +25,14 @@ void showValue(const nf::Ref<nf::Text>& text, float value) {
 
 } // namespace
 
-void SettingsMenu::awake() {
+void SettingsMenu::applyStoredQuality() {
     const nf::Preferences& prefs = nf::preferences();
     if (prefs.hasKey(kQualityKey))
         nf::QualitySettings::setQualityLevel(prefs.getInt(kQualityKey), true);
+}
+
+void SettingsMenu::awake() {
+    applyStoredQuality();
 }
 
 void SettingsMenu::start() {

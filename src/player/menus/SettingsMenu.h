@@ -5,9 +5,10 @@
 // next loads. The panel opens only once a save record exists.
 //
 // The graphics level picked in the drop-down is kept in the preferences store under
-// kQualityKey and switched to again when the game world next loads, before any of its
-// components starts (so the world still switches its shadows off as it starts).
+// kQualityKey and switched to again at the next start and whenever the game world loads, before
+// any of its components starts (so the world still switches its shadows off as it starts).
 #include "platform/scene/component.h"
+#include "progress/stored_keys.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,9 +26,10 @@ public:
     static constexpr float kDefaultShotSensitivity = 0.35f;
     static constexpr float kDefaultTouchfieldSensitivity = 0.3f;
     static constexpr bool kSaveLogsPath = true; // its saves write the path line first (saveSystem)
-    // Preferences key of the graphics level picked here: the level's index, 0 ("Very Low") to
-    // 5 ("Ultra"). Absent until a level is picked: the platform's default level holds.
-    static constexpr const char* kQualityKey = "qualityLevel";
+    static constexpr const char* kQualityKey = progress::kQualityLevelKey;
+
+    // Switches to the graphics level kept in the preferences store, if one was picked.
+    static void applyStoredQuality();
 
     // Fields in declared order. References are set in the scene.
     nf::Ref<nf::Dropdown> dropdown;               // graphics quality levels
