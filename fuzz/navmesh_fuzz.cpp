@@ -3,6 +3,7 @@
 // is used as the game uses it: its main region and triangulation, nearest and random points,
 // and agents walking between them.
 #include "fuzz_support.h"
+#include "platform/app/platform_setup.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_hash.h"
 #include "platform/navigation/nav_mesh.h"
@@ -45,7 +46,7 @@ void checkTriangulation(const nf::NavMeshTriangulation& t) {
 // An engine whose scene holds only agents, kept from input to input: each mesh is given to its
 // navigation in turn.
 struct Walkers {
-    nf::Engine engine;
+    nf::Engine engine{nf::platformSetup()};
     std::vector<nf::NavMeshAgent*> agents;
 
     Walkers() {
