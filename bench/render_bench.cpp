@@ -4,6 +4,7 @@
 // instanced runs nearest first, the minimap's still picture. Beside it, the raw work of the
 // same draw list: the frustum test of every item and a sort of those seen by mesh and material,
 // the least any planner must do, so that the planner's own cost shows.
+#include "platform/app/platform_setup.h"
 #include "platform/core/random.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/render/frustum.h"
@@ -51,7 +52,7 @@ public:
 
 private:
     std::filesystem::path dataDir_;
-    nf::Engine engine_;
+    nf::Engine engine_{nf::platformSetup()};
 };
 
 // The player's view of the last plan: the screen camera's.
